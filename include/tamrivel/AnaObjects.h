@@ -1,0 +1,128 @@
+// The analysis objects that live in the host's object lists.
+//
+// The host and sibling plug-ins share these objects through their layout and the order of their
+// virtual operations, both fixed here. TAnaBase and TAnaCombiBase are complete in this header,
+// so a host can build its own kinds on them (for example another plug-in's "TDist2Info", kind 8).
+// TRoiInfo is implemented by the plug-in; a host only calls its operations.
+#pragma once
+
+#include <cstdint>
+
+#include "tamrivel/HostContract.h"
+#include "tamrivel/HostRecords.h"
+#include "tamrivel/Layout.h"
+
+// Kind codes of the combined objects: they carry letters and label blocks, four per image.
+enum : int32_t { kAnaKindDist = 8, kAnaKindRoi = 9, kAnaKindScale = 10 };
+
+class TAnaBase : public TObject {
+public:
+  // Positions 0 to 4 belong to the host and the sibling plug-ins. This library keeps their
+  // places; calling one on an object of it does nothing and answers 0.
+  virtual int32_t HostOp0() { return 0; }
+  virtual int32_t HostOp1() { return 0; }
+  virtual int32_t HostOp2() { return 0; }
+  virtual int32_t HostOp3() { return 0; }
+  virtual int32_t HostOp4() { return 0; }
+  // Position 5: draws the object onto the display bitmap of its image. The host calls it for
+  // every object of the list when it repaints the image.
+  virtual bool Draw() = 0;
+
+  const char *ClassName() const override { return "TAnaBase"; }
+
+  int32_t AnaKind = 0;           // offset 4
+  int32_t AnaParam = 0;          // offset 8
+  uint8_t Byte12 = 0;            // offset 12, zero at creation
+  bool Selected = false;         // offset 13
+  uint8_t Byte14 = 0;            // offset 14, zero at creation
+  uint8_t Pad15 = 0;
+  TImageRecord *Image = nullptr; // offset 16, the record whose object list holds the object
+  int32_t BkSts = 0;             // offset 20, label background: 0 transparent, else opaque
+};
+TAMRIVEL_CHECK_OFFSET(TAnaBase, AnaKind, 4)
+TAMRIVEL_CHECK_OFFSET(TAnaBase, AnaParam, 8)
+TAMRIVEL_CHECK_OFFSET(TAnaBase, Byte12, 12)
+TAMRIVEL_CHECK_OFFSET(TAnaBase, Selected, 13)
+TAMRIVEL_CHECK_OFFSET(TAnaBase, Byte14, 14)
+TAMRIVEL_CHECK_OFFSET(TAnaBase, Image, 16)
+TAMRIVEL_CHECK_OFFSET(TAnaBase, BkSts, 20)
+TAMRIVEL_CHECK_SIZE(TAnaBase, 24);
+
+constexpr int kLabelLineCount = 6;
+constexpr int kLabelLineLength = 32;
+
+// A short string: a length byte followed by up to 32 characters.
+struct TLabelLine {
+  uint8_t Length = 0;
+  char Text[kLabelLineLength] = {};
+};
+TAMRIVEL_CHECK_SIZE(TLabelLine, 33);
+
+class TAnaCombiBase : public TAnaBase {
+public:
+  // Position 6: initialises the combined-object fields (no letter, no index, empty lines).
+  virtual void Create() {
+    CombiIndex = -1;
+    LetterIndex = -1;
+    for (TLabelLine &Line : Lines) Line.Length = 0;
+  }
+  // Position 7: fills the label lines; the base makes all six empty.
+  virtual void MakeLabelText() {
+    for (TLabelLine &Line : Lines) Line.Length = 0;
+  }
+
+  const char *ClassName() const override { return "TAnaCombiBase"; }
+
+  int32_t CombiIndex = -1;   // offset 24, position among the image's combined objects
+  int32_t LetterIndex = -1;  // offset 28, 0 for A; -1 for none
+  TLabelLine Lines[kLabelLineCount];  // offset 32
+  uint8_t Pad230[2] = {};
+};
+TAMRIVEL_CHECK_OFFSET(TAnaCombiBase, CombiIndex, 24)
+TAMRIVEL_CHECK_OFFSET(TAnaCombiBase, LetterIndex, 28)
+TAMRIVEL_CHECK_OFFSET(TAnaCombiBase, Lines, 32)
+TAMRIVEL_CHECK_SIZE(TAnaCombiBase, 232);
+
+class TImage;  // the plug-in's picture control (settings and paste windows)
+
+// Drawing states of a ROI.
+enum : int32_t { kDrawNew = -1, kDrawComplete = 0, kDrawDragging = 1, kDrawClicking = 2 };
+// Recalculation requests, served by the ROI's next Draw.
+enum : int32_t { kRecalcNone = 0, kRecalcLabel = 1, kRecalcAll = 2 };
+
+// The base of the plug-in's two ROI kinds. Its fields after those of TAnaCombiBase are the
+// plug-in's own; the order of its operations is shared with the host.
+class TRoiInfo : public TAnaCombiBase {
+public:
+  TRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue);
+  ~TRoiInfo() override;
+
+  // Position 5: draws the label lines; the kinds draw their outline first.
+  bool Draw() override;
+  // Position 8: cursor kind for a hit code on the ROI's current display.
+  virtual int32_t GetCursorKind(int32_t Code) = 0;
+  // Position 9: a new ROI of the receiver's own class, made as the constructor says.
+  virtual TRoiInfo *CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const = 0;
+  // Position 10: draws the outline, scaled, into a small picture.
+  virtual void PaintPreview(TImage &Picture) = 0;
+  // Position 11: copies the definition of another ROI of this library.
+  virtual void Assign(const TObject *Source);
+  // Position 12: tests a display point against the handles (Mode 1) or the outline.
+  virtual bool HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) = 0;
+  // Position 13: 0 begins a drag, 1 drags, 2 ends it, 3 sets the value selected by Code.
+  virtual int32_t EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress, int32_t YNow,
+                            int32_t YPress) = 0;
+  // Position 14: collects the pixels inside the ROI and sets the four results.
+  virtual void CalcStatistics() = 0;
+
+  const char *ClassName() const override { return "TRoiInfo"; }
+
+  int32_t DrawState = kDrawNew;
+  TRoiInfo *EditSnapshot = nullptr;  // owned; set only during a drag
+  long double StdDev = 0;
+  int32_t PixelCount = 0;
+  long double Area = 0;
+  int32_t RoiKind = 0;  // 40 ellipse, 50 freehand
+  long double Mean = 0;
+  int32_t RecalcRequest = kRecalcNone;
+};

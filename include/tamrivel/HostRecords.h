@@ -1,0 +1,221 @@
+// The records the host viewer passes to the plug-in, byte for byte.
+//
+// The host owns every record; the plug-in reads them in place, writes the few fields named
+// below and never frees, resizes or reallocates one. Offsets are bytes from the start of the
+// record, values little-endian, pointers and window handles 32 bits wide. Bytes named
+// `Reserved...` belong to the host and are neither read nor written by the plug-in.
+#pragma once
+
+#include <cstdint>
+
+#include "tamrivel/Layout.h"
+#include "tamrivel/WinTypes.h"
+
+class THostList;
+class THostBitmap;
+
+#pragma pack(push, 1)
+
+// First argument of OpenAnalysis.
+struct TStartupRecord {
+  HWND AppWnd = nullptr;   // the host's application window; owns the plug-in's windows
+  HWND HostWnd = nullptr;  // receives every UM_ message
+  HWND FormWnd = nullptr;  // written: the settings window's handle
+  int32_t AnaKind = 0;     // kind value of every ROI created (9 makes them combined objects)
+  int32_t AnaParam = 0;    // second value of every ROI, not interpreted
+};
+TAMRIVEL_CHECK_OFFSET(TStartupRecord, AppWnd, 0)
+TAMRIVEL_CHECK_OFFSET(TStartupRecord, HostWnd, 4)
+TAMRIVEL_CHECK_OFFSET(TStartupRecord, FormWnd, 8)
+TAMRIVEL_CHECK_OFFSET(TStartupRecord, AnaKind, 12)
+TAMRIVEL_CHECK_OFFSET(TStartupRecord, AnaParam, 16)
+TAMRIVEL_CHECK_SIZE(TStartupRecord, 20);
+
+// One view of an image; occurs twice in the image record. Only the fields named are used.
+struct TImageGeom {
+  uint8_t Reserved0[316];
+  int16_t Scale;      // CurGeom.Scale / OrgGeom.Scale is the zoom
+  float PixelBase;    // base of the pixel edge length
+  uint8_t Reserved1[4];
+  float PosX;         // horizontal position of the view, in pixel edge lengths
+  float PosY;         // vertical position of the view, upwards positive
+  uint8_t Reserved2[408];
+  int16_t Width;      // OrgGeom: image columns; CurGeom: display bitmap width
+  int16_t Height;     // OrgGeom: image rows; CurGeom: display bitmap height
+  uint8_t Reserved3[1904];
+  int16_t Orient;     // orientation code 0..7; 4..7 are mirrored
+  double RotAngle;    // free rotation in degrees, 0 for none; may be written 0.0
+  uint8_t Reserved4[1436];
+};
+TAMRIVEL_CHECK_OFFSET(TImageGeom, Scale, 316)
+TAMRIVEL_CHECK_OFFSET(TImageGeom, PixelBase, 318)
+TAMRIVEL_CHECK_OFFSET(TImageGeom, PosX, 326)
+TAMRIVEL_CHECK_OFFSET(TImageGeom, PosY, 330)
+TAMRIVEL_CHECK_OFFSET(TImageGeom, Width, 742)
+TAMRIVEL_CHECK_OFFSET(TImageGeom, Height, 744)
+TAMRIVEL_CHECK_OFFSET(TImageGeom, Orient, 2650)
+TAMRIVEL_CHECK_OFFSET(TImageGeom, RotAngle, 2652)
+TAMRIVEL_CHECK_SIZE(TImageGeom, 4096);
+
+// Label block position of one combined object; only x and y are read.
+struct TLabelPosEntry {
+  int32_t X;
+  int32_t Y;
+  uint8_t Reserved[8];
+};
+TAMRIVEL_CHECK_SIZE(TLabelPosEntry, 16);
+
+constexpr int kLabelPosCount = 4;
+constexpr int kFileNameLength = 128;
+
+// One per image; entry i of the image list points to the record of image i.
+struct TImageRecord {
+  int16_t *Pixels;               // Width x Height signed 16-bit values, top row first
+  uint8_t Reserved0[40];
+  THostBitmap *DispBitmap;       // the display bitmap every analysis object draws on
+  THostList *ObjList;            // owning list of the image's analysis objects
+  int32_t CombiCount;            // written: number of combined objects, 0..4
+  uint8_t Reserved1[4];
+  TLabelPosEntry LabelPos[kLabelPosCount];  // per combined-object index, display pixels
+  uint8_t Reserved2[65592];
+  int32_t WinMode;               // 0 single window, 1 double (upper set), else double (lower set)
+  uint8_t Reserved3[4];
+  int32_t WinWidth;
+  int32_t UpWinLevel;
+  int32_t UpWinWidth;
+  int32_t LowWinLevel;
+  int32_t LowWinWidth;
+  int32_t NewWinLevel;           // written by the jump to the ROI's mean
+  int32_t NewWinWidth;
+  int32_t NewUpWinLevel;
+  int32_t NewUpWinWidth;
+  int32_t NewLowWinLevel;
+  int32_t NewLowWinWidth;
+  uint8_t Reserved4[1043];
+  uint8_t ImgSelected;           // non-zero when the image is selected in the host
+  uint8_t Reserved5[16];
+  char ImgFileName[kFileNameLength];  // ends at the first zero byte, or all 128 characters
+  uint8_t Reserved6[128];
+  TImageGeom CurGeom;            // geometry of the current display
+  TImageGeom OrgGeom;            // geometry of the image as stored
+};
+TAMRIVEL_CHECK_OFFSET(TImageRecord, Pixels, 0)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, DispBitmap, 44)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, ObjList, 48)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, CombiCount, 52)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, LabelPos, 60)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, WinMode, 65716)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, WinWidth, 65724)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, UpWinLevel, 65728)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, UpWinWidth, 65732)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, LowWinLevel, 65736)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, LowWinWidth, 65740)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, NewWinLevel, 65744)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, NewWinWidth, 65748)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, NewUpWinLevel, 65752)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, NewUpWinWidth, 65756)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, NewLowWinLevel, 65760)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, NewLowWinWidth, 65764)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, ImgSelected, 66811)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, ImgFileName, 66828)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, CurGeom, 67084)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, OrgGeom, 71180)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, OrgGeom.Width, 71922)
+TAMRIVEL_CHECK_OFFSET(TImageRecord, OrgGeom.Height, 71924)
+TAMRIVEL_CHECK_SIZE(TImageRecord, 75276);
+
+// One entry of the display record's panel table.
+struct TPanelEntry {
+  int32_t ImgSlot;  // image slot shown in the panel, negative when none
+  uint8_t Reserved[252];
+};
+TAMRIVEL_CHECK_SIZE(TPanelEntry, 256);
+
+constexpr int kMaxPanels = 25;
+
+// Third argument of OpenAnalysis and of the three mouse exports.
+struct TDisplayRecord {
+  uint8_t Reserved0[1060];
+  int32_t RoiColor;    // red in the low byte, then green, blue
+  int32_t FormLeft;    // settings window position at creation, screen pixels
+  int32_t FormTop;
+  uint8_t Reserved1[8];
+  int32_t PanelCount;  // entries of Panels in use, at most 25
+  uint8_t Reserved2[808];
+  TPanelEntry Panels[kMaxPanels];
+};
+TAMRIVEL_CHECK_OFFSET(TDisplayRecord, RoiColor, 1060)
+TAMRIVEL_CHECK_OFFSET(TDisplayRecord, FormLeft, 1064)
+TAMRIVEL_CHECK_OFFSET(TDisplayRecord, FormTop, 1068)
+TAMRIVEL_CHECK_OFFSET(TDisplayRecord, PanelCount, 1080)
+TAMRIVEL_CHECK_OFFSET(TDisplayRecord, Panels, 1892)
+TAMRIVEL_CHECK_SIZE(TDisplayRecord, 8292);
+
+// Sixth argument of OpenAnalysis and of the mouse exports: image slot to image index.
+struct TIndexMap {
+  uint8_t Reserved0[8];
+  int32_t *SlotToImage;  // element s is the image index of slot s
+};
+TAMRIVEL_CHECK_OFFSET(TIndexMap, SlotToImage, 8)
+TAMRIVEL_CHECK_SIZE(TIndexMap, 12);
+
+// Shift state: bit 0 is set while the Shift key is held; no other bit is read.
+constexpr uint8_t kShiftBit = 0x01;
+
+enum : uint8_t { kButtonLeft = 0, kButtonRight = 1, kButtonMiddle = 2 };
+
+// First argument of ImageMouseOn and ImageMouseOff.
+struct TButtonEvent {
+  uint8_t Button;
+  uint8_t Shift;
+  int32_t X;      // display pixels of the image's display bitmap
+  int32_t Y;
+  int32_t Panel;  // index into the display record's panel table
+};
+TAMRIVEL_CHECK_OFFSET(TButtonEvent, Button, 0)
+TAMRIVEL_CHECK_OFFSET(TButtonEvent, Shift, 1)
+TAMRIVEL_CHECK_OFFSET(TButtonEvent, X, 2)
+TAMRIVEL_CHECK_OFFSET(TButtonEvent, Y, 6)
+TAMRIVEL_CHECK_OFFSET(TButtonEvent, Panel, 10)
+TAMRIVEL_CHECK_SIZE(TButtonEvent, 14);
+
+// First argument of ImageMouseMove.
+struct TMoveEvent {
+  uint8_t Shift;
+  int32_t X;
+  int32_t Y;
+  int32_t Panel;
+};
+TAMRIVEL_CHECK_OFFSET(TMoveEvent, Shift, 0)
+TAMRIVEL_CHECK_OFFSET(TMoveEvent, X, 1)
+TAMRIVEL_CHECK_OFFSET(TMoveEvent, Y, 5)
+TAMRIVEL_CHECK_OFFSET(TMoveEvent, Panel, 9)
+TAMRIVEL_CHECK_SIZE(TMoveEvent, 13);
+
+constexpr uint16_t kVkDelete = 46;
+
+// First argument of KeyDown.
+struct TKeyEvent {
+  uint16_t Key;  // virtual-key code
+  uint8_t Shift;
+};
+TAMRIVEL_CHECK_OFFSET(TKeyEvent, Key, 0)
+TAMRIVEL_CHECK_OFFSET(TKeyEvent, Shift, 2)
+TAMRIVEL_CHECK_SIZE(TKeyEvent, 3);
+
+// First argument of ImageWheel: the plug-in clears byte 33 and reads nothing.
+struct TWheelEvent {
+  uint8_t Reserved0[33];
+  uint8_t PassOn;  // written 0: the plug-in does not handle the wheel
+  uint8_t Reserved1[2];
+};
+TAMRIVEL_CHECK_OFFSET(TWheelEvent, PassOn, 33)
+
+// One element of the ROI coordinate export: a header {count, kind} or a point {x, y}.
+struct TRoiCoord {
+  int32_t X;
+  int32_t Y;
+};
+TAMRIVEL_CHECK_SIZE(TRoiCoord, 8);
+
+#pragma pack(pop)

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs every Debian package the two builds and their test suites need.
+# Safe to run again: apt-get skips what is installed, and the i386 architecture
+# is added only once.
+set -euo pipefail
+
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO=sudo
+else
+  SUDO=
+fi
+
+packages=(
+  cmake ninja-build make pkg-config
+  g++ g++-multilib gcc-multilib
+  mingw-w64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
+  googletest libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
+  wine wine32:i386 xvfb x11-utils xauth
+  fonts-ipafont-gothic
+  binutils-mingw-w64-i686 python3
+)
+
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

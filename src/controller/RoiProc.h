@@ -1,0 +1,66 @@
+// The ROI controller: the one object of an analysis run. It keeps the host's records, the tool
+// mode, the ROI being drawn and the state of a drag, and turns the host's events into ROI
+// edits. It owns the settings window for the run; the ROIs live in the host's object lists.
+#pragma once
+
+#include <cstdint>
+
+#include "tamrivel/HostContract.h"
+#include "tamrivel/HostRecords.h"
+
+enum : int32_t { kToolNone = 0, kToolEllipse = 40, kToolFreehand = 50 };
+
+class TRoiProc : public TObject {
+public:
+  TRoiProc(TStartupRecord *StartRec, THostList *ImgListValue, TDisplayRecord *DispInfoValue,
+           TIndexMap *IndexMap);
+  ~TRoiProc() override;
+
+  const char *ClassName() const override { return "TRoiProc"; }
+
+  bool StartProc();
+  void SetToolMode(int32_t Mode);
+  bool CloseProc();
+
+  bool MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y);
+  bool MouseMove(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y);
+  bool MouseUp(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y);
+  bool DblClick();
+  bool RoiKeyDown(uint16_t Key, uint8_t Shift);
+
+  // Asks the host to repaint the panels showing image ImgNo, or all panels for -1.
+  void RedrawImage(int32_t ImgNo, bool LevelChanged);
+  void EnableHostOps(bool Enable);
+
+  // Image index shown in panel Panel, or -1 when the panel shows no image.
+  int32_t PanelImage(int32_t Panel) const;
+  int32_t ImageCount() const { return ImgList->Count; }
+  TImageRecord *ImageAt(int32_t ImgNo) const {
+    return static_cast<TImageRecord *>(ImgList->Item(ImgNo));
+  }
+
+  int32_t PressX = 0;
+  int32_t PressY = 0;
+  int32_t DragState = 0;
+  int32_t HitCode = 0;
+  int32_t HitImgNo = 0;
+  int32_t HitObjNo = 0;
+  bool SkipMouse = false;
+  bool CloseQuiet = false;
+  bool FreeOnClose = false;
+  HWND AppHandle = nullptr;
+  HWND HostWnd = nullptr;
+  TDisplayRecord *DispInfo = nullptr;
+  TIndexMap *ImgIndexMap = nullptr;
+  THostList *ImgList = nullptr;
+  int32_t AnaKind = 0;
+  int32_t AnaParam = 0;
+  int32_t ToolMode = kToolNone;
+  int32_t PasteMode = 0;
+  int32_t EditImgNo = -1;
+  int32_t EditObjNo = -1;
+  bool HostLocked = false;
+};
+
+// The controller of the open analysis run, or null.
+extern TRoiProc *RoiProc;

@@ -1,0 +1,7 @@
+#include "platform/Application.h"
+
+namespace platform {
+
+TApplication Application;
+
+}  // namespace platform

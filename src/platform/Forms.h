@@ -1,0 +1,102 @@
+// The form layer: top-level windows of the plug-in.
+//
+// A form holds its own state (position, caption, visibility, enabled state) and its event
+// handlers; on Win32 a peer creates the native window and keeps both in step, headless the
+// peer only registers an in-process window so the form has a handle. Handlers are virtual
+// operations that a form class overrides.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tamrivel/WinTypes.h"
+
+namespace platform {
+
+class TForm;
+
+enum class TBorderStyle {
+  Dialog,      // fixed single border, caption, no title-bar buttons at all
+  ToolWindow,  // small caption whose only button is the close box
+};
+
+enum class TPosition {
+  Designed,      // at Left, Top
+  ScreenCenter,  // centred on the screen when shown
+};
+
+struct TFormStyle {
+  std::string Caption;  // UTF-8
+  TBorderStyle Border = TBorderStyle::Dialog;
+  TPosition Position = TPosition::Designed;
+  bool StayOnTop = true;
+  int Left = 0;
+  int Top = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+};
+
+// The backend half of a form.
+class TFormPeer {
+public:
+  virtual ~TFormPeer() = default;
+  virtual HWND Handle() const = 0;
+  virtual void SetPosition(int Left, int Top) = 0;
+  virtual void SetVisible(bool Visible) = 0;
+  virtual void SetEnabled(bool Enabled) = 0;
+  virtual void SetCaption(const std::string &Caption) = 0;
+  // Asks for Form.Destroy() once the messages already queued for the window are handled.
+  virtual void PostRelease() = 0;
+};
+
+// Made by the backend; the window is created hidden, owned by Application.MainHandle().
+std::unique_ptr<TFormPeer> CreateFormPeer(TForm &Form, const TFormStyle &Style);
+
+enum class TCloseAction { None, Hide, Free };
+
+class TForm {
+public:
+  explicit TForm(const TFormStyle &Style);
+  TForm(const TForm &) = delete;
+  TForm &operator=(const TForm &) = delete;
+  virtual ~TForm();
+
+  // Runs FormDestroy and frees the form. Every form ends through here.
+  void Destroy();
+  // Destroys the form after the current message: its window may be in the middle of
+  // handling one (a click on its own close button).
+  void Release();
+
+  HWND Handle() const { return Peer_->Handle(); }
+  const std::string &Caption() const { return Style_.Caption; }
+  const TFormStyle &Style() const { return Style_; }
+  int Left() const { return Left_; }
+  int Top() const { return Top_; }
+  void SetPosition(int Left, int Top);
+  bool Visible() const { return Visible_; }
+  void Show();
+  void Hide();
+  bool Enabled() const { return Enabled_; }
+  void SetEnabled(bool Enabled);
+  // The user or the code asks to close: FormClose chooses the action, hide by default.
+  void Close();
+
+  // Called by the peer for the window's own events.
+  virtual void Activated(bool Active) { (void)Active; }
+
+protected:
+  virtual void FormHide() {}
+  virtual void FormClose(TCloseAction &Action) { (void)Action; }
+  virtual void FormDestroy() {}
+
+private:
+  TFormStyle Style_;
+  int Left_ = 0;
+  int Top_ = 0;
+  bool Visible_ = false;
+  bool Enabled_ = true;
+  bool Releasing_ = false;
+  std::unique_ptr<TFormPeer> Peer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// In-process windows of the headless backend.
+//
+// A window is a handle and a message handler. Sent messages call the handler at once; posted
+// messages wait in one queue until the message loop (a host or a test) pumps them, as on Win32.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "tamrivel/WinTypes.h"
+
+namespace headless {
+
+using TMessageHandler = std::function<intptr_t(uint32_t Msg, uintptr_t WParam, intptr_t LParam)>;
+
+HWND CreateWindowHandle(TMessageHandler Handler);
+// Forgets the window; messages still queued for it are dropped when they come up.
+void DestroyWindowHandle(HWND Wnd);
+bool IsWindowHandle(HWND Wnd);
+
+intptr_t Send(HWND Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam);
+bool Post(HWND Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam);
+
+// Delivers every posted message in order, including those posted while pumping. Returns the
+// number delivered.
+size_t PumpMessages();
+size_t PostedCount();
+
+// Whether the pointer was hidden by the plug-in since the last call of ResetCursorHidden.
+bool CursorHidden();
+void ResetCursorHidden();
+
+}  // namespace headless

@@ -1,0 +1,18 @@
+#include "platform/win32/Utf8.h"
+
+#include <windows.h>
+
+namespace platform {
+
+std::wstring Utf8ToWide(const std::string &Text) {
+  if (Text.empty()) return std::wstring();
+  int Length = MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
+                                   nullptr, 0);
+  if (Length <= 0) return std::wstring();
+  std::wstring Wide(static_cast<size_t>(Length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Wide.data(),
+                      Length);
+  return Wide;
+}
+
+}  // namespace platform
