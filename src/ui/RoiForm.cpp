@@ -27,7 +27,13 @@ void TRoiForm::DispRoiInfo() {
   if (!Visible()) Show();
 }
 
-void TRoiForm::HideForm() { Hide(); }
+void TRoiForm::HideForm() {
+  // The run may end without the window ever having been shown; the hide handler still runs,
+  // so an ROI drawn meanwhile is not left unfinished in its image.
+  bool WasVisible = Visible();
+  Hide();
+  if (!WasVisible) FormHide();
+}
 
 void TRoiForm::SetToolButtonDown(int32_t Mode, bool Down) {
   if (Mode == kToolEllipse) OvRoiDown_ = Down;

@@ -1,0 +1,254 @@
+// The controller's redraw requests, host lock, tool modes and close sequence, observed through
+// the messages the host window receives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "controller/RoiProc.h"
+#include "objects/CombiBase.h"
+#include "support/TestHost.h"
+#include "ui/RoiForm.h"
+
+namespace {
+
+// The smallest concrete ROI: the close sequence only looks at class identity and Selected.
+class TTestRoi final : public TRoiInfo {
+public:
+  TTestRoi() : TRoiInfo(kAnaKindRoi, 0) {}
+  const char *ClassName() const override { return "TOvRoiInfo"; }
+  int32_t GetCursorKind(int32_t) override { return 0; }
+  TRoiInfo *CreateRoi(int32_t Kind, int32_t Param) const override {
+    auto *Roi = new TTestRoi();
+    Roi->AnaKind = Kind;
+    Roi->AnaParam = Param;
+    return Roi;
+  }
+  void PaintPreview(TImage &) override {}
+  bool HitTest(int32_t, int32_t, int32_t, int16_t &Cursor, int32_t &Code) override {
+    Cursor = 0;
+    Code = 0;
+    return false;
+  }
+  int32_t EditShape(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+  void CalcStatistics() override {}
+};
+
+template <typename TRecord>
+TRecord RecordOf(const testhost::TMessage &M) {
+  TRecord Record;
+  std::memcpy(&Record, M.Record.data(), sizeof(Record));
+  return Record;
+}
+
+class RoiProcTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Host.Open());
+    ASSERT_NE(RoiProc, nullptr);
+    Host.ClearMessages();
+  }
+  void TearDown() override {
+    Host.Close(true);
+    Host.Pump();
+  }
+
+  TTestRoi *AddRoi(int32_t ImgNo, bool Selected) {
+    auto *Roi = new TTestRoi();
+    Roi->Image = &Host.Image(ImgNo);
+    AddToImage(*Roi, true);
+    Roi->Selected = Selected;
+    return Roi;
+  }
+
+  testhost::THost Host{4};
+};
+
+TEST_F(RoiProcTest, AllPanelsRecordListsThePanelsThatShowAnImage) {
+  Host.ShowInPanel(1, -1);
+  Host.ShowInPanel(2, -1);
+  RoiProc->RedrawImage(-1, false);
+  ASSERT_EQ(Host.Messages().size(), 1u);
+  const testhost::TMessage &M = Host.Messages()[0];
+  EXPECT_EQ(M.Msg, UM_REDRAWPANELS);
+  EXPECT_EQ(M.WParam, 0);
+  auto Record = RecordOf<TAllPanelsRedrawRecord>(M);
+  const int32_t Expected[kMaxPanels] = {0,  -1, -1, 3,  -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  for (int J = 0; J < kMaxPanels; ++J) EXPECT_EQ(Record.Panels[J], Expected[J]) << "entry " << J;
+  EXPECT_EQ(Record.Value100, 1);
+  EXPECT_EQ(Record.Value102, 9);
+  EXPECT_EQ(Record.Value104, 10);
+  EXPECT_EQ(Record.Value106, 10);
+  const uint8_t Tail[] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1};
+  for (int I = 0; I < 11; ++I) EXPECT_EQ(M.Record[112 + I], Tail[I]) << "byte " << 112 + I;
+}
+
+TEST_F(RoiProcTest, LevelChangedSetsBothLevelBytes) {
+  RoiProc->RedrawImage(-1, true);
+  RoiProc->RedrawImage(2, true);
+  ASSERT_EQ(Host.Messages().size(), 2u);
+  EXPECT_EQ(Host.Messages()[0].Record[115], 1);
+  EXPECT_EQ(Host.Messages()[0].Record[117], 1);
+  EXPECT_EQ(Host.Messages()[1].Record[31], 1);
+  EXPECT_EQ(Host.Messages()[1].Record[33], 1);
+}
+
+TEST_F(RoiProcTest, OneImageIsRedrawnInEveryPanelThatShowsItInPanelOrder) {
+  Host.ShowInPanel(1, 2);
+  Host.ShowInPanel(3, -1);
+  RoiProc->RedrawImage(2, false);
+  auto Redraws = Host.MessagesOf(UM_REDRAWPANEL);
+  ASSERT_EQ(Host.Messages().size(), 2u);
+  ASSERT_EQ(Redraws.size(), 2u);
+  auto First = RecordOf<TPanelRedrawRecord>(Redraws[0]);
+  auto Second = RecordOf<TPanelRedrawRecord>(Redraws[1]);
+  EXPECT_EQ(First.Panel, 1);
+  EXPECT_EQ(Second.Panel, 2);
+  EXPECT_EQ(First.Value4, 0);
+  EXPECT_EQ(First.Value8, 1);
+  EXPECT_EQ(First.Value12, 9);
+  EXPECT_EQ(First.Value16, 10);
+  EXPECT_EQ(First.Value20, 10);
+  const uint8_t Tail[] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1};
+  for (int I = 0; I < 11; ++I) EXPECT_EQ(Redraws[0].Record[28 + I], Tail[I]) << 28 + I;
+
+  Host.ClearMessages();
+  RoiProc->RedrawImage(3, false);
+  EXPECT_TRUE(Host.Messages().empty()) << "an image no panel shows gets no message";
+}
+
+TEST_F(RoiProcTest, PanelCountBeyondTheRecordIsLimitedToItsTwentyFiveEntries) {
+  Host.Display.PanelCount = 40;
+  RoiProc->RedrawImage(-1, false);
+  RoiProc->RedrawImage(0, false);
+  ASSERT_EQ(Host.Messages().size(), 2u);
+  auto Record = RecordOf<TAllPanelsRedrawRecord>(Host.Messages()[0]);
+  EXPECT_EQ(Record.Value100, 1) << "the fixed tail is not overwritten by panel entries";
+}
+
+TEST_F(RoiProcTest, HostOpsFlagBytesHoldTheNewEnabledState) {
+  RoiProc->EnableHostOps(false);
+  RoiProc->EnableHostOps(true);
+  ASSERT_EQ(Host.Messages().size(), 2u);
+  EXPECT_EQ(Host.Messages()[0].Msg, UM_HOSTOPS);
+  EXPECT_EQ(Host.Messages()[0].WParam, 1);
+  EXPECT_EQ(Host.Messages()[1].WParam, 0);
+  for (int I = 0; I < 8; ++I) {
+    EXPECT_EQ(Host.Messages()[0].Record[I], 0);
+    EXPECT_EQ(Host.Messages()[1].Record[I], 1);
+  }
+}
+
+TEST_F(RoiProcTest, ToolModesSendTheirCursors) {
+  const struct {
+    int32_t Mode;
+    int32_t Cursor;
+  } Cases[] = {{kToolFreehand, 25}, {kToolEllipse, 38}, {kToolNone, 0}, {99, 0}};
+  for (const auto &Case : Cases) {
+    Host.ClearMessages();
+    RoiProc->SetToolMode(Case.Mode);
+    EXPECT_EQ(RoiProc->ToolMode, Case.Mode);
+    ASSERT_EQ(Host.Messages().size(), 1u) << Case.Mode;
+    EXPECT_EQ(Host.Messages()[0].Msg, UM_SETCURSOR);
+    EXPECT_EQ(Host.Messages()[0].WParam, Case.Cursor);
+  }
+}
+
+TEST_F(RoiProcTest, ToolSwitchDiscardsTheUnfinishedRoiAndUnlocksTheHost) {
+  AddRoi(0, false);
+  TTestRoi *Unfinished = AddRoi(1, false);
+  Unfinished->DrawState = kDrawClicking;
+  RoiProc->EditImgNo = 1;
+  RoiProc->EditObjNo = 0;
+  RoiProc->HostLocked = true;
+
+  RoiProc->SetToolMode(kToolEllipse);
+
+  EXPECT_EQ(Host.Objects(1).Count, 0);
+  EXPECT_EQ(Host.Image(1).CombiCount, 0);
+  EXPECT_EQ(Host.Objects(0).Count, 1);
+  EXPECT_EQ(RoiProc->EditImgNo, -1);
+  EXPECT_EQ(RoiProc->EditObjNo, -1);
+  EXPECT_FALSE(RoiProc->HostLocked);
+  ASSERT_EQ(Host.Messages().size(), 3u);
+  EXPECT_EQ(Host.Messages()[0].Msg, UM_SETCURSOR);
+  EXPECT_EQ(Host.Messages()[1].Msg, UM_REDRAWPANEL);
+  EXPECT_EQ(RecordOf<TPanelRedrawRecord>(Host.Messages()[1]).Panel, 1);
+  EXPECT_EQ(Host.Messages()[2].Msg, UM_HOSTOPS);
+  EXPECT_EQ(Host.Messages()[2].WParam, 0);
+}
+
+TEST_F(RoiProcTest, NormalCloseClearsTheSelectionAndRedrawsTheImagesThatChanged) {
+  TTestRoi *A = AddRoi(0, true);
+  TTestRoi *B = AddRoi(0, true);
+  TTestRoi *C = AddRoi(2, true);
+  TTestRoi *D = AddRoi(3, false);
+  auto *Foreign = new testhost::TForeignObject("TDist2Info", kAnaKindDist);
+  Foreign->Selected = true;
+  Host.Objects(1).Add(Foreign);
+  RoiProc->HostLocked = true;
+
+  ASSERT_TRUE(Host.Close(false));
+  EXPECT_EQ(RoiProc, nullptr);
+  EXPECT_FALSE(A->Selected);
+  EXPECT_FALSE(B->Selected);
+  EXPECT_FALSE(C->Selected);
+  EXPECT_FALSE(D->Selected);
+  EXPECT_TRUE(Foreign->Selected) << "objects of other plug-ins are left alone";
+
+  // Hiding the window releases the tool (cursor 0) and with it the host lock; then images 0
+  // and 2 are redrawn.
+  std::vector<uint32_t> Kinds;
+  for (const auto &M : Host.Messages()) Kinds.push_back(M.Msg);
+  EXPECT_EQ(Kinds, (std::vector<uint32_t>{UM_SETCURSOR, UM_HOSTOPS, UM_REDRAWPANEL, UM_REDRAWPANEL}));
+  EXPECT_EQ(Host.Messages()[1].WParam, 0);
+  EXPECT_EQ(RecordOf<TPanelRedrawRecord>(Host.Messages()[2]).Panel, 0);
+  EXPECT_EQ(RecordOf<TPanelRedrawRecord>(Host.Messages()[3]).Panel, 2);
+  EXPECT_TRUE(Host.MessagesOf(UM_ANACLOSED).empty()) << "posted, not sent";
+  Host.Pump();
+  ASSERT_EQ(Host.MessagesOf(UM_ANACLOSED).size(), 1u);
+  EXPECT_TRUE(Host.MessagesOf(UM_ANACLOSED)[0].FromLoop);
+}
+
+TEST_F(RoiProcTest, QuietCloseKeepsSelectionAndTheUnfinishedRoi) {
+  TTestRoi *A = AddRoi(0, true);
+  TTestRoi *Unfinished = AddRoi(1, false);
+  Unfinished->DrawState = kDrawDragging;
+  RoiProc->EditImgNo = 1;
+  RoiProc->EditObjNo = 0;
+
+  ASSERT_TRUE(Host.Close(true));
+  Host.Pump();
+  EXPECT_TRUE(A->Selected);
+  EXPECT_EQ(Host.Objects(1).Count, 1);
+  EXPECT_TRUE(Host.Messages().empty());
+}
+
+TEST_F(RoiProcTest, ClosingTheSettingsWindowEndsTheRunBeforeTheHandlerReturns) {
+  AddRoi(0, true);
+  ASSERT_NE(RoiForm, nullptr);
+  RoiForm->Close();
+  EXPECT_EQ(RoiProc, nullptr);
+  EXPECT_EQ(RoiForm, nullptr);
+  Host.Pump();
+  EXPECT_EQ(Host.MessagesOf(UM_ANACLOSED).size(), 1u);
+
+  Host.ClearMessages();
+  EXPECT_TRUE(Host.Close(false));
+  Host.Pump();
+  EXPECT_TRUE(Host.Messages().empty()) << "the host's later close finds no run";
+}
+
+TEST_F(RoiProcTest, OpeningPressesTheEllipseButtonAndTiesTheApplicationToTheHost) {
+  EXPECT_EQ(RoiProc->ToolMode, kToolEllipse);
+  EXPECT_TRUE(RoiForm->ToolButtonDown(kToolEllipse));
+  EXPECT_EQ(RoiProc->AnaKind, kAnaKindRoi);
+  EXPECT_EQ(RoiProc->AnaParam, 7);
+  EXPECT_EQ(RoiForm->Left(), Host.Display.FormLeft);
+  EXPECT_EQ(RoiForm->Top(), Host.Display.FormTop);
+  EXPECT_FALSE(RoiForm->Visible());
+  ASSERT_TRUE(Host.Start());
+  EXPECT_TRUE(RoiForm->Visible());
+}
+
+}  // namespace
