@@ -17,7 +17,7 @@ status=0
 if [ "$which" = all ] || [ "$which" = linux32 ]; then
   cmake --preset linux32 >/dev/null
   cmake --build --preset linux32 -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     ctest --preset linux32 -j "$jobs" || status=1
 fi
 
