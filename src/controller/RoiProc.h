@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "geometry/Point.h"
+#include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostContract.h"
 #include "tamrivel/HostRecords.h"
 
@@ -28,6 +30,15 @@ public:
   bool DblClick();
   bool RoiKeyDown(uint16_t Key, uint8_t Shift);
 
+  // With a tool selected: drawing a new ROI.
+  bool DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y);
+  bool DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y);
+  bool DrawMouseUp(int32_t ImgNo, int32_t X, int32_t Y);
+  // Without a tool: selecting, dragging and re-shaping the ROIs that exist.
+  bool EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y);
+  bool EditMouseMove(int32_t ImgNo, int32_t X, int32_t Y);
+  bool EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y);
+
   // Asks the host to repaint the panels showing image ImgNo, or all panels for -1.
   void RedrawImage(int32_t ImgNo, bool LevelChanged);
   void EnableHostOps(bool Enable);
@@ -35,6 +46,13 @@ public:
   // Image index shown in panel Panel, or -1 when the panel shows no image.
   int32_t PanelImage(int32_t Panel) const;
   int32_t ImageCount() const { return ImgList->Count; }
+  // The ROI at object index ObjNo of image ImgNo, or null when there is none (the host may
+  // have changed the list).
+  TRoiInfo *RoiAt(int32_t ImgNo, int32_t ObjNo) const;
+  // The display point (X, Y) of image ImgNo in image pixels.
+  TPoint ToImage(int32_t ImgNo, int32_t X, int32_t Y) const;
+  // Clears Selected of every ROI of every image; true when any was selected.
+  bool ClearSelection();
   TImageRecord *ImageAt(int32_t ImgNo) const {
     return static_cast<TImageRecord *>(ImgList->Item(ImgNo));
   }
@@ -60,6 +78,18 @@ public:
   int32_t EditImgNo = -1;
   int32_t EditObjNo = -1;
   bool HostLocked = false;
+
+private:
+  struct THit {
+    int32_t ObjNo = -1;
+    int32_t Code = 0;
+    int16_t Cursor = 0;
+  };
+  THit HitSearch(int32_t ImgNo, int32_t X, int32_t Y) const;
+  void ShowPosition(int32_t ImgNo, int32_t X, int32_t Y);
+  void FinishDrawing(TRoiInfo &Roi);
+  void DragStep(int32_t Op, TPoint Now);
+  void ArmDrag(int32_t ImgNo, const THit &Hit);
 };
 
 // The controller of the open analysis run, or null.

@@ -1,0 +1,167 @@
+// Without a tool the mouse works on the ROIs that exist: a press selects and arms a drag, a
+// move with the button down drags (a body drag carries every selected ROI of every image), a
+// move with the button up only asks the host for the matching cursor.
+#include "controller/RoiProc.h"
+#include "objects/MnRoiInfo.h"
+#include "objects/RoiInfo.h"
+#include "platform/Cursor.h"
+#include "platform/Messages.h"
+#include "tamrivel/HostMessages.h"
+#include "ui/RoiForm.h"
+
+namespace {
+
+enum : int32_t { kHitBody = 1, kHitDeleteVertex = 20000, kHitInsertVertex = 30000 };
+enum : int32_t { kEditBegin = 0, kEditDrag = 1, kEditEnd = 2 };
+enum : int32_t { kHitHandles = 1, kHitOutline = 0 };
+
+}  // namespace
+
+TRoiProc::THit TRoiProc::HitSearch(int32_t ImgNo, int32_t X, int32_t Y) const {
+  THostList *Objects = ImageAt(ImgNo)->ObjList;
+  // Handles of selected ROIs first, then outlines; the last object, drawn on top, first.
+  for (int32_t Mode : {kHitHandles, kHitOutline}) {
+    for (int32_t ObjNo = Objects->Count - 1; ObjNo >= 0; --ObjNo) {
+      TRoiInfo *Roi = RoiAt(ImgNo, ObjNo);
+      if (Roi == nullptr) continue;
+      THit Hit;
+      if (!Roi->HitTest(Mode, X, Y, Hit.Cursor, Hit.Code)) continue;
+      Hit.ObjNo = ObjNo;
+      return Hit;
+    }
+  }
+  return THit();
+}
+
+void TRoiProc::ArmDrag(int32_t ImgNo, const THit &Hit) {
+  DragState = 1;
+  HitCode = Hit.Code;
+  HitImgNo = ImgNo;
+  HitObjNo = Hit.ObjNo;
+}
+
+bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
+  TPoint P = ToImage(ImgNo, X, Y);
+  PressX = P.X;
+  PressY = P.Y;
+  THit Hit = HitSearch(ImgNo, X, Y);
+  TRoiInfo *Roi = RoiAt(ImgNo, Hit.ObjNo);
+  bool Changed = false;
+  if ((Shift & kShiftBit) == 0) {
+    if (Roi != nullptr) {
+      if (!Roi->Selected) {
+        ClearSelection();
+        Roi->Selected = true;
+        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) Freehand->VertexMode = 0;
+        Changed = true;
+      }
+      ArmDrag(ImgNo, Hit);
+    } else {
+      Changed = ClearSelection();
+    }
+  } else if (Roi != nullptr) {
+    if (Roi->Selected) {
+      Roi->Selected = false;
+    } else {
+      Roi->Selected = true;
+      // Adding to the selection ends vertex editing everywhere.
+      for (int32_t I = 0; I < ImageCount(); ++I) {
+        for (int32_t ObjNo = 0; ObjNo < ImageAt(I)->ObjList->Count; ++ObjNo) {
+          auto *Freehand = dynamic_cast<TMnRoiInfo *>(RoiAt(I, ObjNo));
+          if (Freehand != nullptr && Freehand->Selected) Freehand->VertexMode = 0;
+        }
+      }
+      ArmDrag(ImgNo, Hit);
+    }
+    Changed = true;
+  }
+
+  auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi);
+  if (Freehand != nullptr && (Freehand->VertexMode == 2 || Freehand->VertexMode == 3)) {
+    if (Freehand->VertexMode == 2 && Hit.Code >= kHitDeleteVertex &&
+        Hit.Code < kHitInsertVertex) {
+      Freehand->DeleteVertex(Hit.Code);
+    } else if (Freehand->VertexMode == 3 && Hit.Code == kHitInsertVertex) {
+      Freehand->InsertVertex(P.X, P.Y);
+    }
+    Freehand->RecalcRequest = kRecalcAll;
+    RedrawImage(ImgNo, false);
+    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  } else if (Changed) {
+    RedrawImage(-1, false);
+    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  }
+  return true;
+}
+
+// One step of a drag on the hit ROI and, for a body drag, on every other selected ROI.
+void TRoiProc::DragStep(int32_t Op, TPoint Now) {
+  TRoiInfo *Hit = RoiAt(HitImgNo, HitObjNo);
+  if (Hit == nullptr) return;
+  auto Edit = [&](TRoiInfo &Roi) {
+    if (Op == kEditBegin) Roi.EditShape(kEditBegin, HitCode, Now.X, PressX, Now.Y, PressY);
+    Roi.EditShape(kEditDrag, HitCode, Now.X, PressX, Now.Y, PressY);
+    Roi.RecalcRequest = kRecalcLabel;
+  };
+  Edit(*Hit);
+  if (HitCode != kHitBody) {
+    RedrawImage(HitImgNo, false);
+    return;
+  }
+  for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
+    bool AnySelected = false;
+    for (int32_t ObjNo = 0; ObjNo < ImageAt(ImgNo)->ObjList->Count; ++ObjNo) {
+      TRoiInfo *Roi = RoiAt(ImgNo, ObjNo);
+      if (Roi == nullptr || !Roi->Selected) continue;
+      AnySelected = true;
+      if (Roi != Hit) Edit(*Roi);
+    }
+    if (AnySelected) RedrawImage(ImgNo, false);
+  }
+}
+
+bool TRoiProc::EditMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
+  TPoint P = ToImage(ImgNo, X, Y);
+  if (DragState == 1) {
+    if (P.X == PressX && P.Y == PressY) return true;
+    platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(kCursorNone), 0);
+    platform::HideSystemCursor();
+    DragStep(kEditBegin, P);
+    DragState = 2;
+    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+    return true;
+  }
+  if (DragState == 2) {
+    DragStep(kEditDrag, P);
+    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+    return true;
+  }
+  THit Hit = HitSearch(ImgNo, X, Y);
+  int32_t Cursor = Hit.ObjNo >= 0 ? Hit.Cursor : kCursorDefault;
+  platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(Cursor), 0);
+  return true;
+}
+
+bool TRoiProc::EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
+  TPoint P = ToImage(ImgNo, X, Y);
+  if (DragState == 2) {
+    TRoiInfo *Hit = RoiAt(HitImgNo, HitObjNo);
+    if (Hit != nullptr) {
+      Hit->EditShape(kEditEnd, HitCode, P.X, PressX, P.Y, PressY);
+      Hit->RecalcRequest = kRecalcAll;
+    }
+    for (int32_t I = 0; I < ImageCount(); ++I) {
+      for (int32_t ObjNo = 0; ObjNo < ImageAt(I)->ObjList->Count; ++ObjNo) {
+        TRoiInfo *Roi = RoiAt(I, ObjNo);
+        if (Roi == nullptr || Roi == Hit || !Roi->Selected) continue;
+        Roi->EditShape(kEditEnd, HitCode, P.X, PressX, P.Y, PressY);
+        Roi->RecalcRequest = kRecalcAll;
+      }
+    }
+    RedrawImage(-1, false);
+    platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(kCursorDefault), 0);
+    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  }
+  DragState = 0;
+  return true;
+}

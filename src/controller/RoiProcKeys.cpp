@@ -1,0 +1,36 @@
+// Deleting the selected ROIs with the Delete key, and the double-click that closes a freehand
+// outline.
+#include "controller/RoiProc.h"
+#include "objects/CombiBase.h"
+#include "objects/MnRoiInfo.h"
+#include "objects/RoiInfo.h"
+#include "ui/RoiForm.h"
+
+bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
+  (void)Shift;
+  if (PasteMode == 1 || DragState != 0 || EditImgNo != -1 || Key != kVkDelete) return true;
+  for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
+    TImageRecord *Image = ImageAt(ImgNo);
+    const int32_t Before = Image->ObjList->Count;
+    // Backwards, so that a removal never shifts an object still to be visited.
+    for (int32_t ObjNo = Image->ObjList->Count - 1; ObjNo >= 0; --ObjNo) {
+      TRoiInfo *Roi = RoiAt(ImgNo, ObjNo);
+      if (Roi != nullptr && Roi->Selected) DeleteFromImage(Image, ObjNo);
+    }
+    if (Image->ObjList->Count != Before) RedrawImage(ImgNo, false);
+  }
+  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  return true;
+}
+
+bool TRoiProc::DblClick() {
+  if (PasteMode == 1 || ToolMode != kToolFreehand || EditImgNo < 0 || EditObjNo < 0) return true;
+  auto *Roi = dynamic_cast<TMnRoiInfo *>(RoiAt(EditImgNo, EditObjNo));
+  if (Roi == nullptr) return true;
+  // Closing is the end of the drawing: the same finish as a released ellipse, and the press
+  // and release that follow the double-click are not new clicks.
+  Roi->CloseOutline();
+  SkipMouse = true;
+  FinishDrawing(*Roi);
+  return true;
+}

@@ -1,0 +1,185 @@
+// Mouse dispatch, the pointer-position readout and drawing new ROIs with the two tools.
+#include <cmath>
+#include <cstdio>
+
+#include "controller/ImageFile.h"
+#include "controller/RoiProc.h"
+#include "geometry/DispTrans.h"
+#include "geometry/Rounding.h"
+#include "objects/CombiBase.h"
+#include "objects/MnRoiInfo.h"
+#include "objects/OvRoiInfo.h"
+#include "objects/RoiInfo.h"
+#include "ui/PasteForm.h"
+#include "ui/RoiForm.h"
+
+TRoiInfo *TRoiProc::RoiAt(int32_t ImgNo, int32_t ObjNo) const {
+  if (ImgNo < 0 || ImgNo >= ImageCount()) return nullptr;
+  THostList *Objects = ImageAt(ImgNo)->ObjList;
+  if (ObjNo < 0 || ObjNo >= Objects->Count) return nullptr;
+  return AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
+}
+
+TPoint TRoiProc::ToImage(int32_t ImgNo, int32_t X, int32_t Y) const {
+  return DispToImg(X, Y, GetDispTrans(*ImageAt(ImgNo)));
+}
+
+bool TRoiProc::ClearSelection() {
+  bool Cleared = false;
+  for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
+    THostList *Objects = ImageAt(ImgNo)->ObjList;
+    for (int32_t ObjNo = 0; ObjNo < Objects->Count; ++ObjNo) {
+      TRoiInfo *Roi = AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
+      if (Roi == nullptr || !Roi->Selected) continue;
+      Roi->Selected = false;
+      Cleared = true;
+    }
+  }
+  return Cleared;
+}
+
+bool TRoiProc::MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
+  (void)Button;
+  if (SkipMouse) return true;
+  if (PasteMode == 1) {
+    if (PasteForm != nullptr) PasteForm->PasteClickImg(ImgNo);
+    return true;
+  }
+  if (ToolMode == kToolNone) return EditMouseDown(ImgNo, Shift, X, Y);
+  return DrawMouseDown(ImgNo, X, Y);
+}
+
+bool TRoiProc::MouseMove(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
+  (void)Shift;
+  ShowPosition(ImgNo, X, Y);
+  if (PasteMode == 1) return true;
+  if (ToolMode == kToolNone) return EditMouseMove(ImgNo, X, Y);
+  return DrawMouseMove(ImgNo, X, Y);
+}
+
+bool TRoiProc::MouseUp(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
+  (void)Button, (void)Shift;
+  if (PasteMode == 1) return true;
+  if (SkipMouse) {
+    SkipMouse = false;
+    return true;
+  }
+  if (ToolMode == kToolNone) return EditMouseUp(ImgNo, X, Y);
+  return DrawMouseUp(ImgNo, X, Y);
+}
+
+void TRoiProc::ShowPosition(int32_t ImgNo, int32_t X, int32_t Y) {
+  if (RoiForm == nullptr) return;
+  const TImageRecord &Image = *ImageAt(ImgNo);
+  TPoint P = ToImage(ImgNo, X, Y);
+  long long RX = static_cast<long long>(P.X) - Image.OrgGeom.Width / 2;
+  long long RY = static_cast<long long>(Image.OrgGeom.Height / 2) - P.Y;
+  char Text[64];
+  std::snprintf(Text, sizeof(Text), "%c%.03lld , %c%.03lld", RX >= 0 ? '+' : '-',
+                RX >= 0 ? RX : -RX, RY >= 0 ? '+' : '-', RY >= 0 ? RY : -RY);
+  RoiForm->SetPosText(Text);
+}
+
+bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
+  TImageRecord *Image = ImageAt(ImgNo);
+  if (IsBmpImage(*Image)) return true;
+  TPoint P = ToImage(ImgNo, X, Y);
+  PressX = P.X;
+  PressY = P.Y;
+  if (ToolMode == kToolEllipse) {
+    HostLocked = true;
+    EnableHostOps(false);
+    auto *Roi = new TOvRoiInfo(AnaKind, AnaParam);
+    Roi->Image = Image;
+    Roi->SetGeometry(0, 0, P.X, P.Y, 0);
+    Roi->DrawState = kDrawDragging;
+    EditObjNo = AddToImage(*Roi, true);
+    EditImgNo = ImgNo;
+    Roi->RecalcRequest = kRecalcLabel;
+  } else if (ToolMode == kToolFreehand) {
+    if (EditImgNo == -1) {
+      HostLocked = true;
+      EnableHostOps(false);
+      auto *Roi = new TMnRoiInfo(AnaKind, AnaParam);
+      Roi->Image = Image;
+      Roi->AddVertex(P.X, P.Y, false);
+      Roi->DrawState = kDrawDragging;
+      EditObjNo = AddToImage(*Roi, true);
+      EditImgNo = ImgNo;
+      Roi->RecalcRequest = kRecalcLabel;
+    } else {
+      if (ImgNo != EditImgNo) return true;
+      auto *Roi = dynamic_cast<TMnRoiInfo *>(RoiAt(EditImgNo, EditObjNo));
+      if (Roi == nullptr) return true;
+      Roi->AddVertex(P.X, P.Y, false);
+      Roi->DrawState = kDrawDragging;
+      Roi->RecalcRequest = kRecalcLabel;
+    }
+  } else {
+    return true;
+  }
+  RedrawImage(ImgNo, false);
+  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  return true;
+}
+
+bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
+  if (EditImgNo < 0 || EditObjNo < 0 || ImgNo != EditImgNo) return true;
+  if (IsBmpImage(*ImageAt(ImgNo))) return true;
+  TRoiInfo *Roi = RoiAt(EditImgNo, EditObjNo);
+  if (Roi == nullptr) return true;
+  TPoint P = ToImage(ImgNo, X, Y);
+  if (auto *Ellipse = dynamic_cast<TOvRoiInfo *>(Roi)) {
+    // 64-bit squares: a host may report positions far outside the bitmap.
+    long long DX = static_cast<long long>(P.X) - PressX;
+    long long DY = static_cast<long long>(P.Y) - PressY;
+    int32_t R = RoundHalfEven(std::sqrt(static_cast<double>(DX * DX + DY * DY)));
+    Ellipse->SetGeometry(R, R, Ellipse->CenterX, Ellipse->CenterY, 0);
+  } else if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) {
+    if (Freehand->DrawState == kDrawDragging) {
+      Freehand->AddVertex(P.X, P.Y, false);
+    } else {
+      Freehand->SetRubberPoint(P.X, P.Y);
+    }
+  }
+  Roi->RecalcRequest = kRecalcLabel;
+  RedrawImage(ImgNo, false);
+  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  return true;
+}
+
+bool TRoiProc::DrawMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
+  (void)X, (void)Y;
+  if (IsBmpImage(*ImageAt(ImgNo)) || EditImgNo == -1) return true;
+  TRoiInfo *Roi = RoiAt(EditImgNo, EditObjNo);
+  if (Roi == nullptr) return true;
+  if (ToolMode == kToolFreehand) {
+    if (Roi->DrawState == kDrawDragging) {
+      Roi->DrawState = kDrawClicking;
+      if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+      return true;
+    }
+    if (ImgNo != EditImgNo) return true;
+  }
+  FinishDrawing(*Roi);
+  return true;
+}
+
+// The end of every drawing: the new ROI becomes the only selection and the tool is released.
+void TRoiProc::FinishDrawing(TRoiInfo &Roi) {
+  Roi.DrawState = kDrawComplete;
+  Roi.RecalcRequest = kRecalcAll;
+  ClearSelection();
+  Roi.Selected = true;
+  if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(&Roi)) Freehand->VertexMode = 0;
+  RedrawImage(-1, false);
+  EditImgNo = -1;
+  EditObjNo = -1;
+  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  if (HostLocked) {
+    EnableHostOps(true);
+    HostLocked = false;
+  }
+  if (RoiForm != nullptr) RoiForm->ReleaseToolButtons();
+  SetToolMode(kToolNone);
+}
