@@ -2,6 +2,7 @@
 // everything: no exception may reach the host.
 #include <cstring>
 
+#include "boundary/RoiCoordExport.h"
 #include "controller/RoiProc.h"
 #include "tamrivel/Exports.h"
 #include "tamrivel/HostRecords.h"
@@ -137,17 +138,12 @@ TAMRIVEL_EXPORT bool CallBack09(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { retu
 TAMRIVEL_EXPORT bool CallBack10(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
 
 TAMRIVEL_EXPORT int32_t GetRoiDataArrayNum(THostList *ObjList) {
-  // FIXME: the coordinate export counts the ROIs' points once the ROI kinds exist.
-  (void)ObjList;
-  return 0;
+  return Guarded(0, [&] { return RoiDataArrayNum(*ObjList); });
 }
 
 TAMRIVEL_EXPORT void GetRoiDataOrgCoord(THostList *ObjList, int32_t *Count, TRoiCoord *Items,
                                         TArg) {
-  GuardedVoid([&] {
-    (void)ObjList, (void)Items;
-    *Count = 0;
-  });
+  GuardedVoid([&] { RoiDataOrgCoord(*ObjList, *Count, Items); });
 }
 
 TAMRIVEL_EXPORT void GetRoiDataCurCoord(THostList *ObjList, int32_t ImgWidth, int32_t ImgHeight,
@@ -155,9 +151,8 @@ TAMRIVEL_EXPORT void GetRoiDataCurCoord(THostList *ObjList, int32_t ImgWidth, in
                                         int32_t DispHeight, TImageGeom *CurGeom, int32_t *Count,
                                         TRoiCoord *Items, TArg) {
   GuardedVoid([&] {
-    (void)ObjList, (void)ImgWidth, (void)ImgHeight, (void)OrgGeom, (void)DispWidth,
-        (void)DispHeight, (void)CurGeom, (void)Items;
-    *Count = 0;
+    RoiDataCurCoord(*ObjList, ImgWidth, ImgHeight, *OrgGeom, DispWidth, DispHeight, *CurGeom,
+                    *Count, Items);
   });
 }
 

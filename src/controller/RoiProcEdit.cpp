@@ -11,7 +11,7 @@
 
 namespace {
 
-enum : int32_t { kHitBody = 1, kHitDeleteVertex = 20000, kHitInsertVertex = 30000 };
+enum : int32_t { kHitBody = 1 };
 enum : int32_t { kEditBegin = 0, kEditDrag = 1, kEditEnd = 2 };
 enum : int32_t { kHitHandles = 1, kHitOutline = 0 };
 
@@ -52,7 +52,7 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
       if (!Roi->Selected) {
         ClearSelection();
         Roi->Selected = true;
-        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) Freehand->VertexMode = 0;
+        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) Freehand->VertexMode = kVertexOff;
         Changed = true;
       }
       ArmDrag(ImgNo, Hit);
@@ -68,7 +68,7 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
       for (int32_t I = 0; I < ImageCount(); ++I) {
         for (int32_t ObjNo = 0; ObjNo < ImageAt(I)->ObjList->Count; ++ObjNo) {
           auto *Freehand = dynamic_cast<TMnRoiInfo *>(RoiAt(I, ObjNo));
-          if (Freehand != nullptr && Freehand->Selected) Freehand->VertexMode = 0;
+          if (Freehand != nullptr && Freehand->Selected) Freehand->VertexMode = kVertexOff;
         }
       }
       ArmDrag(ImgNo, Hit);
@@ -77,11 +77,13 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
   }
 
   auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi);
-  if (Freehand != nullptr && (Freehand->VertexMode == 2 || Freehand->VertexMode == 3)) {
-    if (Freehand->VertexMode == 2 && Hit.Code >= kHitDeleteVertex &&
-        Hit.Code < kHitInsertVertex) {
+  const bool VertexEdit = Freehand != nullptr && (Freehand->VertexMode == kVertexDelete ||
+                                                  Freehand->VertexMode == kVertexInsert);
+  if (VertexEdit) {
+    if (Freehand->VertexMode == kVertexDelete && Hit.Code >= kCodeDeleteVertex &&
+        Hit.Code < kCodeInsertVertex) {
       Freehand->DeleteVertex(Hit.Code);
-    } else if (Freehand->VertexMode == 3 && Hit.Code == kHitInsertVertex) {
+    } else if (Freehand->VertexMode == kVertexInsert && Hit.Code == kCodeInsertVertex) {
       Freehand->InsertVertex(P.X, P.Y);
     }
     Freehand->RecalcRequest = kRecalcAll;
@@ -137,7 +139,7 @@ bool TRoiProc::EditMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
     return true;
   }
   THit Hit = HitSearch(ImgNo, X, Y);
-  int32_t Cursor = Hit.ObjNo >= 0 ? Hit.Cursor : kCursorDefault;
+  int32_t Cursor = Hit.ObjNo >= 0 ? int32_t{Hit.Cursor} : int32_t{kCursorDefault};
   platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(Cursor), 0);
   return true;
 }

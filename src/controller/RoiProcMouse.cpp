@@ -10,7 +10,6 @@
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"
-#include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 
 TRoiInfo *TRoiProc::RoiAt(int32_t ImgNo, int32_t ObjNo) const {
@@ -42,7 +41,7 @@ bool TRoiProc::MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X
   (void)Button;
   if (SkipMouse) return true;
   if (PasteMode == 1) {
-    if (PasteForm != nullptr) PasteForm->PasteClickImg(ImgNo);
+    // FIXME: a press pastes into the image once the paste window exists.
     return true;
   }
   if (ToolMode == kToolNone) return EditMouseDown(ImgNo, Shift, X, Y);
@@ -102,7 +101,7 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
       EnableHostOps(false);
       auto *Roi = new TMnRoiInfo(AnaKind, AnaParam);
       Roi->Image = Image;
-      Roi->AddVertex(P.X, P.Y, false);
+      Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
       Roi->DrawState = kDrawDragging;
       EditObjNo = AddToImage(*Roi, true);
       EditImgNo = ImgNo;
@@ -111,7 +110,7 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
       if (ImgNo != EditImgNo) return true;
       auto *Roi = dynamic_cast<TMnRoiInfo *>(RoiAt(EditImgNo, EditObjNo));
       if (Roi == nullptr) return true;
-      Roi->AddVertex(P.X, P.Y, false);
+      Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
       Roi->DrawState = kDrawDragging;
       Roi->RecalcRequest = kRecalcLabel;
     }
@@ -137,7 +136,7 @@ bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
     Ellipse->SetGeometry(R, R, Ellipse->CenterX, Ellipse->CenterY, 0);
   } else if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) {
     if (Freehand->DrawState == kDrawDragging) {
-      Freehand->AddVertex(P.X, P.Y, false);
+      Freehand->AddVertex(P.X, P.Y, TAddVertex::IfNew);
     } else {
       Freehand->SetRubberPoint(P.X, P.Y);
     }
@@ -171,7 +170,7 @@ void TRoiProc::FinishDrawing(TRoiInfo &Roi) {
   Roi.RecalcRequest = kRecalcAll;
   ClearSelection();
   Roi.Selected = true;
-  if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(&Roi)) Freehand->VertexMode = 0;
+  if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(&Roi)) Freehand->VertexMode = kVertexOff;
   RedrawImage(-1, false);
   EditImgNo = -1;
   EditObjNo = -1;
