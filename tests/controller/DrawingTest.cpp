@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "controller/RoiProc.h"
+#include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "support/TestHost.h"
