@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "tamrivel/HostMessages.h"
+#include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 
 TRoiProc *RoiProc = nullptr;
@@ -70,9 +71,9 @@ void TRoiProc::SetToolMode(int32_t Mode) {
 }
 
 bool TRoiProc::CloseProc() {
-  if (PasteMode == 1) {
-    // FIXME: the paste window is destroyed here once it exists.
-  }
+  // Destroying the paste window ends the paste: the settings window is enabled again and the
+  // host gets its cursor back.
+  if (PasteMode == 1 && PasteForm != nullptr) PasteForm->Destroy();
   PasteMode = 0;
   if (RoiForm != nullptr) {
     RoiForm->HideForm();

@@ -1,6 +1,14 @@
 #include "objects/CombiBase.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#include "platform/Canvas.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+
+int32_t CombiBkSts = 0;
 
 namespace {
 
@@ -73,8 +81,7 @@ int32_t AddToImage(TAnaCombiBase &Object, bool AssignLetter) {
   if (Count >= kMaxCombiPerImage) List->Delete(First);
   Object.LetterIndex = -1;
   if (AssignLetter) Object.LetterIndex = FirstFreeLetter(ImageRec);
-  // FIXME: the label background setting is taken from the settings file once it is read.
-  Object.BkSts = 0;
+  Object.BkSts = CombiBkSts;
   int32_t NewIndex = List->Add(&Object);
   RenumberCombi(ImageRec);
   ImageRec->CombiCount = Count < kMaxCombiPerImage ? Count + 1 : kMaxCombiPerImage;
@@ -92,8 +99,115 @@ void DeleteFromImage(TImageRecord *ImageRec, int32_t Index) {
 
 char GetLetter(const TAnaCombiBase &Object) { return static_cast<char>(Object.LetterIndex + 65); }
 
+namespace {
+
+std::string SettingsPath() { return platform::CurrentDirectoryFile(kCombiSettingsFile); }
+
+}  // namespace
+
+int32_t ReadBkSts() {
+  platform::TIniFile Ini(SettingsPath());
+  CombiBkSts = Ini.ReadInteger(kCombiSettingsSection, kCombiSettingsKey, 0);
+  return CombiBkSts;
+}
+
+bool SetBkSts(THostList *ImageList, int32_t Value) {
+  CombiBkSts = Value;
+  if (ImageList != nullptr) {
+    for (int32_t ImgNo = 0; ImgNo < ImageList->Count; ++ImgNo) {
+      auto *ImageRec = static_cast<TImageRecord *>(ImageList->Item(ImgNo));
+      if (ImageRec == nullptr || ImageRec->ObjList == nullptr) continue;
+      THostList *List = ImageRec->ObjList;
+      for (int32_t Index = 0; Index < List->Count; ++Index) {
+        if (TAnaCombiBase *Combi = CombiAt(List, Index)) Combi->BkSts = Value;
+      }
+    }
+  }
+  platform::TIniFile Ini(SettingsPath());
+  Ini.WriteInteger(kCombiSettingsSection, kCombiSettingsKey, Value);
+  return Ini.UpdateFile();
+}
+
+namespace {
+
+// Restores the device context's brush and background after the label lines, whatever way the
+// drawing leaves.
+class TLabelCanvasState {
+public:
+  explicit TLabelCanvasState(platform::TCanvas &Canvas) : Canvas_(Canvas) {}
+  TLabelCanvasState(const TLabelCanvasState &) = delete;
+  TLabelCanvasState &operator=(const TLabelCanvasState &) = delete;
+
+  // A solid brush of the canvas's brush colour, and the background an opaque label is filled
+  // with: the brush colour, as on a canvas whose brush is solid.
+  void SelectSolidBrush() {
+    const platform::TColor Color = Canvas_.BrushColor();
+    Brush_ = Canvas_.MakeSolidBrush(Color);
+    if (Brush_ != nullptr) OldBrush_ = Canvas_.SelectBrushObject(Brush_);
+    OldBkColor_ = Canvas_.SetBkColor(Color);
+    BkColorSet_ = true;
+  }
+  void SetTransparent() {
+    OldBkMode_ = Canvas_.SetBkMode(platform::TBkMode::Transparent);
+  }
+  ~TLabelCanvasState() {
+    if (OldBkMode_ != platform::TBkMode::Unknown) Canvas_.SetBkMode(OldBkMode_);
+    if (BkColorSet_) Canvas_.SetBkColor(OldBkColor_);
+    if (Brush_ == nullptr) return;
+    if (OldBrush_ == nullptr) {
+      Canvas_.DeleteBrushObject(Brush_);
+      return;
+    }
+    // A brush that cannot be selected out again is left alive rather than freed while the
+    // device context still uses it.
+    if (Canvas_.SelectBrushObject(OldBrush_) != nullptr) Canvas_.DeleteBrushObject(Brush_);
+  }
+
+private:
+  platform::TCanvas &Canvas_;
+  platform::TBrushHandle Brush_ = nullptr;
+  platform::TBrushHandle OldBrush_ = nullptr;
+  platform::TBkMode OldBkMode_ = platform::TBkMode::Unknown;
+  platform::TColor OldBkColor_ = 0;
+  bool BkColorSet_ = false;
+};
+
+bool IsBlankOrControl(char C) { return static_cast<unsigned char>(C) <= 32; }
+
+// Label positions come from the host; a sum beyond the 32-bit range is limited into it.
+int32_t LimitedSum(int32_t Base, int64_t Offset) {
+  const int64_t Sum = int64_t{Base} + Offset;
+  if (Sum < INT32_MIN) return INT32_MIN;
+  if (Sum > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(Sum);
+}
+
+}  // namespace
+
 bool DrawCombiLabel(TAnaCombiBase &Object) {
-  // FIXME: the label lines are not drawn yet; the canvas layer comes with the drawing code.
-  (void)Object;
+  TImageRecord *ImageRec = Object.Image;
+  if (ImageRec == nullptr || ImageRec->DispBitmap == nullptr) return true;
+  // Only an object that has been added to its image has a label position.
+  if (Object.CombiIndex < 0 || Object.CombiIndex >= kLabelPosCount) return true;
+  HDC DC = ImageRec->DispBitmap->CanvasDC();
+  if (DC == nullptr) return true;
+  platform::TCanvas Canvas(DC);
+  const platform::TTextExtent W = Canvas.TextExtent("W");
+  const TLabelPosEntry &Pos = ImageRec->LabelPos[Object.CombiIndex];
+
+  TLabelCanvasState State(Canvas);
+  State.SelectSolidBrush();
+  if (Object.BkSts == 0) State.SetTransparent();
+  for (int32_t Row = 0; Row < kLabelLineCount; ++Row) {
+    const TLabelLine &Line = Object.Lines[Row];
+    std::string_view Text(Line.Text, Line.Length < kLabelLineLength ? Line.Length
+                                                                     : kLabelLineLength);
+    size_t Indent = 0;
+    while (Indent < Text.size() && IsBlankOrControl(Text[Indent])) ++Indent;
+    Text.remove_prefix(Indent);
+    if (Text.empty()) continue;
+    Canvas.TextOutAt(LimitedSum(Pos.X, static_cast<int64_t>(Indent) * W.Width),
+                     LimitedSum(Pos.Y, int64_t{Row} * W.Height), Text);
+  }
   return true;
 }

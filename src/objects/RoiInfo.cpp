@@ -42,3 +42,32 @@ void TRoiInfo::Assign(const TObject *Source) {
 
 const TRoiInfo *AsRoi(const TObject *Object) { return dynamic_cast<const TRoiInfo *>(Object); }
 TRoiInfo *AsRoi(TObject *Object) { return dynamic_cast<TRoiInfo *>(Object); }
+
+void ServeRecalcRequest(TRoiInfo &Roi) {
+  if (Roi.RecalcRequest == kRecalcNone) return;
+  if (Roi.RecalcRequest == kRecalcAll) Roi.CalcStatistics();
+  if (Roi.RecalcRequest == kRecalcLabel || Roi.RecalcRequest == kRecalcAll) Roi.MakeLabelText();
+  Roi.RecalcRequest = kRecalcNone;
+}
+
+void BeginEditSnapshot(TRoiInfo &Roi) {
+  EndEditSnapshot(Roi);
+  // The snapshot is made with the values the ROI itself was made with, which are the ones the
+  // controller keeps for the analysis run. It never enters an object list.
+  TRoiInfo *Snapshot = Roi.CreateRoi(Roi.AnaKind, Roi.AnaParam);
+  Snapshot->Assign(&Roi);
+  Roi.EditSnapshot = Snapshot;
+}
+
+void EndEditSnapshot(TRoiInfo &Roi) {
+  delete Roi.EditSnapshot;
+  Roi.EditSnapshot = nullptr;
+}
+
+TImageSize RoiImageSize(const TAnaBase &Roi) {
+  TImageSize Size;
+  if (Roi.Image == nullptr) return Size;
+  Size.Width = Roi.Image->OrgGeom.Width;
+  Size.Height = Roi.Image->OrgGeom.Height;
+  return Size;
+}

@@ -1,14 +1,17 @@
 // The form layer: top-level windows of the plug-in.
 //
-// A form holds its own state (position, caption, visibility, enabled state) and its event
-// handlers; on Win32 a peer creates the native window and keeps both in step, headless the
-// peer only registers an in-process window so the form has a handle. Handlers are virtual
-// operations that a form class overrides.
+// A form holds its own state (position, caption, visibility, enabled state), the controls that
+// lie on it, which of them has the keyboard focus, and its event handlers; on Win32 a peer
+// creates the native window and keeps both in step, headless the peer only registers an
+// in-process window so the form has a handle. Handlers are virtual operations that a form class
+// overrides.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/Controls.h"
 #include "tamrivel/WinTypes.h"
 
 namespace platform {
@@ -47,6 +50,10 @@ public:
   virtual void SetCaption(const std::string &Caption) = 0;
   // Asks for Form.Destroy() once the messages already queued for the window are handled.
   virtual void PostRelease() = 0;
+  // The window system's own work when the window is activated or deactivated.
+  virtual void DefaultActivation(bool Active) = 0;
+  // Takes the keyboard focus away from the controls, if one of them has it, onto the form.
+  virtual void FocusForm() = 0;
 };
 
 // Made by the backend; the window is created hidden, owned by Application.MainHandle().
@@ -81,13 +88,38 @@ public:
   // The user or the code asks to close: FormClose chooses the action, hide by default.
   void Close();
 
-  // Called by the peer for the window's own events.
-  virtual void Activated(bool Active) { (void)Active; }
+  // The controls that lie on the form itself.
+  TControlChildren &Children() { return Children_; }
+  const TControlChildren &Children() const { return Children_; }
+
+  // The control that has the keyboard focus within the form, or null when the form itself has
+  // it. It keeps the focus while another window is active and gets it back on activation.
+  TWinControl *ActiveControl() const { return ActiveControl_; }
+  // The keyboard focus moved to Control (null: to the form itself). Runs OnExit of the control
+  // that had it, then OnEnter of Control. Called by the backends.
+  void FocusChanged(TWinControl *Control);
+  // Takes the focus from the controls onto the form, before the control that has it, or one
+  // of its parents, is hidden or disabled.
+  void DefocusControl();
+  // The next control after Current (null: from the start) in tab order that is a tab stop and
+  // can take the focus, wrapping around; null when there is none.
+  TWinControl *FindNextControl(TWinControl *Current, bool Forward) const;
+  // The Tab key: moves the focus to the next control in tab order.
+  void SelectNext(TWinControl *Current, bool Forward);
+
+  // A key pressed while the form itself has the focus.
+  void KeyDown(uint16_t &Key, uint8_t Shift) { FormKeyDown(Key, Shift); }
+  // The window is being activated or deactivated. The default lets the window system do its
+  // work and gives the focus back to the active control.
+  virtual void WMActivate(bool Active);
+  // Forgets a control that is being destroyed, without running any handler.
+  void ForgetControl(const TWinControl *Control);
 
 protected:
   virtual void FormHide() {}
   virtual void FormClose(TCloseAction &Action) { (void)Action; }
   virtual void FormDestroy() {}
+  virtual void FormKeyDown(uint16_t &Key, uint8_t Shift) { (void)Key, (void)Shift; }
 
 private:
   TFormStyle Style_;
@@ -96,6 +128,9 @@ private:
   bool Visible_ = false;
   bool Enabled_ = true;
   bool Releasing_ = false;
+  bool Destroying_ = false;
+  TControlChildren Children_;
+  TWinControl *ActiveControl_ = nullptr;
   std::unique_ptr<TFormPeer> Peer_;
 };
 

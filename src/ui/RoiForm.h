@@ -1,9 +1,22 @@
 // The settings window "ROI設定": a small always-on-top window owned by the host application.
+//
+// It holds no ROI data of its own: each refresh reads the selection (or the ROI being drawn)
+// afresh from the image lists and the controller, and every change goes through the ROI's own
+// operations or the controller. The controls are public, as the form library's published
+// controls are, so that the controller can write the position readout and tests can drive
+// them.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/ControlsButtons.h"
+#include "platform/ControlsContainers.h"
+#include "platform/ControlsText.h"
 #include "platform/Forms.h"
+#include "platform/Image.h"
+#include "tamrivel/AnaObjects.h"
 
 class TRoiProc;
 
@@ -11,28 +24,120 @@ class TRoiForm final : public platform::TForm {
 public:
   explicit TRoiForm(TRoiProc &Controller);
 
-  // Refreshes the window from the selection and shows it if it is hidden.
+  // Refreshes the window from the selection or from the ROI being drawn and shows it if it is
+  // hidden.
   void DispRoiInfo();
   void HideForm();
+  // Fills the whole picture with its brush and lets the shown ROI draw its outline into it.
+  void DrawPreview(TImage &Picture);
 
   // The two shape tool buttons: Mode 40 is the ellipse, 50 the freehand tool.
   void SetToolButtonDown(int32_t Mode, bool Down);
   bool ToolButtonDown(int32_t Mode) const;
   void ReleaseToolButtons();
 
-  // The pointer-position readout, written by the controller on every move over an image.
-  void SetPosText(const std::string &Text) { PosText_ = Text; }
-  const std::string &PosText() const { return PosText_; }
+  // The pointer-position readout, written by the controller on every move over an image and
+  // shown at once.
+  void SetPosText(const std::string &Text);
+  const std::string &PosText() const { return PosPanel.Caption(); }
+
+  // Paste support for the paste window: one copy of the shown ROI into image ImgNo, and the end
+  // of a paste when the paste window goes.
+  void PasteRoi(int32_t ImgNo);
+  void EndPaste();
+
+  // The window is being activated: a number typed but not applied is dropped, and the window
+  // is refreshed.
+  void WMActivate(bool Active) override;
+
+  // The controls, in the order they are made: parents first, and where two overlap the later
+  // one lies above.
+  platform::TSpeedButton NoSetSpeedButton;
+  platform::TSpeedButton OvRoiSpeedButton;
+  platform::TSpeedButton MnRoiSpeedButton;
+  platform::TStaticText PosTitleLbl;
+  platform::TPanel PosPanel;
+  platform::TPageControl PageControl1;
+  platform::TTabSheet OvRoiTabSheet;
+  platform::TLabel OvRoiCXLabel;
+  platform::TEdit OvRoiCXEdit;
+  platform::TLabel OvRoiCYLabel;
+  platform::TEdit OvRoiCYEdit;
+  platform::TLabel OvRoiALabel;
+  platform::TEdit OvRoiAEdit;
+  platform::TLabel OvRoiBLabel;
+  platform::TEdit OvRoiBEdit;
+  platform::TLabel OvRoiAngLabel;
+  platform::TEdit OvRoiAngEdit;
+  TImage OvPreviewImage;
+  platform::TButton OvPasteButton;
+  platform::TTabSheet MnRoiTabSheet;
+  platform::TLabel MnRoiPosLabel;
+  platform::TLabel MnRoiPosXLabel;
+  platform::TEdit MnRoiPosXEdit;
+  platform::TLabel MnRoiPosYLabel;
+  platform::TEdit MnRoiPosYEdit;
+  platform::TGroupBox VertexChgGroupBox;
+  platform::TRadioButton VertexMovRadioButton;
+  platform::TRadioButton VertexDelRadioButton;
+  platform::TRadioButton VertexAddRadioButton;
+  platform::TButton DelCrowdedVertexButton;
+  platform::TCheckBox VertexChgCheckBox;
+  TImage MnPreviewImage;
+  platform::TButton MnPasteButton;
+  platform::TTabSheet NoSetTabSheet;
+  platform::TCheckBox BkStsCheckBox;
+  platform::TBitBtn DeleteBtn;
+  platform::TBitBtn JumpBtn;
+  platform::TBitBtn ResetBtn;
+  platform::TBitBtn CloseBtn;
+  platform::TButton DummyButton;
+
+  // The two preview pictures have their pen, brush and black background.
+  bool PreviewReady = false;
+  // Set while the controls are filled and while the window is being activated; the edits'
+  // exit handler does nothing meanwhile.
+  bool Updating = false;
+  // Set while the refresh sets the vertex-editing controls; their handler does nothing then.
+  bool ChkSetting = false;
+  // The ROI shown; it belongs to its image's object list. Null when none.
+  TRoiInfo *CurRoi = nullptr;
+  // Image index of CurRoi; kept when CurRoi becomes null.
+  int32_t CurImgNo = 0;
+  // The host cursor to restore when the paste window closes.
+  int16_t PasteCursor = 0;
+  // Images that hold the ROI since the paste window opened, the source image included.
+  std::vector<bool> PastedFlags;
 
 protected:
   void FormHide() override;
   void FormClose(platform::TCloseAction &Action) override;
+  void FormKeyDown(uint16_t &Key, uint8_t Shift) override;
 
 private:
+  void FormCreate();
+  void ProcSpeedButtonClick(platform::TControl &Sender);
+  void EditKeyPress(platform::TControl &Sender, char &Key);
+  void EditExit(platform::TControl &Sender);
+  void VertexChgCheckBoxClick();
+  void VertexMovRadioButtonClick() { VertexChgCheckBoxClick(); }
+  void DelCrowdedVertexButtonClick();
+  void JumpBtnClick();
+  void DeleteBtnClick();
+  void ResetBtnClick();
+  void BkStsCheckBoxClick();
+  void PasteButtonClick();
+  void CloseBtnClick() { Close(); }
+
+  void SetUpEdit(platform::TEdit &Edit, int32_t Tag, int32_t TabOrder);
+  void SetUpLabel(platform::TLabel &Label, const char *Caption, platform::TAlignment Alignment);
+  void AttachHandlers();
+  // The six vertex-editing controls.
+  void EnableVertexControls(bool Enabled);
+  void ShowEllipse(const TRoiInfo &Roi, int32_t Hw, int32_t Hh);
+  void ShowFreehand(const TRoiInfo &Roi, int32_t Hw, int32_t Hh);
+
   TRoiProc &Controller_;
-  bool OvRoiDown_ = false;
-  bool MnRoiDown_ = false;
-  std::string PosText_ = "+000 , +000";
 };
 
 // The settings window of the open analysis run, or null.

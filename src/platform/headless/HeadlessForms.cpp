@@ -24,6 +24,8 @@ public:
   void SetEnabled(bool) override {}
   void SetCaption(const std::string &) override {}
   void PostRelease() override { headless::Post(Handle_, kReleaseMessage, 0, 0); }
+  void DefaultActivation(bool) override {}
+  void FocusForm() override {}
 
 private:
   HWND Handle_ = nullptr;

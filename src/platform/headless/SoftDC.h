@@ -18,6 +18,11 @@ using TColor = uint32_t;
 enum class TBkMode { Transparent = 1, Opaque = 2 };
 enum class TFillMode { Alternate = 1, Winding = 2 };
 
+// A brush object made by the headless canvas.
+struct TSoftBrush {
+  TColor Color = 0;
+};
+
 struct TSoftDC {
   TSoftDC(int WidthValue, int HeightValue)
       : Width(WidthValue),
@@ -37,9 +42,14 @@ struct TSoftDC {
   TColor BkColor = 0;
   TBkMode BkMode = TBkMode::Opaque;
   TFillMode FillMode = TFillMode::Alternate;
-  int FontHeight = 12;  // pixels; the built-in font is fixed-width
+  int FontHeight = 12;  // pixels; the built-in font is fixed-width, (FontHeight + 1) / 2 wide
   int PenX = 0;         // current position for line drawing
   int PenY = 0;
+  // The brush object the canvas selected, or null while the DC has its own brush, the one
+  // BrushColor describes. HostBrush stands for that own brush while another one is selected,
+  // so that it can be selected back.
+  TSoftBrush *SelectedBrush = nullptr;
+  TSoftBrush HostBrush;
 };
 
 inline HDC ToHandle(TSoftDC *DC) { return reinterpret_cast<HDC>(DC); }

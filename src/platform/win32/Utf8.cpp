@@ -15,4 +15,15 @@ std::wstring Utf8ToWide(const std::string &Text) {
   return Wide;
 }
 
+std::string WideToUtf8(const std::wstring &Text) {
+  if (Text.empty()) return std::string();
+  int Length = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
+                                   nullptr, 0, nullptr, nullptr);
+  if (Length <= 0) return std::string();
+  std::string Narrow(static_cast<size_t>(Length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Narrow.data(),
+                      Length, nullptr, nullptr);
+  return Narrow;
+}
+
 }  // namespace platform

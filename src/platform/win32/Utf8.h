@@ -7,5 +7,6 @@
 namespace platform {
 
 std::wstring Utf8ToWide(const std::string &Text);
+std::string WideToUtf8(const std::wstring &Text);
 
 }  // namespace platform

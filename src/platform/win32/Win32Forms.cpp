@@ -4,7 +4,9 @@
 
 #include "platform/Application.h"
 #include "platform/Forms.h"
+#include "platform/MessageBox.h"
 #include "platform/win32/Utf8.h"
+#include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Module.h"
 
 namespace platform {
@@ -65,7 +67,9 @@ public:
     Wnd_ = CreateWindowExW(ExStyle, kFormClass, Utf8ToWide(Style.Caption).c_str(), WinStyle, Left,
                            Top, Width, Height, Application.MainHandle(), nullptr, ThisModule(),
                            nullptr);
-    if (Wnd_ != nullptr) SetWindowLongPtrW(Wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (Wnd_ == nullptr) return;
+    SetWindowLongPtrW(Wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SendMessageW(Wnd_, WM_SETFONT, reinterpret_cast<WPARAM>(win32::UiFont()), FALSE);
   }
 
   ~TWin32FormPeer() override {
@@ -87,7 +91,19 @@ public:
   }
   void PostRelease() override { PostMessageW(Wnd_, kReleaseMessage, 0, 0); }
 
+  void DefaultActivation(bool) override {
+    if (InActivate_) DefWindowProcW(Wnd_, WM_ACTIVATE, ActivateWParam_, ActivateLParam_);
+  }
+
+  void FocusForm() override {
+    // Only a focus that is inside this window moves; another application's stays where it is.
+    HWND Focus = GetFocus();
+    if (Focus != nullptr && IsChild(Wnd_, Focus)) SetFocus(Wnd_);
+  }
+
   LRESULT Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    LRESULT Routed = 0;
+    if (win32::RouteFromChild(Msg, WParam, LParam, Routed)) return Routed;
     switch (Msg) {
       case kReleaseMessage:
         Form_.Destroy();  // destroys this peer and the window
@@ -96,9 +112,22 @@ public:
         Form_.Close();
         return 0;
       case WM_ACTIVATE: {
-        LRESULT Result = DefWindowProcW(Wnd_, Msg, WParam, LParam);
-        Form_.Activated(LOWORD(WParam) != WA_INACTIVE);
-        return Result;
+        // The form's handler decides when the system's own activation work is done.
+        InActivate_ = true;
+        ActivateWParam_ = WParam;
+        ActivateLParam_ = LParam;
+        Form_.WMActivate(LOWORD(WParam) != WA_INACTIVE);
+        InActivate_ = false;
+        return 0;
+      }
+      case WM_KEYDOWN: {
+        uint16_t Key = static_cast<uint16_t>(WParam);
+        const uint8_t Shift = win32::ShiftState();
+        HWND Wnd = Wnd_;
+        Form_.KeyDown(Key, Shift);
+        if (!IsWindow(Wnd) || Key == 0) return 0;
+        if (Key == VK_TAB) Form_.SelectNext(nullptr, (Shift & kShiftDown) == 0);
+        return 0;
       }
       default:
         return DefWindowProcW(Wnd_, Msg, WParam, LParam);
@@ -108,6 +137,9 @@ public:
 private:
   TForm &Form_;
   HWND Wnd_ = nullptr;
+  bool InActivate_ = false;
+  WPARAM ActivateWParam_ = 0;
+  LPARAM ActivateLParam_ = 0;
 };
 
 LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -120,6 +152,13 @@ LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm &Form, const TFormStyle &Style) {
   return std::make_unique<TWin32FormPeer>(Form, Style);
+}
+
+TModalResult ShowInformation(HWND Owner, const std::string &Text) {
+  const int Answer = MessageBoxW(Owner, Utf8ToWide(Text).c_str(),
+                                 Utf8ToWide(kInformationTitle).c_str(),
+                                 MB_OK | MB_ICONINFORMATION);
+  return Answer == IDOK ? TModalResult::Ok : TModalResult::Cancel;
 }
 
 }  // namespace platform

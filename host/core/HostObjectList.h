@@ -1,0 +1,31 @@
+// The object list of an image: it owns its analysis objects. Deleting an entry destroys the
+// object through TObject's virtual destructor, so an object made by the plug-in is freed by the
+// plug-in's own code, whichever module deletes the entry.
+#pragma once
+
+#include <cstdint>
+
+#include "core/HostListStorage.h"
+#include "tamrivel/HostContract.h"
+
+namespace hostcore {
+
+class THostObjectList final : public THostList {
+public:
+  THostObjectList() = default;
+  // Destroys every object still in the list.
+  ~THostObjectList() override;
+
+  int32_t Add(void *Item) override { return Storage_.Append(Item); }
+  // Removes entry Index and destroys its object. An index outside the list is ignored.
+  void Delete(int32_t Index) override;
+  const char *ClassName() const override { return "THostObjectList"; }
+
+  TObject *Object(int32_t Index) const { return static_cast<TObject *>(Items[Index]); }
+  void Clear();
+
+private:
+  THostListStorage Storage_{*this};
+};
+
+}  // namespace hostcore

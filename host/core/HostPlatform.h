@@ -1,0 +1,67 @@
+// What a host shell provides to the portable host: the plug-in's exports, display bitmaps,
+// windows and the message loop, and a place to show panels. The Win32 shell implements it
+// with user32/gdi32 and Tamrivel.dll; the headless shell with the headless backend and the
+// statically linked library.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/HostDisplayBitmap.h"
+#include "core/PluginApi.h"
+#include "tamrivel/WinTypes.h"
+
+namespace hostcore {
+
+using THostMessageHandler =
+    std::function<intptr_t(uint32_t Msg, uintptr_t WParam, intptr_t LParam)>;
+
+// A panel in use and the bitmap it shows (null when it shows no image).
+struct TPanelView {
+  int32_t Panel = 0;
+  THostDisplayBitmap *Bitmap = nullptr;
+};
+
+class THostPlatform {
+public:
+  THostPlatform() = default;
+  THostPlatform(const THostPlatform &) = delete;
+  THostPlatform &operator=(const THostPlatform &) = delete;
+  virtual ~THostPlatform() = default;
+
+  // "win32" or "headless".
+  virtual const char *Name() const = 0;
+  // The plug-in's exports; pointers stay null when the library could not be loaded.
+  virtual const TPluginApi &Plugin() const = 0;
+
+  virtual std::unique_ptr<THostDisplayBitmap> CreateBitmap(int Width, int Height,
+                                                           const TCanvasStyle &Style) = 0;
+  // The application window: it owns the plug-in's windows during a run.
+  virtual HWND AppWindow() = 0;
+  // A window whose every message goes to Handler; the plug-in's messages are answered with
+  // Handler's result, the others also get the platform's default handling.
+  virtual HWND CreateHostWindow(THostMessageHandler Handler) = 0;
+  virtual void DestroyHostWindow(HWND Wnd) = 0;
+  // Delivers the posted messages that are waiting, including those posted meanwhile; returns
+  // how many were delivered.
+  virtual size_t PumpMessages() = 0;
+
+  // The panels in use changed (count, images, display sizes).
+  virtual void ShowPanels(const std::vector<TPanelView> &Panels) { (void)Panels; }
+  // Panel's bitmap was repainted and should be shown.
+  virtual void PanelPainted(int32_t Panel) { (void)Panel; }
+  // The cursor number of the last UM_SETCURSOR, for the image panels.
+  virtual void ShowCursor(int32_t Cursor) { (void)Cursor; }
+  // Writes a picture of the host's main window as a BMP file; WholeScreen takes the whole
+  // screen instead, with the plug-in's windows on it. Without a screen, the panels.
+  virtual bool SaveScreenshot(const std::string &Path, bool WholeScreen) = 0;
+};
+
+// The shell's platform; each shell library defines it.
+std::unique_ptr<THostPlatform> CreateHostPlatform();
+
+}  // namespace hostcore

@@ -1,0 +1,44 @@
+// How the host places an image in its display bitmap: zoom, pan, quarter turns, free rotation
+// and mirroring from the image record's two geometries. The plug-in maps mouse positions with
+// the same rules, so what the host shows under the pointer is what the plug-in edits.
+#pragma once
+
+#include <cstdint>
+
+#include "tamrivel/HostRecords.h"
+
+namespace hostcore {
+
+struct TViewPoint {
+  double X = 0;
+  double Y = 0;
+};
+
+class THostViewTransform {
+public:
+  // Built from the record as it is; the record is not changed.
+  explicit THostViewTransform(const TImageRecord &Image);
+
+  TViewPoint ImageToDisplay(TViewPoint Image) const;
+  TViewPoint DisplayToImage(TViewPoint Display) const;
+
+  double Zoom() const { return Zoom_; }
+  double Angle() const { return Angle_; }
+  int Flip() const { return Flip_; }
+  TViewPoint Center() const { return {CenterX_, CenterY_}; }
+
+private:
+  int ImgWidth_ = 0;
+  int ImgHeight_ = 0;
+  int DispWidth_ = 0;
+  int DispHeight_ = 0;
+  double Zoom_ = 1;
+  double CenterX_ = 0;
+  double CenterY_ = 0;
+  double Angle_ = 0;  // degrees, clockwise on the screen
+  int Flip_ = 1;      // -1 when mirrored left to right
+  double Cos_ = 1;
+  double Sin_ = 0;
+};
+
+}  // namespace hostcore

@@ -1,0 +1,29 @@
+// Where the panels sit in the host's main window: a grid, as square as the panel count allows,
+// of cells as large as the largest display bitmap, in panel order row by row.
+#pragma once
+
+#include <vector>
+
+#include "core/HostPlatform.h"
+
+namespace hostcore {
+
+struct TPanelCell {
+  int32_t Panel = 0;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;  // the panel's bitmap size, or the cell size for an empty panel
+  int Height = 0;
+};
+
+struct TPanelGrid {
+  std::vector<TPanelCell> Cells;
+  int Width = 0;  // the whole grid, margins included
+  int Height = 0;
+};
+
+constexpr int kPanelGap = 4;
+
+TPanelGrid LayoutPanels(const std::vector<TPanelView> &Panels);
+
+}  // namespace hostcore

@@ -1,0 +1,58 @@
+// Runs a host script: one action per line (set up images and panels, call the exports, pump
+// the message loop, dump records) and keeps a JSON log with one entry per action, holding the
+// messages the host window received during it and the record fields it changed. The language
+// is described in docs/host-script.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/HostSession.h"
+#include "core/Json.h"
+
+namespace hostcore {
+
+struct TScriptOptions {
+  std::string ScriptName;  // for the log
+  std::string Program;     // for the log: which host ran it
+  std::string OutputDir;   // where relative BMP file names go; empty: the current directory
+};
+
+class TScriptRunner {
+public:
+  TScriptRunner(THostSession &Session, TScriptOptions Options);
+
+  // Runs every line in order, stopping at the first error. Returns whether all succeeded.
+  bool Run(const std::string &Script);
+  // Runs one line (LineNo for the log); blank lines and comments add no entry.
+  bool RunLine(const std::string &Line, int LineNo);
+
+  // The log document: program, platform, script, ok, error and the action entries.
+  TJsonValue Log() const;
+  const std::vector<TJsonValue> &Entries() const { return Entries_; }
+  bool Ok() const { return Error_.empty(); }
+  const std::string &Error() const { return Error_; }
+
+private:
+  struct TSnapshot;
+  class TArgs;
+
+  bool Execute(const std::vector<std::string> &Words, TJsonValue &Entry);
+  bool ExecuteSetup(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
+  bool ExecutePlugin(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
+  bool ExecuteHost(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
+  TSnapshot Snapshot() const;
+  static TJsonValue Changes(const TSnapshot &Before, const TSnapshot &After);
+  std::string OutputPath(const std::string &Name) const;
+
+  THostSession &Session_;
+  TScriptOptions Options_;
+  std::vector<TJsonValue> Entries_;
+  std::string Error_;
+};
+
+// Splits a line into words: blanks separate, double quotes group, '#' outside quotes starts
+// a comment. Returns false for an unterminated quote.
+bool SplitScriptLine(const std::string &Line, std::vector<std::string> &Words);
+
+}  // namespace hostcore

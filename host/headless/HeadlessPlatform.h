@@ -1,0 +1,34 @@
+// The headless host platform: the statically linked plug-in, software bitmaps, in-process
+// windows of the headless backend and its queue of posted messages.
+#pragma once
+
+#include <vector>
+
+#include "core/HostPlatform.h"
+
+namespace hostheadless {
+
+class THeadlessPlatform final : public hostcore::THostPlatform {
+public:
+  THeadlessPlatform();
+  ~THeadlessPlatform() override;
+
+  const char *Name() const override { return "headless"; }
+  const hostcore::TPluginApi &Plugin() const override { return Plugin_; }
+  std::unique_ptr<hostcore::THostDisplayBitmap> CreateBitmap(
+      int Width, int Height, const hostcore::TCanvasStyle &Style) override;
+  HWND AppWindow() override { return AppWnd_; }
+  HWND CreateHostWindow(hostcore::THostMessageHandler Handler) override;
+  void DestroyHostWindow(HWND Wnd) override;
+  size_t PumpMessages() override;
+  void ShowPanels(const std::vector<hostcore::TPanelView> &Panels) override { Panels_ = Panels; }
+  // The panels composed as the Win32 main window lays them out, whichever is asked for.
+  bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
+
+private:
+  hostcore::TPluginApi Plugin_;
+  HWND AppWnd_ = nullptr;
+  std::vector<hostcore::TPanelView> Panels_;
+};
+
+}  // namespace hostheadless

@@ -1,0 +1,26 @@
+#include "headless/SoftBitmap.h"
+
+namespace hostheadless {
+
+TSoftBitmap::TSoftBitmap(int Width, int Height, const hostcore::TCanvasStyle &Style)
+    : DC_(Width, Height) {
+  SetCanvasStyle(Style);
+}
+
+void TSoftBitmap::Resize(int Width, int Height) {
+  DC_.Width = Width;
+  DC_.Height = Height;
+  DC_.Pixels.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+}
+
+void TSoftBitmap::SetCanvasStyle(const hostcore::TCanvasStyle &Style) {
+  DC_.PenColor = Style.PenColor;
+  DC_.PenWidth = 1;
+  DC_.BrushColor = Style.BrushColor;
+  DC_.TextColor = Style.TextColor;
+  DC_.BkColor = Style.BrushColor;
+  DC_.BkMode = headless::TBkMode::Opaque;
+  DC_.FontHeight = Style.FontHeight;
+}
+
+}  // namespace hostheadless

@@ -1,0 +1,207 @@
+#include "win32/Win32Platform.h"
+
+#include <algorithm>
+
+#include "core/BmpFile.h"
+#include "core/HostCursor.h"
+#include "core/PanelGrid.h"
+#include "win32/DibBitmap.h"
+
+namespace hostwin32 {
+namespace {
+
+constexpr int kMinClientSize = 256;
+
+HCURSOR SystemCursor(hostcore::TCursorShape Shape) {
+  WORD Id = 32512;  // IDC_ARROW
+  switch (Shape) {
+    case hostcore::TCursorShape::Hidden:
+      return nullptr;
+    case hostcore::TCursorShape::Arrow:
+      Id = 32512;
+      break;
+    case hostcore::TCursorShape::Cross:
+      Id = 32515;  // IDC_CROSS
+      break;
+    case hostcore::TCursorShape::SizeAll:
+      Id = 32646;  // IDC_SIZEALL
+      break;
+    case hostcore::TCursorShape::SizeNWSE:
+      Id = 32642;  // IDC_SIZENWSE
+      break;
+    case hostcore::TCursorShape::SizeNESW:
+      Id = 32643;  // IDC_SIZENESW
+      break;
+    case hostcore::TCursorShape::SizeNS:
+      Id = 32645;  // IDC_SIZENS
+      break;
+    case hostcore::TCursorShape::SizeWE:
+      Id = 32644;  // IDC_SIZEWE
+      break;
+    case hostcore::TCursorShape::Hand:
+      Id = 32649;  // IDC_HAND
+      break;
+  }
+  return LoadCursorW(nullptr, MAKEINTRESOURCEW(Id));
+}
+
+// The screen's pixels under Rect, or an empty picture when they cannot be read.
+hostcore::TRgbPicture CaptureScreen(const RECT &Rect) {
+  hostcore::TRgbPicture Picture;
+  const int Width = Rect.right - Rect.left;
+  const int Height = Rect.bottom - Rect.top;
+  if (Width <= 0 || Height <= 0) return Picture;
+  HDC Screen = GetDC(nullptr);
+  if (Screen == nullptr) return Picture;
+  HDC Memory = CreateCompatibleDC(Screen);
+  BITMAPINFO Info = {};
+  Info.bmiHeader.biSize = sizeof(Info.bmiHeader);
+  Info.bmiHeader.biWidth = Width;
+  Info.bmiHeader.biHeight = -Height;
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  Info.bmiHeader.biCompression = BI_RGB;
+  void *Bits = nullptr;
+  HBITMAP Section = CreateDIBSection(Screen, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  if (Memory != nullptr && Section != nullptr && Bits != nullptr) {
+    HGDIOBJ Previous = SelectObject(Memory, Section);
+    if (BitBlt(Memory, 0, 0, Width, Height, Screen, Rect.left, Rect.top, SRCCOPY | CAPTUREBLT)) {
+      GdiFlush();
+      const auto *Pixels = static_cast<const uint32_t *>(Bits);
+      Picture.Width = Width;
+      Picture.Height = Height;
+      Picture.Pixels.reserve(static_cast<size_t>(Width) * static_cast<size_t>(Height));
+      for (size_t Index = 0; Index < static_cast<size_t>(Width) * static_cast<size_t>(Height);
+           ++Index) {
+        const uint32_t Pixel = Pixels[Index];
+        Picture.Pixels.push_back(hostcore::MakeColorRef(static_cast<uint8_t>((Pixel >> 16) & 0xFF),
+                                                        static_cast<uint8_t>((Pixel >> 8) & 0xFF),
+                                                        static_cast<uint8_t>(Pixel & 0xFF)));
+      }
+    }
+    SelectObject(Memory, Previous);
+  }
+  if (Section != nullptr) DeleteObject(Section);
+  if (Memory != nullptr) DeleteDC(Memory);
+  ReleaseDC(nullptr, Screen);
+  return Picture;
+}
+
+}  // namespace
+
+TWin32Platform::TWin32Platform() : Cursor_(SystemCursor(hostcore::TCursorShape::Arrow)) {}
+
+TWin32Platform::~TWin32Platform() {
+  Panels_.clear();
+  HostWindows_.clear();
+}
+
+std::unique_ptr<hostcore::THostDisplayBitmap> TWin32Platform::CreateBitmap(
+    int Width, int Height, const hostcore::TCanvasStyle &Style) {
+  return std::make_unique<TDibBitmap>(Width, Height, Style);
+}
+
+HWND TWin32Platform::CreateHostWindow(hostcore::THostMessageHandler Handler) {
+  auto Window = std::make_unique<THostMessageWindow>(std::move(Handler));
+  HWND Wnd = Window->Handle();
+  if (Wnd != nullptr) HostWindows_[Wnd] = std::move(Window);
+  return Wnd;
+}
+
+void TWin32Platform::DestroyHostWindow(HWND Wnd) { HostWindows_.erase(Wnd); }
+
+size_t TWin32Platform::PumpMessages() {
+  size_t Delivered = 0;
+  MSG Msg;
+  while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (Msg.message == WM_QUIT) {
+      // Left for the caller's own loop, which ends on it.
+      QuitSeen_ = true;
+      PostQuitMessage(static_cast<int>(Msg.wParam));
+      break;
+    }
+    TranslateMessage(&Msg);
+    DispatchMessageW(&Msg);
+    ++Delivered;
+  }
+  return Delivered;
+}
+
+void TWin32Platform::ShowPanels(const std::vector<hostcore::TPanelView> &Panels) {
+  Views_ = Panels;
+  Panels_.clear();
+  if (!HasWindows()) return;
+  const hostcore::TPanelGrid Grid = hostcore::LayoutPanels(Panels);
+  for (const hostcore::TPanelCell &Cell : Grid.Cells) {
+    hostcore::THostDisplayBitmap *Bitmap = nullptr;
+    for (const hostcore::TPanelView &View : Panels) {
+      if (View.Panel == Cell.Panel) Bitmap = View.Bitmap;
+    }
+    auto Panel = std::make_unique<TPanelWindow>(Main_.Handle(), Cell.Panel, Bitmap, Cell.Left,
+                                                Cell.Top, Cell.Width, Cell.Height);
+    Panel->SetInput(Input_);
+    Panel->SetCursorShape(Cursor_);
+    Panels_.push_back(std::move(Panel));
+  }
+  Main_.SetClientSize(std::max(Grid.Width, kMinClientSize), std::max(Grid.Height, kMinClientSize));
+  InvalidateRect(Main_.Handle(), nullptr, TRUE);
+}
+
+HWND TWin32Platform::PanelHandle(int32_t Panel) const {
+  for (const std::unique_ptr<TPanelWindow> &Window : Panels_) {
+    if (Window->Panel() == Panel) return Window->Handle();
+  }
+  return nullptr;
+}
+
+void TWin32Platform::PanelPainted(int32_t Panel) {
+  for (const std::unique_ptr<TPanelWindow> &Window : Panels_) {
+    if (Window->Panel() == Panel) Window->Refresh();
+  }
+}
+
+void TWin32Platform::ShowCursor(int32_t Cursor) {
+  Cursor_ = SystemCursor(hostcore::CursorShapeOf(Cursor));
+  for (const std::unique_ptr<TPanelWindow> &Window : Panels_) Window->SetCursorShape(Cursor_);
+  // Applied at once when the pointer is over a panel; elsewhere at its next move.
+  POINT Pointer;
+  if (!GetCursorPos(&Pointer)) return;
+  HWND Under = WindowFromPoint(Pointer);
+  for (const std::unique_ptr<TPanelWindow> &Window : Panels_) {
+    if (Window->Handle() == Under) SetCursor(Cursor_);
+  }
+}
+
+bool TWin32Platform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
+  hostcore::TRgbPicture Picture;
+  if (HasWindows() && IsWindowVisible(Main_.Handle())) {
+    UpdateWindow(Main_.Handle());
+    for (const std::unique_ptr<TPanelWindow> &Window : Panels_) UpdateWindow(Window->Handle());
+    RECT Rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (WholeScreen || GetWindowRect(Main_.Handle(), &Rect)) Picture = CaptureScreen(Rect);
+  }
+  if (Picture.Pixels.empty()) Picture = hostcore::ComposePanels(Views_);
+  return hostcore::WriteBmp(Path, Picture);
+}
+
+void TWin32Platform::ShowMainWindow() {
+  if (!HasWindows()) return;
+  ShowWindow(Main_.Handle(), SW_SHOWNORMAL);
+  UpdateWindow(Main_.Handle());
+}
+
+void TWin32Platform::SetInput(TPanelInput *Input) {
+  Input_ = Input;
+  Main_.SetInput(Input);
+  for (const std::unique_ptr<TPanelWindow> &Window : Panels_) Window->SetInput(Input);
+}
+
+}  // namespace hostwin32
+
+namespace hostcore {
+
+std::unique_ptr<THostPlatform> CreateHostPlatform() {
+  return std::make_unique<hostwin32::TWin32Platform>();
+}
+
+}  // namespace hostcore

@@ -1,0 +1,58 @@
+// The Win32 host platform: Tamrivel.dll loaded by name, DIB-section bitmaps, the main window
+// with a child window per panel, the message-only host window and the thread's message loop.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/HostPlatform.h"
+#include "win32/DllPlugin.h"
+#include "win32/HostMessageWindow.h"
+#include "win32/MainWindow.h"
+#include "win32/PanelWindow.h"
+
+namespace hostwin32 {
+
+class TWin32Platform final : public hostcore::THostPlatform {
+public:
+  // The main window is created hidden; ShowMainWindow shows it.
+  TWin32Platform();
+  ~TWin32Platform() override;
+
+  const char *Name() const override { return "win32"; }
+  const hostcore::TPluginApi &Plugin() const override { return Plugin_.Api(); }
+  const TDllPlugin &Dll() const { return Plugin_; }
+  std::unique_ptr<hostcore::THostDisplayBitmap> CreateBitmap(
+      int Width, int Height, const hostcore::TCanvasStyle &Style) override;
+  HWND AppWindow() override { return Main_.Handle(); }
+  HWND CreateHostWindow(hostcore::THostMessageHandler Handler) override;
+  void DestroyHostWindow(HWND Wnd) override;
+  size_t PumpMessages() override;
+  void ShowPanels(const std::vector<hostcore::TPanelView> &Panels) override;
+  void PanelPainted(int32_t Panel) override;
+  void ShowCursor(int32_t Cursor) override;
+  // The main window (frame included) or the whole screen as it is, or, when the screen
+  // cannot be read, the panels composed as the window shows them.
+  bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
+
+  bool HasWindows() const { return Main_.Handle() != nullptr; }
+  // The window of a panel in use, or null.
+  HWND PanelHandle(int32_t Panel) const;
+  void ShowMainWindow();
+  void SetInput(TPanelInput *Input);
+  // Set when the message loop met WM_QUIT while pumping.
+  bool QuitSeen() const { return QuitSeen_; }
+
+private:
+  TDllPlugin Plugin_;
+  TMainWindow Main_;
+  std::vector<std::unique_ptr<TPanelWindow>> Panels_;
+  std::vector<hostcore::TPanelView> Views_;
+  std::map<HWND, std::unique_ptr<THostMessageWindow>> HostWindows_;
+  TPanelInput *Input_ = nullptr;
+  HCURSOR Cursor_ = nullptr;
+  bool QuitSeen_ = false;
+};
+
+}  // namespace hostwin32

@@ -1,0 +1,95 @@
+#include "geometry/DispRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/GeomConst.h"
+#include "geometry/Rounding.h"
+
+namespace {
+
+// The four resize cursor kinds, named by the directions they show.
+constexpr int32_t kCursorSizeNwse = 2;
+constexpr int32_t kCursorSizeNesw = 3;
+constexpr int32_t kCursorSizeNs = 4;
+constexpr int32_t kCursorSizeWe = 5;
+
+}  // namespace
+
+TPoint RotateDisp(int32_t X, int32_t Y, TDispTrans Trans) {
+  const double CX = (Trans.DispWidth - 1) / 2.0;
+  const double CY = (Trans.DispHeight - 1) / 2.0;
+  const double T = Trans.Angle * kPi / 180;
+  const double DX = X - CX;
+  const double DY = Y - CY;
+  return TPoint{RoundHalfEven(std::cos(T) * DX - std::sin(T) * DY + CX),
+                RoundHalfEven(std::sin(T) * DX + std::cos(T) * DY + CY)};
+}
+
+int32_t RotateCursorKind(int32_t Kind, int32_t AngleDeg) {
+  if (AngleDeg == 0) return Kind;
+  if (Kind < kCursorSizeNwse || Kind > kCursorSizeWe) return Kind;
+  const double T = AngleDeg * kPi / 180;
+  const double S = std::sin(T);
+  const double C = std::cos(T);
+  // Within 22.5 degrees of no turn or a half turn every resize direction stays as it is.
+  if (std::fabs(C) >= 0.923879532) return Kind;
+  // Within 22.5 degrees of a quarter turn the diagonals swap, and so do vertical and
+  // horizontal.
+  if (std::fabs(C) <= 0.382683432) {
+    switch (Kind) {
+      case kCursorSizeNwse: return kCursorSizeNesw;
+      case kCursorSizeNesw: return kCursorSizeNwse;
+      case kCursorSizeNs: return kCursorSizeWe;
+      default: return kCursorSizeNs;
+    }
+  }
+  // Near an odd multiple of 45 degrees each kind moves one step round the compass, the
+  // direction of the step depending on the quadrant of the turn.
+  if (S * C > 0) {
+    switch (Kind) {
+      case kCursorSizeNwse: return kCursorSizeNs;
+      case kCursorSizeNesw: return kCursorSizeWe;
+      case kCursorSizeNs: return kCursorSizeNesw;
+      default: return kCursorSizeNwse;
+    }
+  }
+  switch (Kind) {
+    case kCursorSizeNwse: return kCursorSizeWe;
+    case kCursorSizeNesw: return kCursorSizeNs;
+    case kCursorSizeNs: return kCursorSizeNwse;
+    default: return kCursorSizeNesw;
+  }
+}
+
+TPoint PlaceLabel(int32_t W, int32_t H, int32_t X, int32_t Y, TDispTrans Trans) {
+  const int32_t Side = std::max(W, H);
+  const int32_t Half = Side / 2;
+  int32_t CX = X - 2 - Half;
+  int32_t CY = Y - 2 - Half;
+
+  // The image is an axis-parallel box only in the unturned display, so the centre is kept on
+  // the image there and turned back afterwards.
+  TDispTrans Unturned = Trans;
+  Unturned.Angle = 0;
+  const TPoint InImage = DispToImg(CX, CY, Trans);
+  const TPoint Centre = ImgToDisp(InImage.X, InImage.Y, Unturned);
+  CX = Centre.X;
+  CY = Centre.Y;
+
+  const TPoint CornerA = ImgToDisp(0, 0, Unturned);
+  const TPoint CornerB = ImgToDisp(Trans.ImgWidth - 1, Trans.ImgHeight - 1, Unturned);
+  const int32_t X1 = std::min(CornerA.X, CornerB.X);
+  const int32_t X2 = std::max(CornerA.X, CornerB.X);
+  const int32_t Y1 = std::min(CornerA.Y, CornerB.Y);
+  const int32_t Y2 = std::max(CornerA.Y, CornerB.Y);
+
+  // The far edge is tested last so that it wins when the image is narrower than the box.
+  if (CX < X1 + Half) CX = X1 + Half;
+  if (CX > X2 - Half) CX = X2 - Half;
+  if (CY < Y1 + Half) CY = Y1 + Half;
+  if (CY > Y2 - Half) CY = Y2 - Half;
+
+  const TPoint Turned = RotateDisp(CX, CY, Trans);
+  return TPoint{Turned.X - W / 2, Turned.Y - H / 2};
+}

@@ -1,0 +1,144 @@
+#include "geometry/DispTrans.h"
+
+#include <cmath>
+
+#include "geometry/GeomConst.h"
+#include "geometry/Rounding.h"
+#include "tamrivel/HostRecords.h"
+
+namespace {
+
+// Quarter-turn angle of an orientation code, degrees; codes 4..7 are the mirrored 0..3.
+double QuarterTurn(int32_t Orient) {
+  switch (Orient) {
+    case 1:
+    case 5:
+      return 90;
+    case 2:
+    case 6:
+      return 180;
+    case 3:
+    case 7:
+      return -90;
+    default:
+      return 0;
+  }
+}
+
+int32_t MirrorSign(int32_t Orient) { return Orient >= 4 && Orient <= 7 ? -1 : 1; }
+
+// The current view's rotation. A free rotation of a mirrored view is stored against the
+// mirrored axes, so its sign and range depend on which mirror the code selects.
+double CurrentRotation(double RotAngle, int32_t Orient, int32_t MirrorB) {
+  if (RotAngle == 0) return QuarterTurn(Orient);
+  if (RotAngle > 180) {
+    if (MirrorB == 1) return std::fabs(RotAngle - 360);
+    if (Orient == 5) return RotAngle - 360;
+    if (Orient == 7) return -RotAngle;
+    return RotAngle;
+  }
+  return MirrorB == -1 ? RotAngle - 360 : -RotAngle;
+}
+
+// A transform built by hand may carry Zoom 0; it is then read as 1 rather than divided by.
+double SafeZoom(double Zoom) { return Zoom != 0 && std::isfinite(Zoom) ? Zoom : 1; }
+
+}  // namespace
+
+long double PixelEdgeLength(const TImageGeom &OrgGeom) {
+  const long double Base = OrgGeom.PixelBase;
+  const long double Width = OrgGeom.Width;
+  const long double Scale = OrgGeom.Scale;
+  if (Scale == 0) return 1;
+  const long double Edge = Base * 1000 * Width / (Scale * 512);
+  if (Edge == 0 || !std::isfinite(Edge)) return 1;
+  return Edge;
+}
+
+TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_t DispW,
+                         int32_t DispH, TImageGeom &CurGeom) {
+  // The geometry records are byte-packed: every field is copied out before it is used.
+  const int32_t OrgOrient = OrgGeom.Orient;
+  const int32_t CurOrient = CurGeom.Orient;
+  const double OrgRotAngle = OrgGeom.RotAngle;
+  const int32_t OrgScale = OrgGeom.Scale;
+  const int32_t CurScale = CurGeom.Scale;
+  const double OrgPosX = OrgGeom.PosX;
+  const double OrgPosY = OrgGeom.PosY;
+  const double CurPosX = CurGeom.PosX;
+  const double CurPosY = CurGeom.PosY;
+
+  TDispTrans Trans;
+  Trans.ImgWidth = ImgW;
+  Trans.ImgHeight = ImgH;
+  Trans.DispWidth = DispW;
+  Trans.DispHeight = DispH;
+
+  const int32_t MirrorA = MirrorSign(OrgOrient);
+  const int32_t MirrorB = MirrorSign(CurOrient);
+  Trans.Flip = MirrorA * MirrorB;
+
+  double RotationA = 0;
+  if (OrgRotAngle != 0) {
+    OrgGeom.RotAngle = 0.0;
+    CurGeom.RotAngle = 0.0;
+  } else {
+    RotationA = QuarterTurn(OrgOrient);
+  }
+  const double CurRotAngle = CurGeom.RotAngle;
+  const double RotationB = CurrentRotation(CurRotAngle, CurOrient, MirrorB);
+  Trans.Angle = RotationB - Trans.Flip * RotationA;
+
+  Trans.Zoom = OrgScale != 0 && CurScale != 0
+                   ? static_cast<double>(CurScale) / static_cast<double>(OrgScale)
+                   : 1.0;
+
+  // The pan is measured in the stored view's axes: turned by its rotation and mirrored by its
+  // mirror only.
+  const double Edge = static_cast<double>(PixelEdgeLength(OrgGeom));
+  const double PanX = MirrorA * (CurPosX - OrgPosX) / Edge;
+  const double PanY = -(CurPosY - OrgPosY) / Edge;
+  const double T = RotationA * kPi / 180;
+  Trans.CenterX = std::cos(T) * PanX - std::sin(T) * PanY + (ImgW - 1) / 2.0;
+  Trans.CenterY = std::sin(T) * PanX + std::cos(T) * PanY + (ImgH - 1) / 2.0;
+  return Trans;
+}
+
+TDispTrans GetDispTrans(TImageRecord &ImageRec) {
+  const int32_t ImgW = ImageRec.OrgGeom.Width;
+  const int32_t ImgH = ImageRec.OrgGeom.Height;
+  const int32_t DispW = ImageRec.CurGeom.Width;
+  const int32_t DispH = ImageRec.CurGeom.Height;
+  return MakeDispTrans(ImgW, ImgH, ImageRec.OrgGeom, DispW, DispH, ImageRec.CurGeom);
+}
+
+TPointF ImgToDispF(double X, double Y, TDispTrans Trans) {
+  const double T = Trans.Angle * kPi / 180;
+  const double U = Trans.Flip * Trans.Zoom * (X - Trans.CenterX);
+  const double V = Trans.Zoom * (Y - Trans.CenterY);
+  TPointF Result;
+  Result.X = std::cos(T) * U - std::sin(T) * V + (Trans.DispWidth - 1) / 2.0;
+  Result.Y = std::sin(T) * U + std::cos(T) * V + (Trans.DispHeight - 1) / 2.0;
+  return Result;
+}
+
+TPoint ImgToDisp(int32_t X, int32_t Y, TDispTrans Trans) {
+  const TPointF Exact = ImgToDispF(X, Y, Trans);
+  return TPoint{RoundHalfEven(Exact.X), RoundHalfEven(Exact.Y)};
+}
+
+TPointF DispToImgF(int32_t X, int32_t Y, TDispTrans Trans) {
+  const double T = Trans.Angle * kPi / 180;
+  const double Zoom = SafeZoom(Trans.Zoom);
+  const double A = X - (Trans.DispWidth - 1) / 2.0;
+  const double B = Y - (Trans.DispHeight - 1) / 2.0;
+  TPointF Result;
+  Result.X = Trans.CenterX + Trans.Flip * (std::cos(T) * A + std::sin(T) * B) / Zoom;
+  Result.Y = Trans.CenterY + (-std::sin(T) * A + std::cos(T) * B) / Zoom;
+  return Result;
+}
+
+TPoint DispToImg(int32_t X, int32_t Y, TDispTrans Trans) {
+  const TPointF Exact = DispToImgF(X, Y, Trans);
+  return TPoint{RoundHalfEven(Exact.X), RoundHalfEven(Exact.Y)};
+}

@@ -1,0 +1,45 @@
+// The display transform: how an image's pixels are laid out on its display bitmap.
+//
+// A transform is built afresh from the image record for every drawing, hit test and mouse edit
+// and lives only as long as that operation. The routines take it by value and never change it.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/Point.h"
+
+struct TImageGeom;
+struct TImageRecord;
+
+struct TDispTrans {
+  int32_t ImgWidth = 0;    // image width in pixels
+  int32_t ImgHeight = 0;   // image height in pixels
+  int32_t DispWidth = 0;   // display bitmap width in pixels
+  int32_t DispHeight = 0;  // display bitmap height in pixels
+  double Zoom = 1;         // display pixels per image pixel, never 0
+  double CenterX = 0;      // image x shown at the display centre
+  double CenterY = 0;      // image y shown at the display centre
+  double Angle = 0;        // turn of the display against the image, degrees, clockwise on screen
+  int32_t Flip = 1;        // +1, or -1 when the display is mirrored left to right
+};
+
+// Edge length of one image pixel in the unit of the views' PosX and PosY; the same quantity is
+// the pixel size of ROI areas. A header whose Scale, PixelBase or Width makes it zero or
+// undefined gives 1, so that nothing downstream divides by zero.
+long double PixelEdgeLength(const TImageGeom &OrgGeom);
+
+// Builds the transform from the stored view (OrgGeom) and the current view (CurGeom). When the
+// stored view carries a free rotation, both views' RotAngle fields are reset to 0.0 in place:
+// the host relies on the plug-in to fold a free rotation back into the orientation codes.
+TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_t DispW,
+                         int32_t DispH, TImageGeom &CurGeom);
+
+// The transform of an image record's current display.
+TDispTrans GetDispTrans(TImageRecord &ImageRec);
+
+// Image point to display point, and the exact inverse. The integer variants round halves to
+// even.
+TPointF ImgToDispF(double X, double Y, TDispTrans Trans);
+TPoint ImgToDisp(int32_t X, int32_t Y, TDispTrans Trans);
+TPointF DispToImgF(int32_t X, int32_t Y, TDispTrans Trans);
+TPoint DispToImg(int32_t X, int32_t Y, TDispTrans Trans);

@@ -1,0 +1,79 @@
+#include "geometry/RasterLine.h"
+
+#include <algorithm>
+
+#include "geometry/IntDiv.h"
+
+TRasterLine::TRasterLine(TPoint From, TPoint To) {
+  From = LimitRasterPoint(From);
+  To = LimitRasterPoint(To);
+  StartX = From.X;
+  StartY = From.Y;
+  EndX = To.X;
+  Top = std::min(From.Y, To.Y);
+  Bottom = std::max(From.Y, To.Y);
+
+  const int64_t Dx = static_cast<int64_t>(To.X) - From.X;
+  const int64_t Dy = static_cast<int64_t>(To.Y) - From.Y;
+  AbsDx = Dx < 0 ? -Dx : Dx;
+  AbsDy = Dy < 0 ? -Dy : Dy;
+  XStep = Dx < 0 ? -1 : 1;
+  YStep = Dy < 0 ? -1 : 1;
+
+  if (Dy == 0) {
+    Kind = Dx == 0 ? TKind::Empty : TKind::Horizontal;
+    return;
+  }
+  if (Dx == 0) {
+    Kind = TKind::Vertical;
+    return;
+  }
+  Kind = AbsDx > AbsDy ? TKind::XMajor : TKind::YMajor;
+  // The tie-breaking bias: set for lines going up and to the left, for steep lines going down
+  // and to the left and for flat lines going up and to the right. Together with the plain walk
+  // of the other directions this makes a line and its reverse cover the same pixels.
+  const bool Flat = Kind == TKind::XMajor;
+  const bool Biased = (Dx < 0 && Dy < 0) || (Dx < 0 && Dy > 0 && !Flat) ||
+                      (Dx > 0 && Dy < 0 && Flat);
+  Bias = Biased ? 1 : 0;
+}
+
+TRowRun TRasterLine::Row(int32_t Y) const {
+  // Steps from the start along y, counted in the direction of the line.
+  const int64_t Along = (static_cast<int64_t>(Y) - StartY) * YStep;
+  switch (Kind) {
+    case TKind::Empty:
+      return TRowRun{};
+    case TKind::Horizontal:
+      if (Y != StartY) return TRowRun{};
+      return EndX > StartX ? TRowRun{StartX, EndX} : TRowRun{EndX + 1, StartX + 1};
+    case TKind::Vertical:
+      if (Along < 0 || Along >= AbsDy) return TRowRun{};
+      return TRowRun{StartX, StartX + 1};
+    case TKind::YMajor: {
+      // Pixel j of the walk lies Along = j rows from the start and
+      // ceil((2 j dx + bias - dy) / 2 dy) columns across.
+      if (Along < 0 || Along >= AbsDy) return TRowRun{};
+      const int64_t Across = CeilDiv(2 * Along * AbsDx + Bias - AbsDy, 2 * AbsDy);
+      const int32_t X = static_cast<int32_t>(StartX + XStep * Across);
+      return TRowRun{X, X + 1};
+    }
+    case TKind::XMajor: {
+      // Pixel i of the walk lies ceil((2 i dy + bias - dx) / 2 dx) rows from the start; the
+      // pixels of row Along are those from the first i that reaches it to the first that
+      // reaches the next row, of the dx pixels drawn.
+      if (Along < 0) return TRowRun{};
+      const int64_t First =
+          std::max<int64_t>(0, FloorDiv(2 * AbsDx * (Along - 1) + AbsDx - Bias, 2 * AbsDy) + 1);
+      const int64_t Next =
+          std::min<int64_t>(AbsDx, FloorDiv(2 * AbsDx * Along + AbsDx - Bias, 2 * AbsDy) + 1);
+      if (First >= Next) return TRowRun{};
+      if (XStep > 0) {
+        return TRowRun{static_cast<int32_t>(StartX + First), static_cast<int32_t>(StartX + Next)};
+      }
+      return TRowRun{static_cast<int32_t>(StartX - Next + 1),
+                     static_cast<int32_t>(StartX - First + 1)};
+    }
+  }
+  return TRowRun{};
+}

@@ -1,0 +1,424 @@
+#include "objects/MnRoiInfo.h"
+
+#include <cstring>
+#include <vector>
+
+#include "geometry/Distance.h"
+#include "geometry/Rounding.h"
+#include "objects/CombiBase.h"
+#include "objects/RoiLabel.h"
+#include "objects/RoiStatistics.h"
+
+namespace {
+
+enum : int32_t { kOpBegin = 0, kOpDrag = 1, kOpEnd = 2, kOpSetValue = 3 };
+enum : int32_t { kCodeMove = 1, kCodeFirstHandle = 2, kCodeLastHandle = 9 };
+enum : int32_t { kValueFirstX = 0, kValueFirstY = 1 };
+
+constexpr int32_t kBoxStartMin = 2147483647;
+constexpr int32_t kBoxStartMax = -2147483647;
+
+// Limits Value into Low .. High, a value below Low first; in 64 bits, so that a far mouse
+// movement added to a coordinate cannot overflow.
+int32_t Limit64(int64_t Value, int64_t Low, int64_t High) {
+  if (Value < Low) Value = Low;
+  else if (Value > High) Value = High;
+  if (Value < INT32_MIN) return INT32_MIN;
+  if (Value > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(Value);
+}
+
+int64_t Distance2(TPoint A, TPoint B) {
+  const int64_t Dx = int64_t{A.X} - B.X;
+  const int64_t Dy = int64_t{A.Y} - B.Y;
+  return Dx * Dx + Dy * Dy;
+}
+
+TRoiBox BoxOf(const TPoint *Points, int32_t Count) {
+  TRoiBox Box{kBoxStartMin, kBoxStartMin, kBoxStartMax, kBoxStartMax};
+  for (int32_t I = 0; I < Count; ++I) {
+    if (Points[I].X < Box.MinX) Box.MinX = Points[I].X;
+    if (Points[I].Y < Box.MinY) Box.MinY = Points[I].Y;
+    if (Points[I].X > Box.MaxX) Box.MaxX = Points[I].X;
+    if (Points[I].Y > Box.MaxY) Box.MaxY = Points[I].Y;
+  }
+  return Box;
+}
+
+// The shift that keeps a box Min .. Max inside 0 .. Last when moved by Move: first it may not
+// go below 0, then not beyond Last.
+int64_t KeepInside(int64_t Move, int32_t Min, int32_t Max, int32_t Last) {
+  if (Min + Move < 0) Move = -int64_t{Min};
+  if (Max + Move > Last) Move = int64_t{Last} - Max;
+  return Move;
+}
+
+}  // namespace
+
+TMnRoiInfo::TMnRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue)
+    : TRoiInfo(AnaKindValue, AnaParamValue) {
+  RoiKind = kRoiKindFreehand;
+  PointCount = 0;
+  RubberPoint = TPoint{kNotSet, kNotSet};
+  VertexMode = kVertexOff;
+}
+
+TRoiInfo *TMnRoiInfo::CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const {
+  return new TMnRoiInfo(AnaKindValue, AnaParamValue);
+}
+
+bool TMnRoiInfo::Draw() {
+  // A ROI without vertices has nothing to show and keeps its request for later.
+  if (PointCount == 0) return true;
+  ServeRecalcRequest(*this);
+  // FIXME: the outline, the rubber-band line, the display handles, the handle and vertex
+  // marks and the letter beside the outline are not drawn yet; only the label block is.
+  return TRoiInfo::Draw();
+}
+
+void TMnRoiInfo::MakeLabelText() {
+  // While drawing by clicks the label follows the rubber point; afterwards it shows the last
+  // vertex, which is the first once the polygon is closed.
+  const TPoint Reference = HasRubberPoint() ? RubberPoint : Points[PointCount > 0 ? PointCount - 1 : 0];
+  MakeRoiLabelText(*this, Reference);
+}
+
+int32_t TMnRoiInfo::GetCursorKind(int32_t Code) {
+  // FIXME: the cursor kinds of the hit codes, turned with the display, are missing; every code
+  // answers the default cursor.
+  (void)Code;
+  return 0;
+}
+
+void TMnRoiInfo::PaintPreview(TImage &Picture) {
+  // FIXME: the scaled outline is not drawn into the preview picture yet.
+  (void)Picture;
+}
+
+bool TMnRoiInfo::HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) {
+  // FIXME: the handle, vertex and edge tests are missing; nothing is ever hit.
+  (void)Mode;
+  (void)X;
+  (void)Y;
+  Cursor = 0;
+  Code = 0;
+  return false;
+}
+
+void TMnRoiInfo::Assign(const TObject *Source) {
+  TRoiInfo::Assign(Source);
+  const auto *Freehand = dynamic_cast<const TMnRoiInfo *>(Source);
+  if (Freehand == nullptr || Freehand == this) return;
+  PointCount = Freehand->PointCount;
+  std::memcpy(MasterPoints, Freehand->MasterPoints, sizeof(MasterPoints));
+  MasterBox = Freehand->MasterBox;
+  std::memcpy(Points, Freehand->Points, sizeof(Points));
+  PointBox = Freehand->PointBox;
+  RubberPoint = Freehand->RubberPoint;
+  VertexMode = Freehand->VertexMode;
+  std::memcpy(DisplayHandles, Freehand->DisplayHandles, sizeof(DisplayHandles));
+}
+
+void TMnRoiInfo::AddVertex(int32_t X, int32_t Y, TAddVertex Mode) {
+  const TImageSize Size = RoiImageSize(*this);
+  X = LimitTo(X, 0, Size.Width - 1);
+  Y = LimitTo(Y, 0, Size.Height - 1);
+  const bool Forced = Mode == TAddVertex::Force;
+  if (PointCount > 0 && Points[PointCount - 1] == TPoint{X, Y} && !Forced) return;
+  if (!Forced && PointCount >= kFreehandDrawLimit) return;
+  // Even a forced vertex never goes past the array.
+  if (PointCount >= kFreehandCapacity) return;
+  Points[PointCount] = TPoint{X, Y};
+  ++PointCount;
+  SetRubberPoint(X, Y);
+}
+
+void TMnRoiInfo::SetRubberPoint(int32_t X, int32_t Y) {
+  if (X == kNotSet) {
+    RubberPoint = TPoint{kNotSet, Y};
+    return;
+  }
+  const TImageSize Size = RoiImageSize(*this);
+  RubberPoint = TPoint{LimitTo(X, 0, Size.Width - 1), LimitTo(Y, 0, Size.Height - 1)};
+}
+
+void TMnRoiInfo::CloseOutline() {
+  if (PointCount == 0) return;
+  AddVertex(Points[0].X, Points[0].Y, TAddVertex::Force);
+  SetRubberPoint(kNotSet, kNotSet);
+  PointBox = BoxOf(Points, PointCount);
+  for (int32_t I = 0; I < PointCount; ++I) {
+    MasterPoints[I] = TPoint{Points[I].X * kMasterScale, Points[I].Y * kMasterScale};
+  }
+  MasterBox = TRoiBox{PointBox.MinX * kMasterScale, PointBox.MinY * kMasterScale,
+                      PointBox.MaxX * kMasterScale, PointBox.MaxY * kMasterScale};
+  ApplyBox();
+}
+
+void TMnRoiInfo::ApplyBox() {
+  const double MasterW = static_cast<double>(MasterBox.MaxX) - MasterBox.MinX;
+  const double MasterH = static_cast<double>(MasterBox.MaxY) - MasterBox.MinY;
+  const double BoxW = static_cast<double>(PointBox.MaxX) - PointBox.MinX;
+  const double BoxH = static_cast<double>(PointBox.MaxY) - PointBox.MinY;
+  const double Sx = MasterW == 0 ? 1 : BoxW / MasterW;
+  const double Sy = MasterH == 0 ? 1 : BoxH / MasterH;
+  for (int32_t I = 0; I < PointCount; ++I) {
+    const double Mx = static_cast<double>(MasterPoints[I].X) - MasterBox.MinX;
+    const double My = static_cast<double>(MasterPoints[I].Y) - MasterBox.MinY;
+    Points[I].X = Limit64(int64_t{RoundHalfEven(Mx * Sx)} + PointBox.MinX, INT32_MIN, INT32_MAX);
+    Points[I].Y = Limit64(int64_t{RoundHalfEven(My * Sy)} + PointBox.MinY, INT32_MIN, INT32_MAX);
+  }
+}
+
+void TMnRoiInfo::UpdateBoxes() {
+  MasterBox = BoxOf(MasterPoints, PointCount);
+  PointBox = BoxOf(Points, PointCount);
+}
+
+TPoint TMnRoiInfo::MasterOf(int32_t X, int32_t Y) const {
+  const long double MasterW = static_cast<long double>(MasterBox.MaxX) - MasterBox.MinX;
+  const long double MasterH = static_cast<long double>(MasterBox.MaxY) - MasterBox.MinY;
+  const long double BoxW = static_cast<long double>(PointBox.MaxX) - PointBox.MinX;
+  const long double BoxH = static_cast<long double>(PointBox.MaxY) - PointBox.MinY;
+  const long double Fx = BoxW == 0 ? 1 : MasterW / BoxW;
+  const long double Fy = BoxH == 0 ? 1 : MasterH / BoxH;
+  const long double Ox = static_cast<long double>(X) - PointBox.MinX;
+  const long double Oy = static_cast<long double>(Y) - PointBox.MinY;
+  return TPoint{Limit64(int64_t{RoundHalfEven(Ox * Fx)} + MasterBox.MinX, INT32_MIN, INT32_MAX),
+                Limit64(int64_t{RoundHalfEven(Oy * Fy)} + MasterBox.MinY, INT32_MIN, INT32_MAX)};
+}
+
+void TMnRoiInfo::DeleteVertex(int32_t Code) {
+  if (Code < kCodeDeleteVertex || PointCount <= 3) return;
+  const int64_t Index = int64_t{Code} - kCodeDeleteVertex;
+  // Only vertices before the closing one can be deleted.
+  if (Index > PointCount - 2) return;
+  for (int32_t I = static_cast<int32_t>(Index); I + 1 < PointCount; ++I) {
+    Points[I] = Points[I + 1];
+    MasterPoints[I] = MasterPoints[I + 1];
+  }
+  --PointCount;
+  // Closed again, also when vertex 0 was the one deleted.
+  Points[PointCount - 1] = Points[0];
+  MasterPoints[PointCount - 1] = MasterPoints[0];
+  UpdateBoxes();
+  ApplyBox();
+}
+
+void TMnRoiInfo::InsertVertex(int32_t X, int32_t Y) {
+  const TImageSize Size = RoiImageSize(*this);
+  if (PointCount >= kFreehandInsertLimit) return;
+  if (X < 0 || Y < 0 || X > Size.Width - 1 || Y > Size.Height - 1) return;
+  double Best = kLineDistMiss;
+  int32_t Edge = -1;
+  for (int32_t I = 0; I + 1 < PointCount; ++I) {
+    const double Dist = LineDist(Points[I].X, Points[I].Y, Points[I + 1].X, Points[I + 1].Y, X, Y);
+    if (Dist < Best) {
+      Best = Dist;
+      Edge = I;
+    }
+  }
+  if (Edge < 0) return;
+  const TPoint New = {X, Y};
+  if (New == Points[Edge] || New == Points[Edge + 1]) return;
+  const TPoint Master = MasterOf(X, Y);
+  for (int32_t I = PointCount; I > Edge + 1; --I) {
+    Points[I] = Points[I - 1];
+    MasterPoints[I] = MasterPoints[I - 1];
+  }
+  Points[Edge + 1] = New;
+  MasterPoints[Edge + 1] = Master;
+  ++PointCount;
+  UpdateBoxes();
+  ApplyBox();
+}
+
+void TMnRoiInfo::DeleteCrowdedVertices() {
+  const int32_t N = PointCount;
+  if (N <= 4) return;
+  int64_t Closest = 999999;
+  for (int32_t I = 0; I + 1 < N; ++I) {
+    const int64_t D2 = Distance2(Points[I], Points[I + 1]);
+    if (D2 < Closest) Closest = D2;
+  }
+  // Neighbours all more than 50 pixels apart are not crowded.
+  if (Closest > 2500) return;
+  const int64_t Threshold = Closest + 10 < 2500 ? Closest + 10 : 2500;
+  // Each vertex is compared with the last one kept, not with its neighbour.
+  std::vector<bool> Marked(static_cast<size_t>(N), false);
+  int32_t Anchor = 0;
+  for (int32_t J = 1; J <= N - 2; ++J) {
+    if (Distance2(Points[Anchor], Points[J]) <= Threshold) {
+      Marked[static_cast<size_t>(J)] = true;
+    } else {
+      Anchor = J;
+    }
+  }
+  if (Distance2(Points[N - 2], Points[N - 1]) <= Threshold) Marked[static_cast<size_t>(N - 2)] = true;
+  std::vector<TPoint> Kept;
+  for (int32_t J = 0; J <= N - 2; ++J) {
+    if (!Marked[static_cast<size_t>(J)]) Kept.push_back(Points[J]);
+  }
+  if (Kept.size() == static_cast<size_t>(N - 1) || Kept.size() <= 2) return;
+  PointCount = 0;
+  for (TPoint P : Kept) AddVertex(P.X, P.Y, TAddVertex::IfNew);
+  CloseOutline();
+}
+
+int32_t TMnRoiInfo::EffectiveBoxCode(int32_t Code) const {
+  if (Code < 2 || Code > 5) return Code;
+  const bool Width = MasterHasWidth();
+  const bool Height = MasterHasHeight();
+  if (!Width && !Height) return kCodeMove;
+  if (!Width) {
+    constexpr int32_t kTopOrBottom[4] = {6, 7, 6, 7};
+    return kTopOrBottom[Code - 2];
+  }
+  if (!Height) {
+    constexpr int32_t kLeftOrRight[4] = {8, 9, 9, 8};
+    return kLeftOrRight[Code - 2];
+  }
+  return Code;
+}
+
+int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress,
+                              int32_t YNow, int32_t YPress) {
+  if (Op == kOpBegin) {
+    BeginEditSnapshot(*this);
+    return 0;
+  }
+  if (Op == kOpEnd) {
+    EndEditSnapshot(*this);
+    return 0;
+  }
+  // Without vertices there is no box to move.
+  if (PointCount == 0) return 0;
+  const TImageSize Size = RoiImageSize(*this);
+  if (Op == kOpSetValue) {
+    int64_t Dx = 0;
+    int64_t Dy = 0;
+    if (Code == kValueFirstX) Dx = int64_t{XNow} - Points[0].X;
+    if (Code == kValueFirstY) Dy = int64_t{XNow} - Points[0].Y;
+    Dx = KeepInside(Dx, PointBox.MinX, PointBox.MaxX, Size.Width - 1);
+    Dy = KeepInside(Dy, PointBox.MinY, PointBox.MaxY, Size.Height - 1);
+    PointBox = TRoiBox{Limit64(PointBox.MinX + Dx, INT32_MIN, INT32_MAX),
+                       Limit64(PointBox.MinY + Dy, INT32_MIN, INT32_MAX),
+                       Limit64(PointBox.MaxX + Dx, INT32_MIN, INT32_MAX),
+                       Limit64(PointBox.MaxY + Dy, INT32_MIN, INT32_MAX)};
+    ApplyBox();
+    return 0;
+  }
+  if (Op != kOpDrag) return 0;
+  const auto *Snapshot = dynamic_cast<const TMnRoiInfo *>(EditSnapshot);
+  if (Snapshot == nullptr || Snapshot->PointCount == 0) return 0;
+  const int32_t Dx = Limit64(int64_t{XNow} - XPress, INT32_MIN, INT32_MAX);
+  const int32_t Dy = Limit64(int64_t{YNow} - YPress, INT32_MIN, INT32_MAX);
+  if (Code >= kCodeMoveVertex && Code < kCodeDeleteVertex) {
+    DragVertex(*Snapshot, Code - kCodeMoveVertex, Dx, Dy);
+    return 0;
+  }
+  if (Code >= kCodeMove && Code <= kCodeLastHandle) DragBox(*Snapshot, Code, Dx, Dy);
+  ApplyBox();
+  return 0;
+}
+
+void TMnRoiInfo::DragVertex(const TMnRoiInfo &Snapshot, int32_t Index, int32_t Dx, int32_t Dy) {
+  if (Index >= PointCount || Index >= Snapshot.PointCount) return;
+  const TImageSize Size = RoiImageSize(*this);
+  const TPoint From = Snapshot.Points[Index];
+  const TPoint To = {Limit64(int64_t{From.X} + Dx, 0, Size.Width - 1),
+                     Limit64(int64_t{From.Y} + Dy, 0, Size.Height - 1)};
+  const TPoint Master = MasterOf(To.X, To.Y);
+  Points[Index] = To;
+  MasterPoints[Index] = Master;
+  if (Index == 0) {
+    Points[PointCount - 1] = Points[0];
+    MasterPoints[PointCount - 1] = MasterPoints[0];
+  }
+  UpdateBoxes();
+  ApplyBox();
+}
+
+void TMnRoiInfo::DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, int32_t Dy) {
+  const TImageSize Size = RoiImageSize(*this);
+  const int64_t W1 = int64_t{Size.Width} - 1;
+  const int64_t H1 = int64_t{Size.Height} - 1;
+  const TRoiBox &S = Snapshot.PointBox;
+  const int64_t MinX = int64_t{S.MinX} + Dx, MaxX = int64_t{S.MaxX} + Dx;
+  const int64_t MinY = int64_t{S.MinY} + Dy, MaxY = int64_t{S.MaxY} + Dy;
+  TRoiBox &B = PointBox;
+  switch (EffectiveBoxCode(Code)) {
+    case kCodeMove: {
+      const int64_t MoveX = KeepInside(Dx, S.MinX, S.MaxX, Size.Width - 1);
+      const int64_t MoveY = KeepInside(Dy, S.MinY, S.MaxY, Size.Height - 1);
+      B = TRoiBox{Limit64(S.MinX + MoveX, INT32_MIN, INT32_MAX),
+                  Limit64(S.MinY + MoveY, INT32_MIN, INT32_MAX),
+                  Limit64(S.MaxX + MoveX, INT32_MIN, INT32_MAX),
+                  Limit64(S.MaxY + MoveY, INT32_MIN, INT32_MAX)};
+      break;
+    }
+    case 2:  // handle 0, top-left
+      B.MinX = Limit64(MinX, 0, int64_t{S.MaxX} - 1);
+      B.MinY = Limit64(MinY, 0, int64_t{S.MaxY} - 1);
+      break;
+    case 3:  // handle 1, bottom-right
+      B.MaxX = Limit64(MaxX, int64_t{S.MinX} + 1, W1);
+      B.MaxY = Limit64(MaxY, int64_t{S.MinY} + 1, H1);
+      break;
+    case 4:  // handle 2, top-right
+      B.MaxX = Limit64(MaxX, int64_t{S.MinX} + 1, W1);
+      B.MinY = Limit64(MinY, 0, int64_t{S.MaxY} - 1);
+      break;
+    case 5:  // handle 3, bottom-left
+      B.MinX = Limit64(MinX, 0, int64_t{S.MaxX} - 1);
+      B.MaxY = Limit64(MaxY, int64_t{S.MinY} + 1, H1);
+      break;
+    case 6:  // handle 4, top; a shape of one row moves as a whole
+      if (!MasterHasHeight()) {
+        B.MinY = Limit64(MinY, 0, H1);
+        B.MaxY = B.MinY;
+      } else {
+        B.MinY = Limit64(MinY, 0, int64_t{S.MaxY} - 1);
+      }
+      break;
+    case 7:  // handle 5, bottom
+      if (!MasterHasHeight()) {
+        B.MaxY = Limit64(MaxY, 0, H1);
+        B.MinY = B.MaxY;
+      } else {
+        B.MaxY = Limit64(MaxY, int64_t{S.MinY} + 1, H1);
+      }
+      break;
+    case 8:  // handle 6, left; a shape of one column moves as a whole
+      if (!MasterHasWidth()) {
+        B.MinX = Limit64(MinX, 0, W1);
+        B.MaxX = B.MinX;
+      } else {
+        B.MinX = Limit64(MinX, 0, int64_t{S.MaxX} - 1);
+      }
+      break;
+    case 9:  // handle 7, right
+      if (!MasterHasWidth()) {
+        B.MaxX = Limit64(MaxX, 0, W1);
+        B.MinX = B.MaxX;
+      } else {
+        B.MaxX = Limit64(MaxX, int64_t{S.MinX} + 1, W1);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TMnRoiInfo::CalcStatistics() {
+  if (PointCount == 0) return;
+  // While drawing by clicks the polygon runs on to the rubber point and back to the start.
+  if (DrawState == kDrawClicking && HasRubberPoint()) {
+    std::vector<TPoint> Polygon(Points, Points + PointCount);
+    Polygon.push_back(RubberPoint);
+    Polygon.push_back(Points[0]);
+    CalcRoiStatistics(*this, Polygon.data(), static_cast<int32_t>(Polygon.size()));
+    return;
+  }
+  CalcRoiStatistics(*this, Points, PointCount);
+}

@@ -1,0 +1,107 @@
+// The freehand ROI: a closed polygon of up to 1,200 stored vertices on one image.
+//
+// It keeps two copies of the polygon. The master shape, at 1/100 pixel, changes only when
+// vertices are added, deleted or moved; the current vertices, in whole image pixels, are the
+// master shape stretched into the box PointBox. Moving and resizing change only that box, so
+// resizing back and forth never wears the shape down.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/Point.h"
+#include "objects/RoiInfo.h"
+#include "tamrivel/AnaObjects.h"
+
+constexpr int32_t kRoiKindFreehand = 50;
+constexpr int32_t kFreehandCapacity = 1201;   // entries of each vertex array
+constexpr int32_t kFreehandDrawLimit = 1197;  // vertices a drawing may add
+constexpr int32_t kFreehandInsertLimit = 1200;
+constexpr int32_t kFreehandHandleCount = 8;
+constexpr int32_t kMasterScale = 100;         // master coordinates are 1/100 pixel
+
+// Vertex editing modes, set by the settings window.
+enum : int32_t { kVertexOff = 0, kVertexMove = 1, kVertexDelete = 2, kVertexInsert = 3 };
+
+// Hit codes of the vertex modes.
+constexpr int32_t kCodeMoveVertex = 10000;
+constexpr int32_t kCodeDeleteVertex = 20000;
+constexpr int32_t kCodeInsertVertex = 30000;
+
+// An axis-parallel box, its edges included.
+struct TRoiBox {
+  int32_t MinX = 0;
+  int32_t MinY = 0;
+  int32_t MaxX = 0;
+  int32_t MaxY = 0;
+};
+
+// Whether AddVertex takes a vertex equal to the last one and one beyond the drawing limit.
+enum class TAddVertex { IfNew, Force };
+
+class TMnRoiInfo : public TRoiInfo {
+public:
+  // A ROI without vertices and without rubber point, of kind 50.
+  TMnRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue);
+
+  const char *ClassName() const override { return "TMnRoiInfo"; }
+
+  bool Draw() override;
+  void MakeLabelText() override;
+  int32_t GetCursorKind(int32_t Code) override;
+  TRoiInfo *CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const override;
+  void PaintPreview(TImage &Picture) override;
+  // After the ROI part, copies the vertices, both boxes, the rubber point, the vertex mode and
+  // the display handles from another freehand ROI.
+  void Assign(const TObject *Source) override;
+  bool HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) override;
+  // Op 0 begins a drag, 1 moves the ROI (code 1), a box side or corner (codes 2 to 9) or one
+  // vertex (10000 + i) from the drag's snapshot, 2 ends the drag, 3 moves the whole polygon so
+  // that its first vertex's x (code 0) or y (code 1) becomes XNow, as far as the image allows.
+  // Coordinates are image pixels. Answers 0.
+  int32_t EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress, int32_t YNow,
+                    int32_t YPress) override;
+  void CalcStatistics() override;
+
+  // Appends a vertex while drawing, limited to the image. A vertex equal to the last one, or
+  // one beyond 1,197 vertices, is taken only when forced. The rubber point moves onto it.
+  void AddVertex(int32_t X, int32_t Y, TAddVertex Mode);
+  // Sets the rubber point, limited to the image; X = kNotSet clears it.
+  void SetRubberPoint(int32_t X, int32_t Y);
+  bool HasRubberPoint() const { return RubberPoint.X != kNotSet; }
+  // Closes the polygon with a copy of its first vertex and makes the current vertices the
+  // master shape.
+  void CloseOutline();
+  // Recomputes Points from MasterPoints stretched from MasterBox into PointBox.
+  void ApplyBox();
+  // Recomputes both boxes from the valid entries.
+  void UpdateBoxes();
+  // Deletes vertex Code - 20000 and closes the polygon again.
+  void DeleteVertex(int32_t Code);
+  // Inserts (X, Y) into the nearest edge whose perpendicular foot lies on it.
+  void InsertVertex(int32_t X, int32_t Y);
+  // Thins out the vertices about as crowded as the closest pair; vertex 0 always stays.
+  void DeleteCrowdedVertices();
+
+  // Whether the master shape spans more than one master unit across or down; a shape of one
+  // column or one row turns corner handles into side handles.
+  bool MasterHasWidth() const { return MasterBox.MaxX != MasterBox.MinX; }
+  bool MasterHasHeight() const { return MasterBox.MaxY != MasterBox.MinY; }
+  // Box handle codes 2 to 5 as they act on a master shape without width or height; other codes
+  // come back unchanged.
+  int32_t EffectiveBoxCode(int32_t Code) const;
+
+  TPoint MasterPoints[kFreehandCapacity] = {};  // 1/100 pixel
+  TRoiBox MasterBox;
+  TRoiBox PointBox;  // image pixels
+  TPoint DisplayHandles[kFreehandHandleCount] = {};  // display pixels as last drawn
+  int32_t PointCount = 0;  // valid entries of both arrays, closing vertex included
+  TPoint Points[kFreehandCapacity] = {};  // image pixels
+  TPoint RubberPoint = {kNotSet, kNotSet};
+  int32_t VertexMode = kVertexOff;
+
+private:
+  // Master position of an image point under the current boxes.
+  TPoint MasterOf(int32_t X, int32_t Y) const;
+  void DragVertex(const TMnRoiInfo &Snapshot, int32_t Index, int32_t Dx, int32_t Dy);
+  void DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, int32_t Dy);
+};

@@ -1,0 +1,259 @@
+#include "objects/OvRoiInfo.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "geometry/Rounding.h"
+#include "objects/CombiBase.h"
+#include "objects/RoiLabel.h"
+#include "objects/RoiStatistics.h"
+
+namespace {
+
+constexpr long double kPiL = 3.141592653589793238462643383279502884L;
+
+enum : int32_t { kOpBegin = 0, kOpDrag = 1, kOpEnd = 2, kOpSetValue = 3 };
+enum : int32_t { kCodeMove = 1, kCodeFirstHandle = 2, kCodeLastResize = 9, kCodeRotateA = 10,
+                 kCodeRotateB = 11 };
+
+// Signs of the local position of the eight resize handles (codes 2 to 9).
+struct THandleSigns {
+  int32_t X;
+  int32_t Y;
+};
+constexpr THandleSigns kResizeSigns[8] = {
+    {-1, -1}, {+1, +1}, {+1, -1}, {-1, +1}, {0, -1}, {0, +1}, {-1, 0}, {+1, 0},
+};
+
+int32_t Limited32(int64_t Value) {
+  if (Value < INT32_MIN) return INT32_MIN;
+  if (Value > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(Value);
+}
+
+long double Length(long double X, long double Y) { return std::sqrt(X * X + Y * Y); }
+
+}  // namespace
+
+int32_t NormaliseAngle(int64_t Degrees) {
+  // The same result as subtracting 360 while above 180 and adding it while below -179.
+  if (Degrees > 180) Degrees -= 360 * ((Degrees - 180 + 359) / 360);
+  if (Degrees < -179) Degrees += 360 * ((-179 - Degrees + 359) / 360);
+  return static_cast<int32_t>(Degrees);
+}
+
+TOvRoiInfo::TOvRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue)
+    : TRoiInfo(AnaKindValue, AnaParamValue) {
+  RoiKind = kRoiKindEllipse;
+  FillDegreeTables(SinTable, CosTable);
+}
+
+TRoiInfo *TOvRoiInfo::CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const {
+  return new TOvRoiInfo(AnaKindValue, AnaParamValue);
+}
+
+bool TOvRoiInfo::Draw() {
+  ServeRecalcRequest(*this);
+  // FIXME: the outline, the display handles, the handle marks and the letter beside the
+  // outline are not drawn yet; only the label block is.
+  return TRoiInfo::Draw();
+}
+
+void TOvRoiInfo::MakeLabelText() { MakeRoiLabelText(*this, TPoint{CenterX, CenterY}); }
+
+int32_t TOvRoiInfo::GetCursorKind(int32_t Code) {
+  // FIXME: the cursor kinds of the hit codes, turned with the display and the ellipse, are
+  // missing; every code answers the default cursor.
+  (void)Code;
+  return 0;
+}
+
+void TOvRoiInfo::PaintPreview(TImage &Picture) {
+  // FIXME: the scaled outline is not drawn into the preview picture yet.
+  (void)Picture;
+}
+
+bool TOvRoiInfo::HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) {
+  // FIXME: the handle and outline tests are missing; nothing is ever hit.
+  (void)Mode;
+  (void)X;
+  (void)Y;
+  Cursor = 0;
+  Code = 0;
+  return false;
+}
+
+void TOvRoiInfo::Assign(const TObject *Source) {
+  TRoiInfo::Assign(Source);
+  const auto *Ellipse = dynamic_cast<const TOvRoiInfo *>(Source);
+  if (Ellipse == nullptr || Ellipse == this) return;
+  std::memcpy(SinTable, Ellipse->SinTable, sizeof(SinTable));
+  std::memcpy(CosTable, Ellipse->CosTable, sizeof(CosTable));
+  std::memcpy(ImageHandles, Ellipse->ImageHandles, sizeof(ImageHandles));
+  std::memcpy(DisplayHandles, Ellipse->DisplayHandles, sizeof(DisplayHandles));
+  RadiusX = Ellipse->RadiusX;
+  RadiusY = Ellipse->RadiusY;
+  CenterX = Ellipse->CenterX;
+  CenterY = Ellipse->CenterY;
+  Angle = Ellipse->Angle;
+  std::memcpy(Outline, Ellipse->Outline, sizeof(Outline));
+  OutlineCount = Ellipse->OutlineCount;
+}
+
+void TOvRoiInfo::SetGeometry(int32_t RadiusXValue, int32_t RadiusYValue, int32_t CenterXValue,
+                             int32_t CenterYValue, int32_t AngleValue) {
+  RadiusX = RadiusXValue;
+  RadiusY = RadiusYValue;
+  CenterX = CenterXValue;
+  CenterY = CenterYValue;
+  Angle = AngleValue;
+  LimitGeometry();
+  BuildOutline();
+}
+
+void TOvRoiInfo::LimitGeometry() {
+  const TImageSize Size = RoiImageSize(*this);
+  RadiusX = LimitTo(RadiusX, kEllipseMinRadius, kEllipseMaxRadius);
+  RadiusY = LimitTo(RadiusY, kEllipseMinRadius, kEllipseMaxRadius);
+  CenterX = LimitTo(CenterX, 0, Size.Width - 1);
+  CenterY = LimitTo(CenterY, 0, Size.Height - 1);
+  Angle = NormaliseAngle(Angle);
+}
+
+void TOvRoiInfo::BuildOutline() {
+  const TImageSize Size = RoiImageSize(*this);
+  OutlineCount = MakeEllipseOutline(RadiusX, RadiusY, CenterX, CenterY, Angle, Size.Width,
+                                    Size.Height, SinTable, CosTable, Outline, ImageHandles);
+}
+
+int32_t TOvRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress,
+                              int32_t YNow, int32_t YPress) {
+  switch (Op) {
+    case kOpBegin:
+      BeginEditSnapshot(*this);
+      return 0;
+    case kOpEnd:
+      EndEditSnapshot(*this);
+      return 0;
+    case kOpSetValue:
+      if (Code == kEllipseValueCenterX) CenterX = XNow;
+      if (Code == kEllipseValueCenterY) CenterY = XNow;
+      if (Code == kEllipseValueRadiusX) RadiusX = XNow;
+      if (Code == kEllipseValueRadiusY) RadiusY = XNow;
+      if (Code == kEllipseValueAngle) Angle = XNow;
+      LimitGeometry();
+      BuildOutline();
+      return 0;
+    case kOpDrag:
+      break;
+    default:
+      return 0;
+  }
+  // A drag step without a begun drag has nothing to work from.
+  const auto *Snapshot = dynamic_cast<const TOvRoiInfo *>(EditSnapshot);
+  if (Snapshot == nullptr) return 0;
+  const int32_t Dx = Limited32(int64_t{XNow} - XPress);
+  const int32_t Dy = Limited32(int64_t{YNow} - YPress);
+  if (Code == kCodeMove) {
+    DragMove(*Snapshot, Dx, Dy);
+  } else if (Code >= kCodeFirstHandle && Code <= kCodeLastResize) {
+    DragResize(*Snapshot, Code, Dx, Dy);
+  } else if (Code == kCodeRotateA || Code == kCodeRotateB) {
+    DragRotate(*Snapshot, TPoint{XPress, YPress}, TPoint{XNow, YNow});
+  }
+  return 0;
+}
+
+void TOvRoiInfo::DragMove(const TOvRoiInfo &Snapshot, int32_t Dx, int32_t Dy) {
+  const TImageSize Size = RoiImageSize(*this);
+  const int64_t Cx = Snapshot.CenterX;
+  const int64_t Cy = Snapshot.CenterY;
+  int64_t MoveX = Dx;
+  int64_t MoveY = Dy;
+  if (Cx + MoveX < 0) {
+    MoveX = -Cx;
+  } else if (Cx + MoveX > Size.Width - 1) {
+    MoveX = Size.Width - 1 - Cx;
+  }
+  if (Cy + MoveY < 0) {
+    MoveY = -Cy;
+  } else if (Cy + MoveY > Size.Height - 1) {
+    MoveY = Size.Height - 1 - Cy;
+  }
+  CenterX = Limited32(Cx + MoveX);
+  CenterY = Limited32(Cy + MoveY);
+  RadiusX = Snapshot.RadiusX;
+  RadiusY = Snapshot.RadiusY;
+  Angle = Snapshot.Angle;
+  BuildOutline();
+}
+
+void TOvRoiInfo::DragResize(const TOvRoiInfo &Snapshot, int32_t Code, int32_t Dx, int32_t Dy) {
+  const TImageSize Size = RoiImageSize(*this);
+  const THandleSigns Sign = kResizeSigns[Code - kCodeFirstHandle];
+  const long double Theta = Snapshot.Angle * kPiL / 180.0L;
+  const long double C = std::cos(Theta);
+  const long double S = std::sin(Theta);
+  // The movement along the ellipse's own axes.
+  const long double U = Dx * C + Dy * S;
+  const long double V = -Dx * S + Dy * C;
+  // Each side of the box follows the mouse, so a semi-axis grows by half the movement.
+  int32_t NewRadiusX = Snapshot.RadiusX;
+  int32_t NewRadiusY = Snapshot.RadiusY;
+  if (Sign.X != 0) {
+    const int64_t Grown = int64_t{Snapshot.RadiusX} + RoundHalfEven(Sign.X * U / 2);
+    NewRadiusX = LimitTo(Limited32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
+  }
+  if (Sign.Y != 0) {
+    const int64_t Grown = int64_t{Snapshot.RadiusY} + RoundHalfEven(Sign.Y * V / 2);
+    NewRadiusY = LimitTo(Limited32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
+  }
+  const int64_t GrowX = int64_t{NewRadiusX} - Snapshot.RadiusX;
+  const int64_t GrowY = int64_t{NewRadiusY} - Snapshot.RadiusY;
+  // The centre moves by the growth actually applied, so the opposite side stays in place.
+  const int64_t NewCenterX =
+      int64_t{Snapshot.CenterX} + RoundHalfEven(Sign.X * GrowX * C - Sign.Y * GrowY * S);
+  const int64_t NewCenterY =
+      int64_t{Snapshot.CenterY} + RoundHalfEven(Sign.X * GrowX * S + Sign.Y * GrowY * C);
+  // A step that would carry the centre off the image is ignored: the ROI keeps the shape of
+  // the step before.
+  if (NewCenterX < 0 || NewCenterX > Size.Width - 1) return;
+  if (NewCenterY < 0 || NewCenterY > Size.Height - 1) return;
+  RadiusX = NewRadiusX;
+  RadiusY = NewRadiusY;
+  CenterX = static_cast<int32_t>(NewCenterX);
+  CenterY = static_cast<int32_t>(NewCenterY);
+  BuildOutline();
+}
+
+void TOvRoiInfo::DragRotate(const TOvRoiInfo &Snapshot, TPoint Press, TPoint Now) {
+  const long double Cx = Snapshot.CenterX;
+  const long double Cy = Snapshot.CenterY;
+  const long double PressX = Press.X - Cx, PressY = Press.Y - Cy;
+  const long double NowX = Now.X - Cx, NowY = Now.Y - Cy;
+  const long double A = Length(PressX, PressY);
+  const long double B = Length(NowX, NowY);
+  int64_t Turn = 0;
+  // A press or a current point on the centre has no direction: the angle stays.
+  if (A != 0 && B != 0) {
+    const long double Alpha = std::atan2(PressY, PressX);
+    const int64_t Sign = -NowX * std::sin(Alpha) + NowY * std::cos(Alpha) < 0 ? -1 : 1;
+    const long double L = Length(Now.X - static_cast<long double>(Press.X),
+                                 Now.Y - static_cast<long double>(Press.Y));
+    long double K = (A * A + B * B - L * L) / (2 * A * B);
+    if (K < -1) K = -1;
+    if (K > 1) K = 1;
+    Turn = Sign * RoundHalfEven(std::acos(K) * 180.0L / kPiL);
+  }
+  RadiusX = Snapshot.RadiusX;
+  RadiusY = Snapshot.RadiusY;
+  CenterX = Snapshot.CenterX;
+  CenterY = Snapshot.CenterY;
+  Angle = NormaliseAngle(int64_t{Snapshot.Angle} + Turn);
+  BuildOutline();
+}
+
+void TOvRoiInfo::CalcStatistics() {
+  if (CenterX == kNotSet) return;
+  CalcRoiStatistics(*this, Outline, OutlineCount);
+}

@@ -1,0 +1,76 @@
+// The ellipse ROI: a turned ellipse on one image, given by two semi-axes, a centre and a
+// whole-degree angle in image pixels. Everything else reads the two things built from that
+// geometry: the outline (a closed polygon of 121 or 181 image points) and the ten handles.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/Point.h"
+#include "objects/EllipseOutline.h"
+#include "objects/RoiInfo.h"
+#include "tamrivel/AnaObjects.h"
+
+constexpr int32_t kRoiKindEllipse = 40;
+constexpr int32_t kEllipseMinRadius = 1;
+constexpr int32_t kEllipseMaxRadius = 256;
+
+// What EditShape op 3 sets, by code.
+enum : int32_t {
+  kEllipseValueCenterX = 0,
+  kEllipseValueCenterY = 1,
+  kEllipseValueRadiusX = 2,
+  kEllipseValueRadiusY = 3,
+  kEllipseValueAngle = 4,
+};
+
+class TOvRoiInfo : public TRoiInfo {
+public:
+  // A ROI without geometry (all five values kNotSet) and without outline, of kind 40.
+  TOvRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue);
+
+  const char *ClassName() const override { return "TOvRoiInfo"; }
+
+  bool Draw() override;
+  void MakeLabelText() override;
+  int32_t GetCursorKind(int32_t Code) override;
+  TRoiInfo *CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const override;
+  void PaintPreview(TImage &Picture) override;
+  // After the ROI part, copies the tables, both handle sets, the geometry and the whole outline
+  // from another ellipse; Image, Selected and the letter stay.
+  void Assign(const TObject *Source) override;
+  bool HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) override;
+  // Op 0 begins a drag, 1 moves (code 1), resizes (codes 2 to 9: handles 0 to 7) or turns
+  // (codes 10, 11: handles 8, 9) from the drag's snapshot, 2 ends the drag, 3 sets the value
+  // the code selects to XNow. Coordinates are image pixels. Answers 0.
+  int32_t EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress, int32_t YNow,
+                    int32_t YPress) override;
+  void CalcStatistics() override;
+
+  // Stores the five values, limits them (radii 1..256, centre on the image, angle -179..180)
+  // and rebuilds the outline.
+  void SetGeometry(int32_t RadiusXValue, int32_t RadiusYValue, int32_t CenterXValue,
+                   int32_t CenterYValue, int32_t AngleValue);
+  // Rebuilds Outline, OutlineCount and ImageHandles from the geometry and the image size.
+  void BuildOutline();
+
+  TDegreeTable SinTable = {};  // sin of 0 .. 90 degrees
+  TDegreeTable CosTable = {};  // cos of 0 .. 90 degrees
+  TPoint ImageHandles[kEllipseHandleCount] = {};    // image pixels times 10000
+  TPoint DisplayHandles[kEllipseHandleCount] = {};  // display pixels as last drawn
+  int32_t RadiusX = kNotSet;
+  int32_t RadiusY = kNotSet;
+  int32_t CenterX = kNotSet;
+  int32_t CenterY = kNotSet;
+  int32_t Angle = kNotSet;  // whole degrees, clockwise on an unturned display
+  TPoint Outline[kEllipseOutlineCapacity] = {};
+  int32_t OutlineCount = 0;  // 0, 121 or 181; the last valid point equals the first
+
+private:
+  void LimitGeometry();
+  void DragMove(const TOvRoiInfo &Snapshot, int32_t Dx, int32_t Dy);
+  void DragResize(const TOvRoiInfo &Snapshot, int32_t Code, int32_t Dx, int32_t Dy);
+  void DragRotate(const TOvRoiInfo &Snapshot, TPoint Press, TPoint Now);
+};
+
+// Brings an angle in whole degrees into -179 .. 180 by whole turns.
+int32_t NormaliseAngle(int64_t Degrees);

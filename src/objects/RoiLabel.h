@@ -1,0 +1,30 @@
+// The label text of a ROI: its letter and reference point, then its four results.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "geometry/Point.h"
+#include "tamrivel/AnaObjects.h"
+
+enum class TSignStyle {
+  MinusOnly,    // "-" before negative values only, as the format "0.00"
+  PlusOrMinus,  // "+" before zero and positive values, as the format "+0.0;-0.0"
+};
+
+// Value with Decimals decimals. The value is first taken to its 18 significant decimal digits
+// and then rounded at the last decimal shown, halves away from zero, so a value that prints as
+// a half (0.05, 12.25) always rounds up in magnitude. A value that rounds to zero takes the
+// sign of zero. Values that are not finite are shown as 0.
+std::string FormatDecimal(long double Value, int32_t Decimals, TSignStyle Sign);
+
+// A centred coordinate: its sign and at least three digits, "+044", "-120", "+000".
+std::string FormatCentredCoord(int32_t Value);
+
+// Sets the line to Text cut to its first 32 characters.
+void SetLabelLine(TLabelLine &Line, std::string_view Text);
+
+// Rebuilds the six label lines from the ROI's results, with Reference (image pixels) shown in
+// centred coordinates of its image after the letter.
+void MakeRoiLabelText(TRoiInfo &Roi, TPoint Reference);

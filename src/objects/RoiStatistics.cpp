@@ -1,0 +1,36 @@
+#include "objects/RoiStatistics.h"
+
+#include <cmath>
+
+void CalcPixelStats(TRoiInfo &Roi, const TPixelSums &Sums, long double PixelSize) {
+  const int32_t Count = Sums.Count;
+  Roi.PixelCount = Count > 0 ? Count : 0;
+  Roi.Mean = 0;
+  Roi.StdDev = 0;
+  Roi.Area = 0;
+  if (Count <= 0) return;
+  const long double N = Count;
+  Roi.Mean = static_cast<long double>(Sums.Sum) / N;
+  // Rounding can leave the variance of equal values a hair below zero; it is zero then.
+  const long double Variance = Sums.SumSq / N - Roi.Mean * Roi.Mean;
+  Roi.StdDev = Variance > 0 ? std::sqrt(Variance) : 0;
+  const long double Area = PixelSize * PixelSize * N;
+  Roi.Area = std::isfinite(Area) ? Area : 0;
+}
+
+long double RoiPixelSize(const TImageGeom &OrgGeom) {
+  const long double Base = OrgGeom.PixelBase;
+  const long double Divisor = static_cast<long double>(OrgGeom.Scale) * 512.0L;
+  if (!std::isfinite(Base) || Divisor == 0) return 0;
+  const long double Size = Base * 1000.0L * OrgGeom.Width / Divisor;
+  return std::isfinite(Size) ? Size : 0;
+}
+
+void CalcRoiStatistics(TRoiInfo &Roi, const TPoint *Points, int32_t PointCount) {
+  const TImageRecord *ImageRec = Roi.Image;
+  if (ImageRec == nullptr || ImageRec->Pixels == nullptr) return;
+  const TImageGeom &Geom = ImageRec->OrgGeom;
+  const TPixelSums Sums =
+      SumPolygonPixels(Points, PointCount, ImageRec->Pixels, Geom.Width, Geom.Height);
+  CalcPixelStats(Roi, Sums, RoiPixelSize(Geom));
+}

@@ -1,0 +1,22 @@
+// The four results of a ROI (pixel count, area, mean, standard deviation) from the image pixels
+// its polygon covers.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/Point.h"
+#include "geometry/PolygonRaster.h"
+#include "tamrivel/AnaObjects.h"
+
+// Edge length of one pixel, F * 1000 * W / (M * 512) from the stored view's PixelBase F, width
+// W and Scale M, in extended precision. A header that gives no finite size (M, F or W zero, a
+// value not finite) gives 0, so its areas are 0.
+long double RoiPixelSize(const TImageGeom &OrgGeom);
+
+// Sets PixelCount, Mean, population StdDev and Area (PixelSize squared times the count) from the
+// sums. No pixels (a copy pasted wholly outside a smaller image) give all four 0.
+void CalcPixelStats(TRoiInfo &Roi, const TPixelSums &Sums, long double PixelSize);
+
+// Collects the pixels of the polygon Points[0 .. PointCount - 1] on the ROI's image and sets the
+// four results. A ROI without an image or an image without pixels keeps its results.
+void CalcRoiStatistics(TRoiInfo &Roi, const TPoint *Points, int32_t PointCount);

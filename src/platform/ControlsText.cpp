@@ -1,0 +1,76 @@
+#include "platform/ControlsText.h"
+
+namespace platform {
+
+TEdit::TEdit(TForm &Form, TWinControl *Parent, TBounds Bounds)
+    : TWinControl(TControlKind::Edit, Form, Parent, Bounds) {
+  SetTabStop(true);
+  AttachPeer();
+}
+
+void TEdit::SetText(const std::string &Text) {
+  AllSelected_ = false;
+  if (Text == Text_) return;
+  Text_ = Text;
+  NotifyPeer(TControlChange::Text);
+}
+
+void TEdit::SetMaxLength(int32_t MaxLength) {
+  MaxLength_ = MaxLength < 0 ? 0 : MaxLength;
+  NotifyPeer(TControlChange::MaxLength);
+}
+
+void TEdit::SelectAll() {
+  AllSelected_ = true;
+  NotifyPeer(TControlChange::Selection);
+}
+
+void TEdit::TypeChar(char Key) {
+  if (!EnabledInForm()) return;
+  KeyPress(Key);
+  if (Key == 0) return;
+  std::string Text = AllSelected_ ? std::string() : Text_;
+  if (Key == '\b') {
+    if (!AllSelected_ && !Text.empty()) Text.pop_back();
+  } else if (static_cast<unsigned char>(Key) < 32) {
+    return;
+  } else if (MaxLength_ == 0 || static_cast<int32_t>(Text.size()) < MaxLength_) {
+    Text.push_back(Key);
+  } else {
+    return;
+  }
+  SetText(Text);
+}
+
+void TEdit::TextEdited(const std::string &Text) {
+  AllSelected_ = false;
+  Text_ = Text;
+}
+
+TLabel::TLabel(TForm &Form, TWinControl *Parent, TBounds Bounds)
+    : TControl(TControlKind::Label, Form, Parent, Bounds) {
+  AttachPeer();
+}
+
+void TLabel::SetAlignment(TAlignment Alignment) {
+  Alignment_ = Alignment;
+  NotifyPeer(TControlChange::Alignment);
+}
+
+TStaticText::TStaticText(TForm &Form, TWinControl *Parent, TBounds Bounds)
+    : TWinControl(TControlKind::StaticText, Form, Parent, Bounds) {
+  AttachPeer();
+}
+
+void TStaticText::SetAlignment(TAlignment Alignment) {
+  Alignment_ = Alignment;
+  NotifyPeer(TControlChange::Alignment);
+}
+
+void TStaticText::SetColors(TColor Color, TColor FontColor) {
+  Color_ = Color;
+  FontColor_ = FontColor;
+  NotifyPeer(TControlChange::Color);
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/Image.h"
+
+TImage::TImage(platform::TForm &Form, platform::TWinControl *Parent, platform::TBounds Bounds)
+    : TControl(platform::TControlKind::Image, Form, Parent, Bounds),
+      Surface_(platform::CreatePictureSurface(Bounds.Width, Bounds.Height)) {
+  Surface_->SetPenColor(PenColor_);
+  Surface_->SetBrushColor(BrushColor_);
+  Surface_->FillAll();
+  AttachPeer();
+}
+
+void TImage::SetPenColor(platform::TColor Color) {
+  PenColor_ = Color;
+  Surface_->SetPenColor(Color);
+}
+
+void TImage::SetBrushColor(platform::TColor Color) {
+  BrushColor_ = Color;
+  Surface_->SetBrushColor(Color);
+}

@@ -1,0 +1,340 @@
+// The canvas on the software device context. It follows GDI's rules where the plug-in depends
+// on them: lines leave out their end pixel, a polyline does not draw its last point, rectangles
+// exclude their right and bottom edges, and text fills its cells in opaque mode.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/Canvas.h"
+#include "platform/headless/HeadlessCanvas.h"
+#include "platform/headless/SoftDC.h"
+
+namespace headless {
+namespace {
+
+int LiveBrushes = 0;
+
+// Codes at or below the blank draw no mark, like the blanks of a real font.
+bool HasMark(unsigned char Code) { return Code > 32; }
+
+int CellWidth(const TSoftDC &DC) { return (DC.FontHeight + 1) / 2; }
+
+void Plot(TSoftDC &DC, int64_t X, int64_t Y, TColor Color) {
+  if (X < 0 || Y < 0 || X >= DC.Width || Y >= DC.Height) return;
+  DC.Pixels[static_cast<size_t>(Y * DC.Width + X)] = Color;
+}
+
+void FillBox(TSoftDC &DC, int64_t Left, int64_t Top, int64_t Right, int64_t Bottom,
+             TColor Color) {
+  Left = std::max<int64_t>(Left, 0);
+  Top = std::max<int64_t>(Top, 0);
+  Right = std::min<int64_t>(Right, DC.Width);
+  Bottom = std::min<int64_t>(Bottom, DC.Height);
+  for (int64_t Y = Top; Y < Bottom; ++Y) {
+    for (int64_t X = Left; X < Right; ++X) Plot(DC, X, Y, Color);
+  }
+}
+
+// A line far longer than the bitmap is first cut down to the part near it, so that a point far
+// off the bitmap costs no more than one across it. Lines that fit are drawn exactly.
+bool ClipLongLine(const TSoftDC &DC, int64_t &X0, int64_t &Y0, int64_t &X1, int64_t &Y1) {
+  const int64_t Margin = 2;
+  const int64_t Span = std::max(std::llabs(X1 - X0), std::llabs(Y1 - Y0));
+  if (Span <= 4 * static_cast<int64_t>(DC.Width + DC.Height) + 1024) return true;
+  const double MinX = -Margin, MinY = -Margin;
+  const double MaxX = DC.Width + Margin, MaxY = DC.Height + Margin;
+  const double Dx = static_cast<double>(X1 - X0), Dy = static_cast<double>(Y1 - Y0);
+  double T0 = 0, T1 = 1;
+  const double P[4] = {-Dx, Dx, -Dy, Dy};
+  const double Q[4] = {static_cast<double>(X0) - MinX, MaxX - static_cast<double>(X0),
+                       static_cast<double>(Y0) - MinY, MaxY - static_cast<double>(Y0)};
+  for (int I = 0; I < 4; ++I) {
+    if (P[I] == 0) {
+      if (Q[I] < 0) return false;
+      continue;
+    }
+    const double R = Q[I] / P[I];
+    if (P[I] < 0) T0 = std::max(T0, R);
+    if (P[I] > 0) T1 = std::min(T1, R);
+  }
+  if (T0 > T1) return false;
+  const int64_t NewX0 = std::llround(static_cast<double>(X0) + T0 * Dx);
+  const int64_t NewY0 = std::llround(static_cast<double>(Y0) + T0 * Dy);
+  X1 = std::llround(static_cast<double>(X0) + T1 * Dx);
+  Y1 = std::llround(static_cast<double>(Y0) + T1 * Dy);
+  X0 = NewX0;
+  Y0 = NewY0;
+  return true;
+}
+
+// Bresenham's line from (X0, Y0) towards (X1, Y1), leaving out the end pixel as GDI does.
+void PlotLine(TSoftDC &DC, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1, TColor Color) {
+  if (!ClipLongLine(DC, X0, Y0, X1, Y1)) return;
+  const int64_t Dx = std::llabs(X1 - X0);
+  const int64_t Dy = -std::llabs(Y1 - Y0);
+  const int64_t Sx = X0 < X1 ? 1 : -1;
+  const int64_t Sy = Y0 < Y1 ? 1 : -1;
+  int64_t Err = Dx + Dy;
+  while (X0 != X1 || Y0 != Y1) {
+    Plot(DC, X0, Y0, Color);
+    const int64_t E2 = 2 * Err;
+    if (E2 >= Dy) {
+      Err += Dy;
+      X0 += Sx;
+    }
+    if (E2 <= Dx) {
+      Err += Dx;
+      Y0 += Sy;
+    }
+  }
+}
+
+void DrawGlyph(TSoftDC &DC, int X, int Y, unsigned char Code) {
+  const int W = CellWidth(DC);
+  const int H = DC.FontHeight;
+  if (DC.BkMode == TBkMode::Opaque) FillBox(DC, X, Y, X + W, Y + H, DC.BkColor);
+  if (!HasMark(Code) || W < 3 || H < 4) return;
+  const int Right = X + W - 2;
+  const int Bottom = Y + H - 2;
+  for (int Col = X; Col <= Right; ++Col) {
+    Plot(DC, Col, Y + 1, DC.TextColor);
+    Plot(DC, Col, Bottom, DC.TextColor);
+  }
+  for (int Row = Y + 1; Row <= Bottom; ++Row) {
+    Plot(DC, X, Row, DC.TextColor);
+    Plot(DC, Right, Row, DC.TextColor);
+  }
+  const int BitCol = X + (W - 2) / 2;
+  for (int Bit = 0; Bit < 8; ++Bit) {
+    const int Row = Y + 2 + Bit;
+    if (Row >= Bottom) break;
+    if ((Code >> (7 - Bit)) & 1) Plot(DC, BitCol, Row, DC.TextColor);
+  }
+}
+
+bool Is(const TSoftDC &DC, int X, int Y, TColor Color) {
+  return DC.Contains(X, Y) && DC.PixelAt(X, Y) == Color;
+}
+
+char ReadGlyph(const TSoftDC &DC, int X, int Y, TColor Color) {
+  const int W = CellWidth(DC);
+  const int H = DC.FontHeight;
+  bool Any = false;
+  for (int Row = Y; Row < Y + H && !Any; ++Row) {
+    for (int Col = X; Col < X + W && !Any; ++Col) Any = Is(DC, Col, Row, Color);
+  }
+  if (!Any) return ' ';
+  const int Right = X + W - 2;
+  const int Bottom = Y + H - 2;
+  for (int Col = X; Col <= Right; ++Col) {
+    if (!Is(DC, Col, Y + 1, Color) || !Is(DC, Col, Bottom, Color)) return '?';
+  }
+  for (int Row = Y + 1; Row <= Bottom; ++Row) {
+    if (!Is(DC, X, Row, Color) || !Is(DC, Right, Row, Color)) return '?';
+  }
+  const int BitCol = X + (W - 2) / 2;
+  unsigned Code = 0;
+  for (int Bit = 0; Bit < 8; ++Bit) {
+    Code = (Code << 1) | (Is(DC, BitCol, Y + 2 + Bit, Color) ? 1u : 0u);
+  }
+  return HasMark(static_cast<unsigned char>(Code)) ? static_cast<char>(Code) : '?';
+}
+
+TSoftDC *Soft(HDC DC) { return FromHandle(DC); }
+TSoftBrush *SoftBrush(platform::TBrushHandle Brush) {
+  return reinterpret_cast<TSoftBrush *>(Brush);
+}
+platform::TBrushHandle BrushHandle(TSoftBrush *Brush) {
+  return reinterpret_cast<platform::TBrushHandle>(Brush);
+}
+
+}  // namespace
+
+int GlyphWidth(const TSoftDC &DC) { return CellWidth(DC); }
+
+std::string ReadText(const TSoftDC &DC, int X, int Y, int Length, TColor Color) {
+  std::string Text;
+  for (int I = 0; I < Length; ++I) Text += ReadGlyph(DC, X + I * CellWidth(DC), Y, Color);
+  return Text;
+}
+
+int SoftBrushCount() { return LiveBrushes; }
+
+}  // namespace headless
+
+namespace platform {
+
+using headless::Soft;
+using headless::TSoftDC;
+
+TTextExtent TCanvas::TextExtent(std::string_view Text) const {
+  const TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return {};
+  TTextExtent Extent;
+  Extent.Width = static_cast<int32_t>(Text.size()) * headless::CellWidth(*DC);
+  Extent.Height = DC->FontHeight;
+  return Extent;
+}
+
+bool TCanvas::TextOutAt(int32_t X, int32_t Y, std::string_view Text) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return false;
+  const int W = headless::CellWidth(*DC);
+  for (size_t I = 0; I < Text.size(); ++I) {
+    headless::DrawGlyph(*DC, X + static_cast<int>(I) * W, Y,
+                        static_cast<unsigned char>(Text[I]));
+  }
+  return true;
+}
+
+TColor TCanvas::BrushColor() const {
+  const TSoftDC *DC = Soft(DC_);
+  return DC == nullptr ? 0 : DC->BrushColor;
+}
+
+TColor TCanvas::PenColor() const {
+  const TSoftDC *DC = Soft(DC_);
+  return DC == nullptr ? 0 : DC->PenColor;
+}
+
+TBrushHandle TCanvas::MakeSolidBrush(TColor Color) {
+  auto *Brush = new headless::TSoftBrush;
+  Brush->Color = Color;
+  ++headless::LiveBrushes;
+  return headless::BrushHandle(Brush);
+}
+
+TBrushHandle TCanvas::SelectBrushObject(TBrushHandle Brush) {
+  TSoftDC *DC = Soft(DC_);
+  headless::TSoftBrush *New = headless::SoftBrush(Brush);
+  if (DC == nullptr || New == nullptr) return nullptr;
+  headless::TSoftBrush *Old = DC->SelectedBrush;
+  if (Old == nullptr) {
+    DC->HostBrush.Color = DC->BrushColor;
+    Old = &DC->HostBrush;
+  }
+  DC->SelectedBrush = New == &DC->HostBrush ? nullptr : New;
+  DC->BrushColor = New->Color;
+  return headless::BrushHandle(Old);
+}
+
+bool TCanvas::DeleteBrushObject(TBrushHandle Brush) {
+  TSoftDC *DC = Soft(DC_);
+  headless::TSoftBrush *Soft = headless::SoftBrush(Brush);
+  if (Soft == nullptr) return false;
+  // The DC's own brush is not the canvas's to free, and a selected brush is still in use.
+  if (DC != nullptr && (Soft == &DC->HostBrush || Soft == DC->SelectedBrush)) return false;
+  delete Soft;
+  --headless::LiveBrushes;
+  return true;
+}
+
+TBkMode TCanvas::BkMode() const {
+  const TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return TBkMode::Unknown;
+  return DC->BkMode == headless::TBkMode::Transparent ? TBkMode::Transparent : TBkMode::Opaque;
+}
+
+TBkMode TCanvas::SetBkMode(TBkMode Mode) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr || Mode == TBkMode::Unknown) return TBkMode::Unknown;
+  const TBkMode Old = BkMode();
+  DC->BkMode = Mode == TBkMode::Transparent ? headless::TBkMode::Transparent
+                                            : headless::TBkMode::Opaque;
+  return Old;
+}
+
+TColor TCanvas::BkColor() const {
+  const TSoftDC *DC = Soft(DC_);
+  return DC == nullptr ? 0 : DC->BkColor;
+}
+
+TColor TCanvas::SetBkColor(TColor Color) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return 0;
+  const TColor Old = DC->BkColor;
+  DC->BkColor = Color;
+  return Old;
+}
+
+bool TCanvas::Polyline(const TCanvasPoint *Points, int32_t Count) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr || Points == nullptr || Count < 2) return false;
+  for (int32_t I = 0; I + 1 < Count; ++I) {
+    headless::PlotLine(*DC, Points[I].X, Points[I].Y, Points[I + 1].X, Points[I + 1].Y,
+                       DC->PenColor);
+  }
+  return true;
+}
+
+bool TCanvas::MoveTo(int32_t X, int32_t Y) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return false;
+  DC->PenX = X;
+  DC->PenY = Y;
+  return true;
+}
+
+bool TCanvas::LineTo(int32_t X, int32_t Y) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return false;
+  headless::PlotLine(*DC, DC->PenX, DC->PenY, X, Y, DC->PenColor);
+  DC->PenX = X;
+  DC->PenY = Y;
+  return true;
+}
+
+bool TCanvas::SetPixelInPenColor(int32_t X, int32_t Y) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return false;
+  headless::Plot(*DC, X, Y, DC->PenColor);
+  return true;
+}
+
+bool TCanvas::Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t XStart,
+                  int32_t YStart, int32_t XEnd, int32_t YEnd) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return false;
+  const double Cx = (Left + Right - 1) / 2.0;
+  const double Cy = (Top + Bottom - 1) / 2.0;
+  const double Rx = (Right - Left - 1) / 2.0;
+  const double Ry = (Bottom - Top - 1) / 2.0;
+  if (Rx < 0 || Ry < 0) return true;
+  const double Pi = 3.141592653589793;
+  // Angles grow counter-clockwise on the screen, whose y axis points down.
+  const double From = std::atan2(Cy - YStart, XStart - Cx);
+  double Sweep = std::atan2(Cy - YEnd, XEnd - Cx) - From;
+  // Equal rays give the whole ellipse; the tolerance absorbs the excess precision of x87
+  // arithmetic, which can leave two equal angles a hair apart.
+  if (Sweep < 1e-9) Sweep += 2 * Pi;
+  const int Steps = std::max(8, static_cast<int>(std::ceil(4 * (Rx + Ry))));
+  if (Steps > 1 << 20) return true;
+  // One quadrant is sampled and mirrored, rounding away from the centre, so the ellipse is
+  // exactly symmetric about both axes, as GDI draws it.
+  for (int I = 0; I <= Steps; ++I) {
+    const double T = Pi / 2 * I / Steps;
+    const double Ox = Rx * std::cos(T);
+    const double Oy = Ry * std::sin(T);
+    for (int Sx : {1, -1}) {
+      for (int Sy : {1, -1}) {
+        double Offset = std::atan2(Sy * Oy, Sx * Ox) - From;
+        while (Offset < 0) Offset += 2 * Pi;
+        while (Offset >= 2 * Pi) Offset -= 2 * Pi;
+        if (Offset > Sweep + 1e-9) continue;
+        const double X = Sx > 0 ? std::floor(Cx + Ox + 0.5) : std::ceil(Cx - Ox - 0.5);
+        const double Y = Sy > 0 ? std::ceil(Cy - Oy - 0.5) : std::floor(Cy + Oy + 0.5);
+        headless::Plot(*DC, static_cast<int64_t>(X), static_cast<int64_t>(Y), DC->PenColor);
+      }
+    }
+  }
+  return true;
+}
+
+bool TCanvas::FillRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+  TSoftDC *DC = Soft(DC_);
+  if (DC == nullptr) return false;
+  headless::FillBox(*DC, Left, Top, Right, Bottom, DC->BrushColor);
+  return true;
+}
+
+}  // namespace platform

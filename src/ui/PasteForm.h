@@ -1,0 +1,53 @@
+// The paste window "貼り付け": copies the ROI shown in the settings window into the images
+// the user then clicks, or into every image selected in the host at the press of "実行".
+//
+// While it is open the controller's PasteMode is 1 and the settings window is disabled. It
+// lives from the settings window's "貼り付け..." to its own closing (or the end of the run) and
+// frees itself.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ControlsButtons.h"
+#include "platform/ControlsContainers.h"
+#include "platform/Forms.h"
+#include "platform/Image.h"
+
+class TRoiProc;
+class TRoiForm;
+
+class TPasteForm final : public platform::TForm {
+public:
+  TPasteForm(TRoiProc &Controller, TRoiForm &Settings);
+
+  // A press on image ImgNo: in click mode the ROI is pasted into it unless it is a ".bmp"
+  // picture, and the image is redrawn. Always true.
+  bool PasteClickImg(int32_t ImgNo);
+
+  TImage PasteFigImage;
+  platform::TGroupBox PasteMethodGroupBox;
+  platform::TRadioButton ClickImgRadioButton;
+  platform::TBevel Bevel1;
+  platform::TRadioButton SelectImgRadioButton;
+  platform::TButton PasteSelImgExecButton;
+  platform::TButton CloseButton;
+
+  // 0: paste into the clicked image; 1: paste into the selected images.
+  int32_t PasteMethod = 0;
+
+protected:
+  void FormClose(platform::TCloseAction &Action) override;
+  void FormDestroy() override;
+
+private:
+  void FormCreate();
+  void ClickImgRadioButtonClick();
+  void PasteSelImgExecButtonClick();
+  void CloseButtonClick() { Close(); }
+
+  TRoiProc &Controller_;
+  TRoiForm &Settings_;
+};
+
+// The paste window while it is open, or null.
+extern TPasteForm *PasteForm;

@@ -1,0 +1,280 @@
+// The statistics rasteriser: its pixel set on tiny images checked by hand, against a direct
+// per-pixel statement of the rules over thousands of random shapes, and its sums.
+#include "geometry/PolygonRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RandomShapes.h"
+#include "RasterOracle.h"
+#include "geometry/RasterLine.h"
+
+namespace {
+
+struct TSpan {
+  int32_t Y;
+  int32_t X0;
+  int32_t X1;
+};
+
+std::vector<TSpan> Spans(const std::vector<TPoint> &Points, int32_t Width, int32_t Height) {
+  std::vector<TSpan> Result;
+  ForEachPolygonSpan(Points.data(), static_cast<int32_t>(Points.size()), Width, Height,
+                     [&](int32_t Y, int32_t X0, int32_t X1) { Result.push_back({Y, X0, X1}); });
+  return Result;
+}
+
+oracle::TMask SpanMask(const std::vector<TSpan> &SpanList, int32_t Width, int32_t Height) {
+  oracle::TMask Mask(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+  for (const TSpan &S : SpanList) {
+    for (int32_t X = S.X0; X < S.X1; ++X) Mask[static_cast<size_t>(S.Y * Width + X)] = 1;
+  }
+  return Mask;
+}
+
+// The mask drawn as text, one line per row, '#' for a covered pixel.
+std::string Picture(const oracle::TMask &Mask, int32_t Width, int32_t Height) {
+  std::string Text;
+  for (int32_t Y = 0; Y < Height; ++Y) {
+    for (int32_t X = 0; X < Width; ++X) {
+      Text += Mask[static_cast<size_t>(Y * Width + X)] != 0 ? '#' : '.';
+    }
+    Text += '\n';
+  }
+  return Text;
+}
+
+struct TPictureCase {
+  const char *Name;
+  std::vector<TPoint> Points;
+  int32_t Width;
+  int32_t Height;
+  const char *Expected;
+};
+
+class PolygonPictureTest : public testing::TestWithParam<TPictureCase> {};
+
+TEST_P(PolygonPictureTest, CoversExactlyThesePixels) {
+  const TPictureCase &C = GetParam();
+  const oracle::TMask Mask = SpanMask(Spans(C.Points, C.Width, C.Height), C.Width, C.Height);
+  EXPECT_EQ(Picture(Mask, C.Width, C.Height), C.Expected) << C.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PolygonPictureTest,
+    testing::Values(
+        // The fill stops short of the right and bottom edges; the pen's lines and the last
+        // point complete the box with its corners.
+        TPictureCase{"rectangle", {{1, 1}, {4, 1}, {4, 3}, {1, 3}}, 6, 5,
+                     "......\n"
+                     ".####.\n"
+                     ".####.\n"
+                     ".####.\n"
+                     "......\n"},
+        TPictureCase{"triangle", {{0, 0}, {4, 0}, {0, 4}}, 6, 6,
+                     "#####.\n"
+                     "####..\n"
+                     "###...\n"
+                     "##....\n"
+                     "#.....\n"
+                     "......\n"},
+        // A bow tie crosses itself at its centre: both loops are filled.
+        TPictureCase{"bow tie", {{0, 0}, {6, 4}, {6, 0}, {0, 4}}, 7, 5,
+                     "#.....#\n"
+                     "###.###\n"
+                     "#######\n"
+                     "###.###\n"
+                     "#.....#\n"},
+        // Winding, not alternation: the doubly wound centre of a pentagram is inside.
+        TPictureCase{"pentagram", {{5, 0}, {8, 9}, {0, 3}, {10, 3}, {2, 9}}, 11, 10,
+                     ".....#.....\n"
+                     ".....#.....\n"
+                     "....###....\n"
+                     "###########\n"
+                     ".#########.\n"
+                     "...#####...\n"
+                     "...#####...\n"
+                     "...#####...\n"
+                     "..##...##..\n"
+                     "..#.....#..\n"},
+        TPictureCase{"one point", {{2, 1}}, 4, 3,
+                     "....\n"
+                     "..#.\n"
+                     "....\n"},
+        TPictureCase{"one point outside", {{4, 1}}, 4, 3,
+                     "....\n"
+                     "....\n"
+                     "....\n"},
+        // Two points: the line there and back, no interior.
+        TPictureCase{"two points", {{0, 0}, {5, 2}}, 6, 3,
+                     "##....\n"
+                     "..##..\n"
+                     "....##\n"},
+        TPictureCase{"repeated points", {{1, 1}, {1, 1}, {3, 1}, {3, 1}, {3, 1}}, 5, 3,
+                     ".....\n"
+                     ".###.\n"
+                     ".....\n"},
+        // Only the part inside the image counts.
+        TPictureCase{"partly outside", {{-3, -3}, {2, -3}, {2, 2}, {-3, 2}}, 4, 4,
+                     "###.\n"
+                     "###.\n"
+                     "###.\n"
+                     "....\n"}));
+
+TEST(PolygonRasterTest, PictureCasesAgreeWithTheOracle) {
+  // The hand-drawn pictures above also hold for the direct statement of the rules, so the two
+  // checks support each other.
+  for (const TPictureCase &C : {TPictureCase{"bow tie", {{0, 0}, {6, 4}, {6, 0}, {0, 4}}, 7, 5, ""},
+                                TPictureCase{"pentagram", {{5, 0}, {8, 9}, {0, 3}, {10, 3}, {2, 9}}, 11, 10, ""}}) {
+    EXPECT_EQ(SpanMask(Spans(C.Points, C.Width, C.Height), C.Width, C.Height),
+              oracle::PolygonMask(C.Points, C.Width, C.Height))
+        << C.Name;
+  }
+}
+
+struct TImageSize {
+  int32_t Width;
+  int32_t Height;
+};
+
+// Thousands of random shapes of every kind, on small images and degenerate ones: the spans are
+// well formed and cover exactly the oracle's pixels.
+TEST(PolygonRasterTest, RandomShapesMatchTheOracle) {
+  std::mt19937 Random(20240601);
+  const TImageSize Sizes[] = {{40, 32}, {17, 23}, {1, 1}, {1, 9}, {9, 1}, {64, 8}};
+  int32_t Failures = 0;
+  for (int Run = 0; Run < 6000 && Failures < 5; ++Run) {
+    const TImageSize Size = Sizes[Run % 5 == 0 ? static_cast<size_t>(Run / 5 % 6) : 0];
+    const auto Kind = static_cast<shapes::TShapeKind>(Run % static_cast<int>(shapes::TShapeKind::Count));
+    std::vector<TPoint> Points = shapes::RandomShape(Random, Kind, Size.Width, Size.Height);
+    if (Kind == shapes::TShapeKind::Freehand && Points.size() > 150) Points.resize(150);
+    const std::vector<TSpan> SpanList = Spans(Points, Size.Width, Size.Height);
+
+    bool WellFormed = true;
+    for (size_t I = 0; I < SpanList.size(); ++I) {
+      const TSpan &S = SpanList[I];
+      WellFormed = WellFormed && S.Y >= 0 && S.Y < Size.Height && S.X0 >= 0 && S.X0 < S.X1 &&
+                   S.X1 <= Size.Width;
+      if (I > 0) {
+        const TSpan &P = SpanList[I - 1];
+        WellFormed = WellFormed && (P.Y < S.Y || (P.Y == S.Y && P.X1 < S.X0));
+      }
+    }
+    const oracle::TMask Expected = oracle::PolygonMask(Points, Size.Width, Size.Height);
+    const oracle::TMask Actual = SpanMask(SpanList, Size.Width, Size.Height);
+    if (!WellFormed || Actual != Expected) {
+      ++Failures;
+      ADD_FAILURE() << (WellFormed ? "" : "badly formed spans; ")
+                    << shapes::Describe(Points, Size.Width, Size.Height) << "\nexpected\n"
+                    << Picture(Expected, Size.Width, Size.Height) << "got\n"
+                    << Picture(Actual, Size.Width, Size.Height);
+    }
+  }
+}
+
+TEST(PolygonRasterTest, SumsAreThoseOfTheCoveredPixels) {
+  std::mt19937 Random(77);
+  const int32_t Width = 48;
+  const int32_t Height = 40;
+  std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height));
+  std::uniform_int_distribution<int32_t> Value(-32768, 32767);
+  for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
+  for (int Run = 0; Run < 500; ++Run) {
+    const auto Kind = static_cast<shapes::TShapeKind>(Run % static_cast<int>(shapes::TShapeKind::Count));
+    const std::vector<TPoint> Points = shapes::RandomShape(Random, Kind, Width, Height);
+    const oracle::TMask Mask = oracle::PolygonMask(Points, Width, Height);
+    int32_t Count = 0;
+    int64_t Sum = 0;
+    long double SumSq = 0;
+    for (size_t I = 0; I < Mask.size(); ++I) {
+      if (Mask[I] == 0) continue;
+      ++Count;
+      Sum += Pixels[I];
+      SumSq += static_cast<int32_t>(Pixels[I]) * static_cast<int32_t>(Pixels[I]);
+    }
+    const TPixelSums Sums = SumPolygonPixels(Points.data(), static_cast<int32_t>(Points.size()),
+                                             Pixels.data(), Width, Height);
+    ASSERT_EQ(Sums.Count, Count) << shapes::Describe(Points, Width, Height);
+    ASSERT_EQ(Sums.Sum, Sum);
+    ASSERT_EQ(Sums.SumSq, SumSq);
+  }
+}
+
+TEST(PolygonRasterTest, SumsOfAWholeLargeImageAreExact) {
+  // Every pixel at the extreme value: the sums exceed 32 bits and, squared, 53 bits.
+  const int32_t Width = 2048;
+  const int32_t Height = 2048;
+  const std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height), -32768);
+  const std::vector<TPoint> Box = {{0, 0}, {Width - 1, 0}, {Width - 1, Height - 1}, {0, Height - 1}};
+  const TPixelSums Sums = SumPolygonPixels(Box.data(), 4, Pixels.data(), Width, Height);
+  const int64_t N = static_cast<int64_t>(Width) * Height;
+  EXPECT_EQ(Sums.Count, N);
+  EXPECT_EQ(Sums.Sum, -32768 * N);
+  EXPECT_EQ(Sums.SumSq, static_cast<long double>(int64_t{32768} * 32768 * N));
+}
+
+TEST(PolygonRasterTest, FarAwayPointsAreLimitedWithoutOverflow) {
+  // A triangle far larger than any image covers the whole image.
+  const int32_t Width = 30;
+  const int32_t Height = 20;
+  const std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height), 1);
+  const std::vector<TPoint> Huge = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
+  const TPixelSums Sums = SumPolygonPixels(Huge.data(), 3, Pixels.data(), Width, Height);
+  EXPECT_EQ(Sums.Count, Width * Height);
+  EXPECT_EQ(Sums.Sum, Width * Height);
+}
+
+struct TEmptyCase {
+  const char *Name;
+  int32_t PointCount;
+  bool HasPixels;
+  int32_t Width;
+  int32_t Height;
+};
+
+class EmptyInputTest : public testing::TestWithParam<TEmptyCase> {};
+
+TEST_P(EmptyInputTest, GivesZeroSums) {
+  const std::vector<TPoint> Points = {{1, 1}, {5, 1}, {5, 5}};
+  const std::vector<int16_t> Pixels(100, 7);
+  const TEmptyCase &C = GetParam();
+  const TPixelSums Sums = SumPolygonPixels(Points.data(), C.PointCount,
+                                           C.HasPixels ? Pixels.data() : nullptr, C.Width, C.Height);
+  EXPECT_EQ(Sums.Count, 0) << C.Name;
+  EXPECT_EQ(Sums.Sum, 0) << C.Name;
+  EXPECT_EQ(Sums.SumSq, 0) << C.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EmptyInputTest,
+                         testing::Values(TEmptyCase{"no points", 0, true, 10, 10},
+                                         TEmptyCase{"negative count", -3, true, 10, 10},
+                                         TEmptyCase{"no pixels", 3, false, 10, 10},
+                                         TEmptyCase{"zero width", 3, true, 0, 10},
+                                         TEmptyCase{"negative height", 3, true, 10, -1}));
+
+TEST(RasterLineTest, ALineAndItsReverseCoverTheSamePixelsButTheirEnds) {
+  std::mt19937 Random(5);
+  for (int Run = 0; Run < 3000; ++Run) {
+    const TPoint A{shapes::Uniform(Random, 0, 30), shapes::Uniform(Random, 0, 30)};
+    const TPoint B{shapes::Uniform(Random, 0, 30), shapes::Uniform(Random, 0, 30)};
+    if (A == B) continue;
+    oracle::TMask Forward(32 * 32, 0);
+    oracle::TMask Backward(32 * 32, 0);
+    const TRasterLine There(A, B);
+    const TRasterLine Back(B, A);
+    for (int32_t Y = 0; Y < 32; ++Y) {
+      const TRowRun R1 = There.Row(Y);
+      const TRowRun R2 = Back.Row(Y);
+      for (int32_t X = R1.X0; X < R1.X1; ++X) Forward[static_cast<size_t>(Y * 32 + X)] = 1;
+      for (int32_t X = R2.X0; X < R2.X1; ++X) Backward[static_cast<size_t>(Y * 32 + X)] = 1;
+    }
+    Forward[static_cast<size_t>(B.Y * 32 + B.X)] = 1;
+    Backward[static_cast<size_t>(A.Y * 32 + A.X)] = 1;
+    ASSERT_EQ(Forward, Backward) << "(" << A.X << "," << A.Y << ") to (" << B.X << "," << B.Y << ")";
+  }
+}
+
+}  // namespace

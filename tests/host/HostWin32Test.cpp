@@ -1,0 +1,236 @@
+// The Win32 host under Wine: its canvas and host window on real GDI and user32, and
+// TamrivelHost.exe run in script mode as a separate process, checked through its JSON log.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/HostHarness.h"
+#include "core/HostSession.h"
+#include "core/Json.h"
+#include "win32/PanelInput.h"
+#include "win32/Utf8.h"
+#include "win32/Win32Platform.h"
+
+namespace {
+
+using hostcore::TJsonValue;
+
+std::wstring ProgramDir() {
+  wchar_t Path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, Path, MAX_PATH);
+  std::wstring Dir(Path);
+  return Dir.substr(0, Dir.find_last_of(L"\\/") + 1);
+}
+
+std::wstring TempPath(const wchar_t *Name) {
+  wchar_t Dir[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, Dir);
+  return std::wstring(Dir) + Name;
+}
+
+void WriteText(const std::wstring &Path, const std::string &Text) {
+  std::ofstream Out(hostwin32::WideToUtf8(Path), std::ios::binary | std::ios::trunc);
+  Out << Text;
+}
+
+std::string ReadText(const std::wstring &Path) {
+  std::ifstream In(hostwin32::WideToUtf8(Path), std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+// Runs TamrivelHost.exe beside this test on Script; returns its exit code, -1 if it did not run.
+int RunHost(const std::string &Script, const std::wstring &LogPath) {
+  const std::wstring ScriptPath = TempPath(L"tamrivel-host-test.txt");
+  WriteText(ScriptPath, Script);
+  DeleteFileW(LogPath.c_str());
+  std::wstring CommandLine = L"\"" + ProgramDir() + L"TamrivelHost.exe\" --script \"" + ScriptPath +
+                             L"\" --log \"" + LogPath + L"\"";
+  STARTUPINFOW Startup = {};
+  Startup.cb = sizeof(Startup);
+  PROCESS_INFORMATION Process = {};
+  if (!CreateProcessW(nullptr, &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &Startup, &Process)) {
+    ADD_FAILURE() << "CreateProcess failed: " << GetLastError();
+    return -1;
+  }
+  WaitForSingleObject(Process.hProcess, 120000);
+  DWORD ExitCode = 0;
+  GetExitCodeProcess(Process.hProcess, &ExitCode);
+  CloseHandle(Process.hThread);
+  CloseHandle(Process.hProcess);
+  return static_cast<int>(ExitCode);
+}
+
+const TJsonValue *FindMessage(const TJsonValue &Entry, const char *Name) {
+  for (const TJsonValue &Message : Entry["messages"].Elements()) {
+    if (Message["name"].AsString() == Name) return &Message;
+  }
+  return nullptr;
+}
+
+TEST(TamrivelHostExe, ScriptRunsThePlugInAndLogsItsMessages) {
+  const std::wstring LogPath = TempPath(L"tamrivel-host-test.json");
+  const int ExitCode = RunHost(
+      "image phantom\n"
+      "open\n"
+      "start\n"
+      "version\n"
+      "wheel\n"
+      "dump startup\n"
+      "close\n"
+      "pump\n",
+      LogPath);
+  ASSERT_EQ(ExitCode, 0);
+  std::string Error;
+  const TJsonValue Log = TJsonValue::Parse(ReadText(LogPath), &Error);
+  ASSERT_TRUE(Log.IsObject()) << Error;
+  EXPECT_TRUE(Log["ok"].AsBool());
+  EXPECT_EQ(Log["platform"].AsString(), "win32");
+  const TJsonValue &Actions = Log["actions"];
+  ASSERT_EQ(Actions.Size(), 8u);
+
+  const TJsonValue *Cursor = FindMessage(Actions[1], "UM_SETCURSOR");
+  ASSERT_NE(Cursor, nullptr);
+  EXPECT_EQ((*Cursor)["wParam"].AsInteger(), 38);
+  EXPECT_EQ((*Cursor)["from"].AsString(), "call");
+
+  const TJsonValue &Bytes = Actions[3]["bytes"];
+  ASSERT_EQ(Bytes.Size(), 8u);
+  EXPECT_EQ(Actions[3]["version"].AsString(), "1.1.1.0");
+  EXPECT_EQ(Bytes[7].AsInteger(), 0xFF);
+  EXPECT_EQ(Actions[4]["Byte33"].AsInteger(), 0);
+
+  // The settings window is a real window, owned by the host's main window.
+  const TJsonValue &Startup = Actions[5]["data"];
+  EXPECT_NE(Startup["FormWnd"].AsInteger(), 0);
+  EXPECT_NE(Startup["AppWnd"].AsInteger(), 0);
+  EXPECT_NE(Startup["HostWnd"].AsInteger(), Startup["AppWnd"].AsInteger());
+
+  EXPECT_EQ(FindMessage(Actions[6], "UM_ANACLOSED"), nullptr);
+  const TJsonValue *Closed = FindMessage(Actions[7], "UM_ANACLOSED");
+  ASSERT_NE(Closed, nullptr);
+  EXPECT_EQ((*Closed)["from"].AsString(), "loop");
+}
+
+TEST(TamrivelHostExe, ScriptErrorGivesExitCodeOneAndALog) {
+  const std::wstring LogPath = TempPath(L"tamrivel-host-error.json");
+  ASSERT_EQ(RunHost("image phantom\nopen\nfrobnicate\nclose\n", LogPath), 1);
+  const TJsonValue Log = TJsonValue::Parse(ReadText(LogPath));
+  EXPECT_FALSE(Log["ok"].AsBool());
+  EXPECT_NE(Log["error"].AsString().find("line 3"), std::string::npos);
+  EXPECT_EQ(Log["actions"].Size(), 3u);
+}
+
+class Win32PlatformTest : public ::testing::Test {
+protected:
+  hostcore::THostHarness Harness{0};
+  hostcore::THostSession &Session = Harness.Session();
+};
+
+TEST_F(Win32PlatformTest, CanvasHasTheHostsPenBrushAndTextColours) {
+  Session.SetRoiColor(hostcore::MakeColorRef(0, 200, 40));
+  const int32_t ImgNo = Session.AddImage(32, 32);
+  hostcore::THostDisplayBitmap &Bitmap = Session.Image(ImgNo).Bitmap();
+  Session.RepaintAll();
+  HDC DC = Bitmap.CanvasDC();
+  ASSERT_NE(DC, nullptr);
+  MoveToEx(DC, 2, 5, nullptr);
+  LineTo(DC, 20, 5);
+  // The brush fills, the pen draws the outline.
+  Rectangle(DC, 4, 10, 12, 18);
+  EXPECT_EQ(Bitmap.ColorAt(10, 5), hostcore::MakeColorRef(0, 200, 40));
+  EXPECT_EQ(Bitmap.ColorAt(4, 14), hostcore::MakeColorRef(0, 200, 40));
+  EXPECT_EQ(Bitmap.ColorAt(8, 14), 0u);
+  EXPECT_EQ(GetTextColor(DC), RGB(255, 255, 255));
+  EXPECT_EQ(GetBkMode(DC), OPAQUE);
+  TEXTMETRICW Metrics;
+  ASSERT_TRUE(GetTextMetricsW(DC, &Metrics));
+  EXPECT_GE(Metrics.tmHeight, 12);
+  EXPECT_LE(Metrics.tmHeight, 16);
+}
+
+TEST_F(Win32PlatformTest, HostWindowAnswersSentRedrawsAndLogsPostedMessagesFromTheLoop) {
+  const int32_t ImgNo = Session.AddImage(8, 8);
+  Session.Image(ImgNo).Fill(1000);
+  TPanelRedrawRecord Record = {};
+  Record.Panel = 0;
+  SendMessageW(Session.HostWindow(), UM_REDRAWPANEL, 0, reinterpret_cast<LPARAM>(&Record));
+  EXPECT_EQ(Session.Image(ImgNo).Bitmap().ColorAt(3, 3), hostcore::MakeColorRef(255, 255, 255));
+
+  PostMessageW(Session.HostWindow(), UM_ANACLOSED, 0, 0);
+  EXPECT_EQ(Session.Messages().Of(UM_ANACLOSED).size(), 0u);
+  Session.Pump();
+  ASSERT_EQ(Session.Messages().Of(UM_ANACLOSED).size(), 1u);
+  EXPECT_EQ(Session.Messages().Of(UM_ANACLOSED)[0].Origin, hostcore::TMessageOrigin::MessageLoop);
+  EXPECT_EQ(Session.Messages().Of(UM_REDRAWPANEL).size(), 1u);
+}
+
+// Writes down what the windows hand on, as the interactive viewer would forward it.
+class TRecordingInput final : public hostwin32::TPanelInput {
+public:
+  void MouseDown(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override {
+    Add("down", Panel, Button, Shift, X, Y);
+  }
+  void MouseMove(int32_t Panel, uint8_t Shift, int X, int Y) override {
+    Add("move", Panel, 0, Shift, X, Y);
+  }
+  void MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override {
+    Add("up", Panel, Button, Shift, X, Y);
+  }
+  void DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override {
+    Add("double", Panel, Button, Shift, X, Y);
+  }
+  void KeyDown(uint16_t Key, uint8_t Shift) override { Add("key", Key, 0, Shift, 0, 0); }
+  void Wheel() override { Add("wheel", 0, 0, 0, 0, 0); }
+  void CloseRequested() override { Add("close", 0, 0, 0, 0, 0); }
+
+  std::vector<std::string> Events;
+
+private:
+  void Add(const char *What, int32_t Panel, int Button, int Shift, int X, int Y) {
+    Events.push_back(std::string(What) + " " + std::to_string(Panel) + " " +
+                     std::to_string(Button) + " " + std::to_string(Shift) + " " +
+                     std::to_string(X) + " " + std::to_string(Y));
+  }
+};
+
+LPARAM Point(int X, int Y) {
+  return MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(X)),
+                    static_cast<WORD>(static_cast<int16_t>(Y)));
+}
+
+TEST(Win32Panels, WindowMessagesBecomeEventsOfTheirPanelInDisplayPixels) {
+  hostcore::THostHarness Harness(2, 64);
+  auto &Platform = static_cast<hostwin32::TWin32Platform &>(Harness.Platform());
+  TRecordingInput Input;
+  Platform.SetInput(&Input);
+  HWND Panel = Platform.PanelHandle(1);
+  ASSERT_NE(Panel, nullptr);
+  EXPECT_NE(Panel, Platform.PanelHandle(0));
+  SendMessageW(Panel, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, Point(10, 20));
+  // The press captures the mouse, so a move beyond the panel's left edge still arrives.
+  SendMessageW(Panel, WM_MOUSEMOVE, MK_LBUTTON, Point(-5, 30));
+  SendMessageW(Panel, WM_LBUTTONUP, 0, Point(12, 22));
+  SendMessageW(Panel, WM_LBUTTONDBLCLK, MK_LBUTTON, Point(12, 22));
+  SendMessageW(Panel, WM_LBUTTONUP, 0, Point(12, 22));
+  SendMessageW(Panel, WM_RBUTTONDOWN, MK_RBUTTON, Point(1, 2));
+  SendMessageW(Panel, WM_MBUTTONUP, 0, Point(3, 4));
+  SendMessageW(Platform.AppWindow(), WM_KEYDOWN, VK_DELETE, 0);
+  SendMessageW(Platform.AppWindow(), WM_CLOSE, 0, 0);
+  Platform.SetInput(nullptr);
+  const std::vector<std::string> Expected = {
+      "down 1 0 1 10 20",   "move 1 0 0 -5 30", "up 1 0 0 12 22",
+      "double 1 0 0 12 22", "up 1 0 0 12 22",   "down 1 1 0 1 2",
+      "up 1 2 0 3 4",       "key 46 0 0 0 0",   "close 0 0 0 0 0"};
+  EXPECT_EQ(Input.Events, Expected);
+}
+
+}  // namespace
