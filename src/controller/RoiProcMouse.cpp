@@ -10,6 +10,7 @@
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"
+#include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 
 TRoiInfo *TRoiProc::RoiAt(int32_t ImgNo, int32_t ObjNo) const {
@@ -41,7 +42,7 @@ bool TRoiProc::MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X
   (void)Button;
   if (SkipMouse) return true;
   if (PasteMode == 1) {
-    // FIXME: a press pastes into the image once the paste window exists.
+    if (PasteForm != nullptr) PasteForm->PasteClickImg(ImgNo);
     return true;
   }
   if (ToolMode == kToolNone) return EditMouseDown(ImgNo, Shift, X, Y);
