@@ -100,6 +100,9 @@ std::vector<TCase> Cases() {
 // Keeps every run's time so that the ratio of the two methods can be shown per case.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
+  // Plain tables without colour codes, so that the output can be pasted into notes.
+  TRatioReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run> &Runs) override {
     for (const Run &R : Runs) {
       if (R.run_type == Run::RT_Iteration) Times[R.benchmark_name()] = R.GetAdjustedRealTime();
@@ -139,10 +142,11 @@ int main(int argc, char **argv) {
                                  })
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Reference/" + Case.Name).c_str(),
-                                 [&Case, &Image](benchmark::State &State) {
+                                 [&Case, &Image, Count = Ours.Count](benchmark::State &State) {
                                    for (auto _ : State) {
                                      benchmark::DoNotOptimize(ReferenceSums(Case.Points, Image));
                                    }
+                                   State.counters["pixels"] = Count;
                                  })
         ->Unit(benchmark::kMicrosecond);
   }

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # Runs the reference host viewer, TamrivelHost.exe, under Wine with the plug-in's analysis run
-# open on a phantom CT image.
+# open on CT images: python3-pydicom's sample slice CT_small.dcm (or the DICOM files and
+# folders named on the command line) and the synthetic CT phantom.
 #
-#   scripts/run.sh            with a reachable X display ($DISPLAY): the interactive viewer;
-#                             without one: the demo script under Xvfb (below)
-#   scripts/run.sh --demo     the demo script even when there is a display
+#   scripts/run.sh [--demo] [DICOM file or folder]...
 #
-# The demo runs host/scripts/demo.txt and writes its JSON log and BMP pictures of the main
-# window, the screen and the image panel to out/demo/ (or $TAMRIVEL_DEMO_OUT).
+#   with a reachable X display ($DISPLAY): the interactive viewer (F1 in it lists the mouse
+#                             and keys); without one, or with --demo: the demo script below
+#
+# The DICOM slices are converted to Hounsfield units by host/tools/dicom_to_hu16.py into
+# out/images/. The demo runs host/scripts/demo.txt under Xvfb and writes to out/demo/ (or
+# $TAMRIVEL_DEMO_OUT): log.json (every action with the messages the host received),
+# stats.txt and stats.csv (each ROI's letter, kind, centre, mean, SD, pixel count, area) and
+# PNG pictures of the main window, the screen and the image panels.
 # Set TAMRIVEL_SKIP_SETUP=1 to skip the package check of scripts/setup.sh, and
 # TAMRIVEL_BUILD_DIR to use another build tree of the win32 preset than build/win32.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=auto
+inputs=()
 for arg in "$@"; do
   case "$arg" in
     --demo) mode=demo ;;
-    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *) echo "run.sh: unknown argument: $arg" >&2; exit 2 ;;
+    -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "run.sh: unknown option: $arg" >&2; exit 2 ;;
+    *) inputs+=("$arg") ;;
   esac
 done
 
@@ -36,6 +43,32 @@ fi
 # Only the viewer and the plug-in: the test programs are not needed to run it.
 cmake --build "$build_dir" --target TamrivelHost Tamrivel -j "$(nproc)"
 
+# Debian's python3 has pydicom; another python3 earlier on the PATH may not.
+python=python3
+if [ -x /usr/bin/python3 ]; then python=/usr/bin/python3; fi
+
+# The CT slices: the user's, or the sample. Wine reaches the Linux file system as drive Z:.
+image_dir="$repo/out/images"
+rm -rf "$image_dir"
+mkdir -p "$image_dir"
+if [ ${#inputs[@]} -gt 0 ]; then
+  converted=$("$python" host/tools/dicom_to_hu16.py -o "$image_dir" "${inputs[@]}") || {
+    echo "run.sh: none of ${inputs[*]} could be read as a DICOM image" >&2
+    exit 1
+  }
+else
+  converted=$("$python" host/tools/dicom_to_hu16.py --sample -o "$image_dir") || {
+    echo "run.sh: the sample slice CT_small.dcm could not be converted" \
+         "(python3-pydicom and python3-numpy are needed; scripts/setup.sh installs them)" >&2
+    exit 1
+  }
+fi
+image_args=()
+while IFS= read -r file; do
+  [ -n "$file" ] && image_args+=(--image "Z:$file")
+done <<< "$converted"
+echo "run.sh: $(( ${#image_args[@]} / 2 )) CT slice(s) in $image_dir, and the phantom"
+
 if [ "$mode" = auto ]; then
   mode=demo
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
@@ -49,29 +82,35 @@ fi
 if [ "$mode" = interactive ]; then
   export TAMRIVEL_KEEP_DISPLAY=1
   wine_env_start "$build_dir"
-  echo "run.sh: TamrivelHost on $DISPLAY; close its window to end the analysis run"
+  echo "run.sh: TamrivelHost on $DISPLAY; F1 lists the mouse and keys; close its window to end"
   status=0
   # The plug-in keeps its settings file in the current directory.
-  (cd "$build_dir" && wine "$host_exe") || status=$?
+  (cd "$build_dir" && wine "$host_exe" "${image_args[@]}") || status=$?
   wine_env_stop
   exit $status
 fi
 
 out_dir="${TAMRIVEL_DEMO_OUT:-$repo/out/demo}"
+rm -rf "$out_dir"
 mkdir -p "$out_dir"
 out_dir="$(cd "$out_dir" && pwd)"
 unset TAMRIVEL_KEEP_DISPLAY
 wine_env_start "$build_dir"
 status=0
-(cd "$out_dir" && wine "$host_exe" --script "$repo/host/scripts/demo.txt" \
-  --log "$out_dir/log.json" --screenshot-dir "$out_dir") || status=$?
+(cd "$out_dir" && wine "$host_exe" "${image_args[@]}" --script "Z:$repo/host/scripts/demo.txt" \
+  --log "Z:$out_dir/log.json" --screenshot-dir "Z:$out_dir") || status=$?
 wine_env_stop
 if [ $status -ne 0 ]; then
   echo "run.sh: the demo script failed (exit $status); see $out_dir/log.json" >&2
   exit $status
 fi
-echo "run.sh: no display, so the demo script ran under Xvfb:"
+"$python" host/tools/bmp_to_png.py "$out_dir"/*.bmp >/dev/null
+rm -f "$out_dir"/*.bmp
+echo "run.sh: no display, so the demo script host/scripts/demo.txt ran under Xvfb:"
 echo "  log:         $out_dir/log.json"
-echo "  main window: $out_dir/main-window.bmp"
-echo "  screen:      $out_dir/screen.bmp"
-echo "  panel 0:     $out_dir/panel0.bmp"
+echo "  statistics:  $out_dir/stats.txt (and stats.csv)"
+echo "  main window: $out_dir/main-window.png"
+echo "  screen:      $out_dir/screen.png"
+echo "  panels:      $out_dir/panel0.png, $out_dir/panel1.png"
+echo
+cat "$out_dir/stats.txt"

@@ -18,6 +18,7 @@ packages=(
   wine wine32:i386 xvfb x11-utils xauth
   fonts-ipafont-gothic
   binutils-mingw-w64-i686 python3
+  python3-pydicom python3-numpy
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -11,11 +11,15 @@
 namespace hostcore {
 
 const char kHostUsage[] =
-    "usage: TamrivelHost [--script FILE --log FILE.json] [--screenshot-dir DIR]\n"
-    "  without --script: an interactive viewer with a phantom image in an analysis run\n"
-    "  --script FILE        runs the host script FILE (see docs/host-script.md) and exits\n"
-    "  --log FILE.json      where the script's JSON log goes (required with --script)\n"
-    "  --screenshot-dir DIR where BMP files named in the script go\n";
+    "usage: TamrivelHost [--image FILE.hu16]... [--script FILE --log FILE.json]\n"
+    "                    [--screenshot-dir DIR]\n"
+    "  without --script: the interactive viewer, an analysis run open on the images named\n"
+    "                    with --image and the synthetic CT phantom\n"
+    "  --image FILE      a CT slice converted by host/tools/dicom_to_hu16.py; repeatable.\n"
+    "                    In script mode the script adds them with \"image files\"\n"
+    "  --script FILE     runs the host script FILE (see docs/host-script.md) and exits\n"
+    "  --log FILE.json   where the script's JSON log goes (required with --script)\n"
+    "  --screenshot-dir DIR  where the BMP and report files named in the script go\n";
 
 bool ParseHostCommandLine(const std::vector<std::string> &Args, THostCommandLine &Out,
                           std::string &Error) {
@@ -23,6 +27,14 @@ bool ParseHostCommandLine(const std::vector<std::string> &Args, THostCommandLine
     const std::string &Arg = Args[Index];
     if (Arg == "--help" || Arg == "-h") {
       Out.Help = true;
+      continue;
+    }
+    if (Arg == "--image") {
+      if (Index + 1 >= Args.size()) {
+        Error = Arg + " needs a value";
+        return false;
+      }
+      Out.Images.push_back(Args[++Index]);
       continue;
     }
     std::string *Target = nullptr;
@@ -68,6 +80,7 @@ int RunScriptFile(THostPlatform &Platform, const THostCommandLine &CommandLine,
   Options.ScriptName = CommandLine.Script;
   Options.Program = Program;
   Options.OutputDir = CommandLine.ScreenshotDir;
+  Options.Images = CommandLine.Images;
   std::string LogText;
   bool Ok = false;
   std::string Error;

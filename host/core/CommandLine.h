@@ -1,5 +1,5 @@
 // The host's command line, the same for both shells:
-//   [--script FILE --log FILE.json] [--screenshot-dir DIR]
+//   [--image FILE.hu16]... [--script FILE --log FILE.json] [--screenshot-dir DIR]
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ struct THostCommandLine {
   std::string Script;
   std::string Log;
   std::string ScreenshotDir;
+  std::vector<std::string> Images;  // image files (host/core/RawImageFile.h), in order
   bool Help = false;
 };
 

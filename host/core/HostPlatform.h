@@ -17,13 +17,29 @@
 
 namespace hostcore {
 
+class THostImage;
+
 using THostMessageHandler =
     std::function<intptr_t(uint32_t Msg, uintptr_t WParam, intptr_t LParam)>;
 
-// A panel in use and the bitmap it shows (null when it shows no image).
+// Which control of the plug-in's windows a script clicks: in the settings window (whose handle
+// the startup record holds) or in the paste window, either a tool button by its number (0 no
+// tool, 1 ellipse, 2 freehand: the tags the plug-in gives them) or the first button, check box
+// or radio button whose caption is Caption (UTF-8).
+struct TControlClick {
+  bool InPasteWindow = false;
+  int32_t ToolButton = -1;  // -1: find by Caption
+  std::string Caption;
+};
+
+enum class TClickResult { Clicked, NoWindow, NotFound, Disabled, Hidden };
+const char *ClickResultText(TClickResult Result);
+
+// A panel in use, the image it shows and that image's bitmap (both null when it shows none).
 struct TPanelView {
   int32_t Panel = 0;
   THostDisplayBitmap *Bitmap = nullptr;
+  const THostImage *Image = nullptr;
 };
 
 class THostPlatform {
@@ -56,6 +72,13 @@ public:
   virtual void PanelPainted(int32_t Panel) { (void)Panel; }
   // The cursor number of the last UM_SETCURSOR, for the image panels.
   virtual void ShowCursor(int32_t Cursor) { (void)Cursor; }
+  // The plug-in disabled (false) or re-enabled (true) the host's own operations.
+  virtual void HostOpsChanged(bool Enabled) { (void)Enabled; }
+  // An analysis run began (true) or ended (false).
+  virtual void RunStateChanged(bool Open) { (void)Open; }
+  // Clicks a control of one of the plug-in's windows as the user would, through the window
+  // system; see TControlClick.
+  virtual TClickResult ClickPluginControl(HWND SettingsWindow, const TControlClick &Click) = 0;
   // Writes a picture of the host's main window as a BMP file; WholeScreen takes the whole
   // screen instead, with the plug-in's windows on it. Without a screen, the panels.
   virtual bool SaveScreenshot(const std::string &Path, bool WholeScreen) = 0;

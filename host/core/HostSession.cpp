@@ -56,6 +56,34 @@ int32_t THostSession::AddPhantom(const TPhantomParams &Params) {
   return AddImageRecord(std::move(Phantom));
 }
 
+int32_t THostSession::AddRawImage(const TRawImage &Raw) {
+  std::unique_ptr<THostImage> Image = MakeImage(Raw.Width, Raw.Height);
+  Image->SetPixels(Raw.Pixels);
+  Image->SetPixelSpacing(Raw.PixelSpacing());
+  TWindowLevel Window;
+  Window.Level = Raw.WindowLevel;
+  Window.Width = Raw.WindowWidth;
+  Image->SetWindow(Window);
+  Image->SetFileName(Raw.Name);
+  return AddImageRecord(std::move(Image));
+}
+
+bool THostSession::RemoveImage(int32_t ImgNo) {
+  if (ImgNo < 0 || ImgNo >= ImageCount()) return false;
+  // The panels stop showing it before it goes.
+  Platform_.ShowPanels({});
+  ImageList_.Delete(ImgNo);
+  Images_.erase(Images_.begin() + ImgNo);
+  if (AutoPanels_) {
+    for (int32_t Panel = 0; Panel < kMaxPanels; ++Panel) {
+      Display_.SetPanelSlot(Panel, Panel < ImageCount() ? Panel : -1);
+    }
+    Display_.SetPanelCount(std::min(ImageCount(), kMaxPanels));
+  }
+  UpdatePanels();
+  return true;
+}
+
 std::unique_ptr<THostImage> THostSession::MakeImage(int Width, int Height) {
   Width = std::clamp(Width, 1, 4096);
   Height = std::clamp(Height, 1, 4096);
@@ -88,6 +116,16 @@ void THostSession::SetPanelCount(int32_t Count) {
   UpdatePanels();
 }
 
+void THostSession::SetPanelSlots(const std::vector<int32_t> &Slots) {
+  AutoPanels_ = false;
+  const int32_t Count = std::min(static_cast<int32_t>(Slots.size()), kMaxPanels);
+  for (int32_t Panel = 0; Panel < kMaxPanels; ++Panel) {
+    Display_.SetPanelSlot(Panel, Panel < Count ? Slots[static_cast<size_t>(Panel)] : -1);
+  }
+  Display_.SetPanelCount(Count);
+  UpdatePanels();
+}
+
 void THostSession::SetRoiColor(TColorRef Color) {
   Display_.SetRoiColor(Color);
   for (const std::unique_ptr<THostImage> &Image : Images_) {
@@ -107,7 +145,10 @@ void THostSession::UpdatePanels() {
     TPanelView View;
     View.Panel = Panel;
     const int32_t ImgNo = Display_.PanelImage(Panel);
-    if (ImgNo >= 0 && ImgNo < ImageCount()) View.Bitmap = &Image(ImgNo).Bitmap();
+    if (ImgNo >= 0 && ImgNo < ImageCount()) {
+      View.Bitmap = &Image(ImgNo).Bitmap();
+      View.Image = &Image(ImgNo);
+    }
     Views.push_back(View);
   }
   Platform_.ShowPanels(Views);
@@ -119,7 +160,7 @@ bool THostSession::Open() {
   if (!PluginLoaded()) return false;
   RepaintAll();
   OpenCalled_ = true;
-  RunOpen_ = true;
+  SetRunOpen(true);
   TCallScope Scope(*this);
   return Plugin().OpenAnalysis(&Startup_, &ImageList_, &Display_.Record(), nullptr, nullptr,
                                &Display_.IndexMap(), nullptr);
@@ -142,7 +183,7 @@ bool THostSession::Close(bool Quiet) {
   }
   OpenCalled_ = false;
   // A quiet close posts nothing, so nothing else would tell the host the run is over.
-  if (Quiet) RunOpen_ = false;
+  if (Quiet) SetRunOpen(false);
   return Result;
 }
 
@@ -228,6 +269,12 @@ TRoiCoordList THostSession::RoiCoords(int32_t ImgNo, bool InDisplay) {
   return List;
 }
 
+void THostSession::SetRunOpen(bool Open) {
+  if (RunOpen_ == Open) return;
+  RunOpen_ = Open;
+  Platform_.RunStateChanged(Open);
+}
+
 size_t THostSession::Pump() { return Platform_.PumpMessages(); }
 
 void THostSession::RepaintPanel(int32_t Panel) {
@@ -239,6 +286,12 @@ void THostSession::RepaintPanel(int32_t Panel) {
 
 void THostSession::RepaintAll() {
   for (int32_t Panel = 0; Panel < Display_.PanelCount(); ++Panel) RepaintPanel(Panel);
+}
+
+void THostSession::RepaintPanelsOf(int32_t ImgNo) {
+  for (int32_t Panel = 0; Panel < Display_.PanelCount(); ++Panel) {
+    if (Display_.PanelImage(Panel) == ImgNo) RepaintPanel(Panel);
+  }
 }
 
 void THostSession::RepaintForMessage(int32_t Panel, bool LevelChanged) {
@@ -275,9 +328,10 @@ intptr_t THostSession::Receive(uint32_t Msg, uintptr_t WParam, intptr_t LParam) 
       return 0;
     case UM_HOSTOPS:
       HostOpsEnabled_ = WParam == 0;
+      Platform_.HostOpsChanged(HostOpsEnabled_);
       return 0;
     case UM_ANACLOSED:
-      RunOpen_ = false;
+      SetRunOpen(false);
       return 0;
     default:
       return 0;

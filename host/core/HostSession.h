@@ -17,6 +17,7 @@
 #include "core/HostPointerList.h"
 #include "core/MessageLog.h"
 #include "core/Phantom.h"
+#include "core/RawImageFile.h"
 #include "tamrivel/HostRecords.h"
 
 namespace hostcore {
@@ -45,6 +46,12 @@ public:
   // SetPanelCount), image i is shown in panel i through slot i.
   int32_t AddImage(int Width, int Height);
   int32_t AddPhantom(const TPhantomParams &Params = TPhantomParams());
+  // An image read from a file: its pixels, pixel spacing, window and name. Shown at zoom 1 in
+  // a display of its own size, like every new image.
+  int32_t AddRawImage(const TRawImage &Raw);
+  // Takes image ImgNo out of the image list and frees it with its objects. The images after it
+  // move up one index; panels that showed them follow them. False for an index not in use.
+  bool RemoveImage(int32_t ImgNo);
   int32_t ImageCount() const { return static_cast<int32_t>(Images_.size()); }
   THostImage &Image(int32_t ImgNo) { return *Images_[static_cast<size_t>(ImgNo)]; }
   THostPointerList &ImageList() { return ImageList_; }
@@ -53,6 +60,10 @@ public:
   // Shows image slot Slot (-1: nothing) in Panel, raising the panel count to cover Panel.
   void ShowInPanel(int32_t Panel, int32_t Slot);
   void SetPanelCount(int32_t Count);
+  // Uses as many panels as Slots has entries, panel p showing slot Slots[p] (-1: nothing).
+  void SetPanelSlots(const std::vector<int32_t> &Slots);
+  // Whether the panels still follow the images (image i in panel i).
+  bool AutoPanels() const { return AutoPanels_; }
   void SetRoiColor(TColorRef Color);
   // Tells the platform which panels are in use and repaints them; call after changing display
   // sizes. Other changes to an image show at the next repaint (RepaintAll, a redraw request).
@@ -87,6 +98,8 @@ public:
   // Host painting: renders the panel's image and lets its objects draw themselves.
   void RepaintPanel(int32_t Panel);
   void RepaintAll();
+  // Repaints every panel that shows image ImgNo.
+  void RepaintPanelsOf(int32_t ImgNo);
 
   THostMessageLog &Messages() { return Log_; }
   bool InPluginCall() const { return CallDepth_ > 0; }
@@ -104,6 +117,7 @@ private:
   std::unique_ptr<THostImage> MakeImage(int Width, int Height);
   int32_t AddImageRecord(std::unique_ptr<THostImage> Image);
   void RepaintForMessage(int32_t Panel, bool LevelChanged);
+  void SetRunOpen(bool Open);
   TCanvasStyle CanvasStyle() const;
 
   THostPlatform &Platform_;

@@ -29,13 +29,13 @@ TPanelGrid LayoutPanels(const std::vector<TPanelView> &Panels) {
     TPanelCell Cell;
     Cell.Panel = View.Panel;
     Cell.Left = kPanelGap + (Index % Columns) * (CellWidth + kPanelGap);
-    Cell.Top = kPanelGap + (Index / Columns) * (CellHeight + kPanelGap);
+    Cell.Top = kPanelGap + (Index / Columns) * (CellHeight + kPanelStripHeight + kPanelGap);
     Cell.Width = View.Bitmap != nullptr ? View.Bitmap->Width() : CellWidth;
     Cell.Height = View.Bitmap != nullptr ? View.Bitmap->Height() : CellHeight;
     Grid.Cells.push_back(Cell);
   }
   Grid.Width = kPanelGap + Columns * (CellWidth + kPanelGap);
-  Grid.Height = kPanelGap + Rows * (CellHeight + kPanelGap);
+  Grid.Height = kPanelGap + Rows * (CellHeight + kPanelStripHeight + kPanelGap);
   return Grid;
 }
 

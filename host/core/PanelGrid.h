@@ -1,5 +1,6 @@
 // Where the panels sit in the host's main window: a grid, as square as the panel count allows,
-// of cells as large as the largest display bitmap, in panel order row by row.
+// of cells as large as the largest display bitmap, in panel order row by row. Below each
+// bitmap a caption strip says what the panel shows (file, window level, zoom, turn).
 #pragma once
 
 #include <vector>
@@ -13,7 +14,7 @@ struct TPanelCell {
   int Left = 0;
   int Top = 0;
   int Width = 0;  // the panel's bitmap size, or the cell size for an empty panel
-  int Height = 0;
+  int Height = 0;  // the caption strip lies below, from Top + Height
 };
 
 struct TPanelGrid {
@@ -23,6 +24,7 @@ struct TPanelGrid {
 };
 
 constexpr int kPanelGap = 4;
+constexpr int kPanelStripHeight = 18;
 
 TPanelGrid LayoutPanels(const std::vector<TPanelView> &Panels);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/ViewTurn.h"
 #include "tamrivel/AnaObjects.h"
 
 namespace hostcore {
@@ -104,6 +105,22 @@ TJsonValue DescribeImage(const THostImage &Image) {
   Win.Set("NewLowWinLevel", Record.NewLowWinLevel);
   Win.Set("NewLowWinWidth", Record.NewLowWinWidth);
   Out.Set("window", Win);
+  // The current display as the host's operations leave it.
+  const TImageGeom &Cur = Record.CurGeom;
+  const TViewTurn Turn = ReadViewTurn(Cur);
+  TJsonValue View = TJsonValue::Object();
+  View.Set("DisplayWidth", Cur.Width);
+  View.Set("DisplayHeight", Cur.Height);
+  View.Set("Scale", Cur.Scale);
+  View.Set("PosX", static_cast<double>(Cur.PosX));
+  View.Set("PosY", static_cast<double>(Cur.PosY));
+  View.Set("Orient", Cur.Orient);
+  View.Set("RotAngle", Cur.RotAngle);
+  View.Set("Turn", Turn.Angle);
+  View.Set("Mirror", Turn.Mirror);
+  View.Set("PixelSpacing", Image.PixelSpacing());
+  Out.Set("view", View);
+  Out.Set("Selected", Record.ImgSelected != 0);
   return Out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,8 @@
 
 #include "core/BmpFile.h"
 #include "core/HostEvents.h"
+#include "core/HostOperations.h"
+#include "core/RoiReport.h"
 #include "core/RecordDump.h"
 #include "tamrivel/AnaObjects.h"
 
@@ -298,6 +301,18 @@ bool TScriptRunner::Execute(const std::vector<std::string> &Words, TJsonValue &E
   return Done;
 }
 
+bool TScriptRunner::AddImageFile(const std::string &Path, TJsonValue &Entry) {
+  TRawImage Raw;
+  std::string Error;
+  if (!ReadRawImage(Path, Raw, Error)) {
+    Entry.Set("error", Error);
+    return false;
+  }
+  Entry.Set("image", Session_.AddRawImage(Raw));
+  Entry.Set("file", Path);
+  return true;
+}
+
 bool TScriptRunner::ExecuteSetup(const std::string &Action, TArgs &Args, TJsonValue &Entry,
                                  bool &Known) {
   Known = true;
@@ -331,7 +346,22 @@ bool TScriptRunner::ExecuteSetup(const std::string &Action, TArgs &Args, TJsonVa
       Entry.Set("image", ImgNo);
       return true;
     }
-    Entry.Set("error", "image kind must be phantom or blank: " + Kind);
+    if (Kind == "file") {
+      std::string Path;
+      if (!Args.Word("path", Path) || !Args.End()) return false;
+      return AddImageFile(Path, Entry);
+    }
+    if (Kind == "files") {
+      if (!Args.End()) return false;
+      TJsonValue Added = TJsonValue::Array();
+      for (const std::string &Path : Options_.Images) {
+        if (!AddImageFile(Path, Entry)) return false;
+        Added.Push(Entry["image"]);
+      }
+      Entry.Set("images", Added);
+      return true;
+    }
+    Entry.Set("error", "image kind must be phantom, blank, file or files: " + Kind);
     return false;
   }
 
@@ -521,9 +551,9 @@ bool TScriptRunner::ExecuteSetup(const std::string &Action, TArgs &Args, TJsonVa
 
 bool TScriptRunner::ExecutePlugin(const std::string &Action, TArgs &Args, TJsonValue &Entry,
                                   bool &Known) {
-  static const char *const kPluginActions[] = {"open",  "start", "close",   "down",     "move",
-                                               "up",    "drag",  "click",   "dblclick", "key",
-                                               "wheel", "call",  "version", "coords"};
+  static const char *const kPluginActions[] = {
+      "open",  "start", "close", "down",    "move",   "up",    "drag", "click",
+      "dblclick", "key", "wheel", "call", "version", "coords", "button"};
   Known = false;
   for (const char *Name : kPluginActions) Known = Known || Action == Name;
   if (!Known) return false;
@@ -546,6 +576,7 @@ bool TScriptRunner::ExecutePlugin(const std::string &Action, TArgs &Args, TJsonV
     Entry.Set("result", S.Open());
     return true;
   }
+  if (Action == "button") return ExecuteButton(Args, Entry);
   if (Action == "start") {
     if (!Args.End()) return false;
     Entry.Set("result", S.Start());
@@ -708,10 +739,148 @@ bool TScriptRunner::ExecutePlugin(const std::string &Action, TArgs &Args, TJsonV
   return true;
 }
 
+bool TScriptRunner::ExecuteButton(TArgs &Args, TJsonValue &Entry) {
+  // button [paste] none|ellipse|freehand|CAPTION
+  TControlClick Click;
+  std::string What;
+  if (!Args.Word("button", What)) return false;
+  if (What == "paste") {
+    Click.InPasteWindow = true;
+    if (!Args.Word("button", What)) return false;
+  }
+  if (!Args.End()) return false;
+  static const char *const kToolButtons[] = {"none", "ellipse", "freehand"};
+  for (int32_t Index = 0; Index < 3; ++Index) {
+    if (!Click.InPasteWindow && What == kToolButtons[Index]) Click.ToolButton = Index;
+  }
+  if (Click.ToolButton < 0) Click.Caption = What;
+  const TClickResult Result =
+      Session_.Platform().ClickPluginControl(Session_.Startup().FormWnd, Click);
+  Entry.Set("result", ClickResultText(Result));
+  if (Result != TClickResult::Clicked) {
+    Entry.Set("error", std::string("button ") + What + ": " + ClickResultText(Result));
+    return false;
+  }
+  return true;
+}
+
+bool TScriptRunner::ExecuteOperation(TArgs &Args, TJsonValue &Entry) {
+  THostSession &S = Session_;
+  THostOperations Ops(S);
+  std::string Name;
+  if (!Args.Word("operation", Name)) return false;
+  Entry.Set("operation", Name);
+  const int32_t LastPanel = kMaxPanels - 1;
+  int32_t Panel = 0;
+  THostOpResult Result = THostOpResult::Done;
+  if (Name == "zoom") {
+    double Factor = 1;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Real("factor", Factor) || !Args.End()) {
+      return false;
+    }
+    Result = Ops.Zoom(Panel, Factor);
+  } else if (Name == "pan") {
+    int32_t DX = 0;
+    int32_t DY = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("dx", kCoordMin, kCoordMax, DX) ||
+        !Args.Int("dy", kCoordMin, kCoordMax, DY) || !Args.End()) {
+      return false;
+    }
+    Result = Ops.Pan(Panel, DX, DY);
+  } else if (Name == "turn") {
+    int32_t Quarters = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("quarters", -3, 3, Quarters) ||
+        !Args.End()) {
+      return false;
+    }
+    Result = Ops.Turn(Panel, Quarters);
+  } else if (Name == "rotate") {
+    double Degrees = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Real("degrees", Degrees) ||
+        !Args.End()) {
+      return false;
+    }
+    Result = Ops.Rotate(Panel, Degrees);
+  } else if (Name == "mirror" || Name == "fit") {
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.End()) return false;
+    Result = Name == "mirror" ? Ops.Mirror(Panel) : Ops.Fit(Panel);
+  } else if (Name == "layout") {
+    int32_t Count = 0;
+    if (!Args.Int("panels", 1, kMaxPanels, Count) || !Args.End()) return false;
+    Result = Ops.SetLayout(Count);
+  } else if (Name == "closeimage" || Name == "select") {
+    int32_t ImgNo = 0;
+    if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
+    Result = Name == "select" ? Ops.ToggleSelected(ImgNo) : Ops.CloseImage(ImgNo);
+  } else if (Name == "window") {
+    int32_t Level = 0;
+    int32_t Width = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("level", -100000, 100000, Level) ||
+        !Args.Int("width", 1, 200000, Width) || !Args.End()) {
+      return false;
+    }
+    Result = Ops.SetWindow(Panel, Level, Width);
+  } else {
+    Entry.Set("error", "unknown operation: " + Name);
+    return false;
+  }
+  // A refusal is the host keeping its rule, not a fault of the script: it is logged.
+  Entry.Set("done", Result == THostOpResult::Done);
+  Entry.Set("result", HostOpResultText(Result));
+  if (Result == THostOpResult::NoImage || Result == THostOpResult::BadValue) {
+    Entry.Set("error", std::string("op ") + Name + ": " + HostOpResultText(Result));
+    return false;
+  }
+  return true;
+}
+
 bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonValue &Entry,
                                 bool &Known) {
   Known = true;
   THostSession &S = Session_;
+  if (Action == "op") return ExecuteOperation(Args, Entry);
+  if (Action == "labels") {
+    int32_t ImgNo = 0;
+    if (S.ImageCount() == 0) {
+      Entry.Set("error", "no image yet");
+      return false;
+    }
+    if (!Args.Int("image", 0, S.ImageCount() - 1, ImgNo) || !Args.End()) return false;
+    TJsonValue Rois = TJsonValue::Array();
+    for (const TRoiReportRow &Row : CollectRoiReport(S)) {
+      if (Row.ImgNo != ImgNo) continue;
+      TJsonValue Roi = TJsonValue::Object();
+      Roi.Set("letter", Row.Letter);
+      Roi.Set("kind", Row.Kind);
+      TJsonValue Lines = TJsonValue::Array();
+      for (const std::string &Line : Row.Lines) Lines.Push(Line);
+      Roi.Set("lines", Lines);
+      Rois.Push(Roi);
+    }
+    Entry.Set("image", ImgNo);
+    Entry.Set("rois", Rois);
+    return true;
+  }
+  if (Action == "report") {
+    // report FILE: the statistics of every ROI, as CSV when FILE ends in ".csv".
+    std::string Name;
+    if (!Args.Word("file", Name) || !Args.End()) return false;
+    const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
+    const bool Csv = Name.size() >= 4 && Name.compare(Name.size() - 4, 4, ".csv") == 0;
+    const std::string Text = Csv ? FormatReportCsv(S, Rows) : FormatReportText(S, Rows);
+    const std::string Path = OutputPath(Name);
+    Entry.Set("file", Path);
+    Entry.Set("rows", ReportJson(Rows));
+    std::FILE *File = std::fopen(Path.c_str(), "wb");
+    bool Written = File != nullptr &&
+                   std::fwrite(Text.data(), 1, Text.size(), File) == Text.size();
+    if (File != nullptr && std::fclose(File) != 0) Written = false;
+    if (!Written) {
+      Entry.Set("error", "cannot write " + Path);
+      return false;
+    }
+    return true;
+  }
   if (Action == "pump") {
     if (!Args.End()) return false;
     Entry.Set("delivered", static_cast<int>(S.Pump()));

@@ -16,6 +16,7 @@ struct TScriptOptions {
   std::string ScriptName;  // for the log
   std::string Program;     // for the log: which host ran it
   std::string OutputDir;   // where relative BMP file names go; empty: the current directory
+  std::vector<std::string> Images;  // image files named on the command line ("image files")
 };
 
 class TScriptRunner {
@@ -41,6 +42,9 @@ private:
   bool ExecuteSetup(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
   bool ExecutePlugin(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
   bool ExecuteHost(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
+  bool ExecuteOperation(TArgs &Args, TJsonValue &Entry);
+  bool ExecuteButton(TArgs &Args, TJsonValue &Entry);
+  bool AddImageFile(const std::string &Path, TJsonValue &Entry);
   TSnapshot Snapshot() const;
   static TJsonValue Changes(const TSnapshot &Before, const TSnapshot &After);
   std::string OutputPath(const std::string &Name) const;

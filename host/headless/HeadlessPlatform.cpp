@@ -1,6 +1,7 @@
 #include "headless/HeadlessPlatform.h"
 
 #include "core/BmpFile.h"
+#include "headless/PluginWindows.h"
 #include "headless/SoftBitmap.h"
 #include "headless/StaticPlugin.h"
 #include "platform/headless/HeadlessWindows.h"
@@ -27,6 +28,12 @@ HWND THeadlessPlatform::CreateHostWindow(hostcore::THostMessageHandler Handler) 
 void THeadlessPlatform::DestroyHostWindow(HWND Wnd) { headless::DestroyWindowHandle(Wnd); }
 
 size_t THeadlessPlatform::PumpMessages() { return headless::PumpMessages(); }
+
+hostcore::TClickResult THeadlessPlatform::ClickPluginControl(
+    HWND SettingsWindow, const hostcore::TControlClick &Click) {
+  (void)SettingsWindow;
+  return hostheadless::ClickPluginControl(Click);
+}
 
 bool THeadlessPlatform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
   (void)WholeScreen;

@@ -22,6 +22,9 @@ public:
   void DestroyHostWindow(HWND Wnd) override;
   size_t PumpMessages() override;
   void ShowPanels(const std::vector<hostcore::TPanelView> &Panels) override { Panels_ = Panels; }
+  // Through the library's globals: the settings window whatever handle is given.
+  hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
+                                            const hostcore::TControlClick &Click) override;
   // The panels composed as the Win32 main window lays them out, whichever is asked for.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
 

@@ -1,9 +1,17 @@
-// The viewer a user sees: a phantom image in an analysis run, the mouse and keys of the main
-// window going to the plug-in, until the main window is closed.
+// The viewer a user sees: CT images in panels with an analysis run open on them. The mouse on
+// the pictures and the keys go to the plug-in; the menu, the host's keys, the right button
+// (pan), Ctrl with the left button (window level) and the wheel (zoom) are the host's own,
+// and follow the rule that nothing moves while the plug-in draws a ROI.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/HostOperations.h"
 #include "core/HostSession.h"
 #include "win32/PanelInput.h"
+#include "win32/TextWindow.h"
 #include "win32/Win32Platform.h"
 
 namespace hostwin32 {
@@ -12,21 +20,48 @@ class TInteractiveHost final : public TPanelInput {
 public:
   explicit TInteractiveHost(TWin32Platform &Platform);
 
-  // Opens and starts the run and runs the message loop until the window is closed. Returns
-  // the process exit code.
-  int Run();
+  // Adds the images (files first, then the synthetic phantom), lays them out, opens and starts
+  // the run and runs the message loop until the window is closed. Returns the process exit
+  // code; a file that cannot be read is reported and ends the program with 2.
+  int Run(const std::vector<std::string> &ImageFiles);
 
   void MouseDown(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override;
   void MouseMove(int32_t Panel, uint8_t Shift, int X, int Y) override;
   void MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override;
   void DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override;
+  void StripClicked(int32_t Panel) override;
   void KeyDown(uint16_t Key, uint8_t Shift) override;
-  void Wheel() override;
+  void Wheel(int Delta) override;
+  void Command(int Id) override;
   void CloseRequested() override;
+  void HostStateChanged() override;
 
 private:
+  // What a held mouse button does for the host itself.
+  enum class TDrag { None, Pan, Window };
+
+  void OpenRun();
+  void CloseRun();
+  void SetActivePanel(int32_t Panel);
+  int32_t ActiveImage();
+  void ShiftWindow(int32_t LevelStep, int32_t WidthStep);
+  void ApplyPreset(int32_t Level, int32_t Width);
+  void ShowCoords(bool InDisplay);
+  void ShowHelp();
+  // Places the settings window beside the main window for the next run.
+  void PlaceSettingsWindow();
+  void UpdateMenuAndTitle();
+
   TWin32Platform &Platform_;
   hostcore::THostSession Session_;
+  hostcore::THostOperations Ops_;
+  std::unique_ptr<TTextWindow> Coords_;
+  std::vector<hostcore::TWindowLevel> OwnWindows_;  // each image's window as it came
+  int32_t ActivePanel_ = 0;
+  TDrag Drag_ = TDrag::None;
+  int32_t DragPanel_ = 0;
+  int DragX_ = 0;
+  int DragY_ = 0;
 };
 
 }  // namespace hostwin32

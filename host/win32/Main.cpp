@@ -1,6 +1,6 @@
 // TamrivelHost.exe, the reference host viewer:
-//   TamrivelHost.exe                                   interactive, a phantom image in a run
-//   TamrivelHost.exe --script FILE --log FILE.json [--screenshot-dir DIR]
+//   TamrivelHost.exe [--image FILE.hu16]...           interactive: the images and a phantom
+//   TamrivelHost.exe [--image FILE.hu16]... --script FILE --log FILE.json [--screenshot-dir DIR]
 #include <windows.h>
 
 #include <shellapi.h>
@@ -65,5 +65,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     return hostcore::RunScriptFile(Platform, CommandLine, kProgram);
   }
   hostwin32::TInteractiveHost Host(Platform);
-  return Host.Run();
+  return Host.Run(CommandLine.Images);
 }

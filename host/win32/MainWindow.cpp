@@ -1,6 +1,7 @@
 #include "win32/MainWindow.h"
 
 #include "tamrivel/HostRecords.h"
+#include "win32/HostCommands.h"
 #include "win32/Utf8.h"
 
 namespace hostwin32 {
@@ -16,14 +17,49 @@ constexpr int kMainTop = 20;
 TMainWindow::TMainWindow() {
   Create(L"TamrivelHostMain", 0, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), 0, kMainStyle,
          kMainLeft, kMainTop, 540, 560, nullptr, Utf8ToWide("TamrivelHost").c_str());
+  MakeMenu();
+}
+
+void TMainWindow::MakeMenu() {
+  if (Handle() == nullptr) return;
+  HMENU Bar = CreateMenu();
+  if (Bar == nullptr) return;
+  int Count = 0;
+  const TMenu *Menus = HostMenus(Count);
+  for (int Index = 0; Index < Count; ++Index) {
+    HMENU Popup = CreatePopupMenu();
+    if (Popup == nullptr) continue;
+    for (int Item = 0; Item < Menus[Index].Count; ++Item) {
+      const TMenuItem &Entry = Menus[Index].Items[Item];
+      if (Entry.Id == 0) {
+        AppendMenuW(Popup, MF_SEPARATOR, 0, nullptr);
+      } else {
+        AppendMenuW(Popup, MF_STRING, static_cast<UINT_PTR>(Entry.Id),
+                    Utf8ToWide(Entry.Text).c_str());
+      }
+    }
+    AppendMenuW(Bar, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup),
+                Utf8ToWide(Menus[Index].Title).c_str());
+  }
+  SetMenu(Handle(), Bar);
 }
 
 void TMainWindow::SetClientSize(int Width, int Height) {
   if (Handle() == nullptr) return;
   RECT Frame = {0, 0, Width, Height};
-  AdjustWindowRectEx(&Frame, kMainStyle, FALSE, 0);
+  AdjustWindowRectEx(&Frame, kMainStyle, GetMenu(Handle()) != nullptr ? TRUE : FALSE, 0);
   SetWindowPos(Handle(), nullptr, 0, 0, Frame.right - Frame.left, Frame.bottom - Frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TMainWindow::EnableCommand(int Id, bool Enabled) {
+  HMENU Bar = Handle() != nullptr ? GetMenu(Handle()) : nullptr;
+  if (Bar == nullptr) return;
+  EnableMenuItem(Bar, static_cast<UINT>(Id), MF_BYCOMMAND | (Enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void TMainWindow::SetTitle(const std::string &Title) {
+  if (Handle() != nullptr) SetWindowTextW(Handle(), Utf8ToWide(Title).c_str());
 }
 
 LRESULT TMainWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -31,14 +67,19 @@ LRESULT TMainWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_CLOSE:
       if (Input_ != nullptr) Input_->CloseRequested();
       return 0;
+    case WM_COMMAND:
+      // Menu commands only; the panels are windows of this program, not controls.
+      if (Input_ != nullptr && HIWORD(WParam) == 0) Input_->Command(LOWORD(WParam));
+      return 0;
     case WM_KEYDOWN:
       if (Input_ != nullptr) {
-        const uint8_t Shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? kShiftBit : 0;
+        uint8_t Shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? kShiftBit : 0;
+        if ((GetKeyState(VK_CONTROL) & 0x8000) != 0) Shift = static_cast<uint8_t>(Shift | kCtrlBit);
         Input_->KeyDown(static_cast<uint16_t>(WParam), Shift);
       }
       return 0;
     case WM_MOUSEWHEEL:
-      if (Input_ != nullptr) Input_->Wheel();
+      if (Input_ != nullptr) Input_->Wheel(GET_WHEEL_DELTA_WPARAM(WParam));
       return 0;
     default:
       return DefaultHandling(Msg, WParam, LParam);

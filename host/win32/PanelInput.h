@@ -5,6 +5,10 @@
 
 namespace hostwin32 {
 
+// The Ctrl key in the shift-state byte the panels hand on, beside bit 0 for Shift. The
+// plug-in reads bit 0 only; the host uses Ctrl for its own mouse operations.
+constexpr uint8_t kCtrlBit = 0x04;
+
 class TPanelInput {
 public:
   virtual ~TPanelInput() = default;
@@ -13,10 +17,17 @@ public:
   virtual void MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) = 0;
   // The second press of a double-click: the double-click, then that press.
   virtual void DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) = 0;
+  // A press on the caption strip below a panel's picture.
+  virtual void StripClicked(int32_t Panel) { (void)Panel; }
   virtual void KeyDown(uint16_t Key, uint8_t Shift) = 0;
-  virtual void Wheel() = 0;
+  // The wheel turned by Delta (WHEEL_DELTA a notch, positive away from the user).
+  virtual void Wheel(int Delta) = 0;
+  // A command of the main window's menu (win32/HostCommands.h).
+  virtual void Command(int Id) { (void)Id; }
   // The user closes the main window.
   virtual void CloseRequested() = 0;
+  // The host's state changed (run opened or ended, host operations disabled or enabled).
+  virtual void HostStateChanged() {}
 };
 
 }  // namespace hostwin32

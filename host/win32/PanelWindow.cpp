@@ -2,20 +2,43 @@
 
 #include <windowsx.h>
 
+#include "core/HostImage.h"
+#include "core/HostOperations.h"
+#include "core/PanelGrid.h"
 #include "tamrivel/HostRecords.h"
+#include "win32/Utf8.h"
 
 namespace hostwin32 {
 namespace {
 
-uint8_t ShiftState(WPARAM WParam) { return (WParam & MK_SHIFT) != 0 ? kShiftBit : 0; }
+constexpr COLORREF kStripColor = RGB(40, 40, 40);
+constexpr COLORREF kActiveStripColor = RGB(32, 72, 140);
+constexpr COLORREF kStripText = RGB(220, 220, 220);
+constexpr COLORREF kSelectedText = RGB(255, 200, 60);
+
+uint8_t ShiftState(WPARAM WParam) {
+  uint8_t Shift = (WParam & MK_SHIFT) != 0 ? kShiftBit : 0;
+  if ((WParam & MK_CONTROL) != 0) Shift = static_cast<uint8_t>(Shift | kCtrlBit);
+  return Shift;
+}
 
 }  // namespace
 
-TPanelWindow::TPanelWindow(HWND Parent, int32_t Panel, hostcore::THostDisplayBitmap *Bitmap,
-                           int Left, int Top, int Width, int Height)
-    : Panel_(Panel), Bitmap_(Bitmap), Cursor_(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512))) {
+TPanelWindow::TPanelWindow(HWND Parent, const hostcore::TPanelView &View, int Left, int Top,
+                           int Width, int Height)
+    : Panel_(View.Panel),
+      Bitmap_(View.Bitmap),
+      Image_(View.Image),
+      PictureHeight_(Height),
+      Cursor_(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512))) {
   Create(L"TamrivelHostPanel", CS_DBLCLKS, nullptr, 0, WS_CHILD | WS_VISIBLE, Left, Top, Width,
-         Height, Parent, L"");
+         Height + hostcore::kPanelStripHeight, Parent, L"");
+}
+
+void TPanelWindow::SetActive(bool Active) {
+  if (Active_ == Active) return;
+  Active_ = Active;
+  Refresh();
 }
 
 void TPanelWindow::Refresh() {
@@ -24,16 +47,41 @@ void TPanelWindow::Refresh() {
   UpdateWindow(Handle());
 }
 
+void TPanelWindow::PaintStrip(HDC DC, const RECT &Strip) {
+  HBRUSH Brush = CreateSolidBrush(Active_ ? kActiveStripColor : kStripColor);
+  if (Brush != nullptr) {
+    FillRect(DC, &Strip, Brush);
+    DeleteObject(Brush);
+  }
+  if (Image_ == nullptr) return;
+  const bool Selected = Image_->Record().ImgSelected != 0;
+  const std::wstring Text = Utf8ToWide(hostcore::DescribeView(*Image_));
+  HGDIOBJ OldFont = SelectObject(DC, GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(DC, TRANSPARENT);
+  SetTextColor(DC, Selected ? kSelectedText : kStripText);
+  RECT TextRect = Strip;
+  TextRect.left += 4;
+  TextRect.right -= 4;
+  DrawTextW(DC, Text.c_str(), static_cast<int>(Text.size()), &TextRect,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+  SelectObject(DC, OldFont);
+}
+
 void TPanelWindow::Paint() {
   PAINTSTRUCT Paint;
   HDC DC = BeginPaint(Handle(), &Paint);
   RECT Client;
   GetClientRect(Handle(), &Client);
+  RECT Picture = Client;
+  Picture.bottom = PictureHeight_;
   if (Bitmap_ != nullptr) {
     BitBlt(DC, 0, 0, Bitmap_->Width(), Bitmap_->Height(), Bitmap_->CanvasDC(), 0, 0, SRCCOPY);
   } else {
-    FillRect(DC, &Client, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
+    FillRect(DC, &Picture, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
   }
+  RECT Strip = Client;
+  Strip.top = PictureHeight_;
+  PaintStrip(DC, Strip);
   EndPaint(Handle(), &Paint);
 }
 
@@ -51,16 +99,29 @@ void TPanelWindow::Button(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MBUTTONDOWN:
       // Keys go to the main window, and a drag keeps the mouse until the release.
       SetFocus(GetParent(Handle()));
+      if (InStrip(Y)) {
+        Input_->StripClicked(Panel_);
+        return;
+      }
       SetCapture(Handle());
+      ButtonHeld_ = true;
       Input_->MouseDown(Panel_, Which, ShiftState(WParam), X, Y);
       return;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
+      if (InStrip(Y)) {
+        Input_->StripClicked(Panel_);
+        return;
+      }
       SetCapture(Handle());
+      ButtonHeld_ = true;
       Input_->DoubleClick(Panel_, Which, ShiftState(WParam), X, Y);
       return;
     default:
+      // A press on the strip has no release to pass on.
+      if (!ButtonHeld_ && InStrip(Y)) return;
+      ButtonHeld_ = false;
       if (GetCapture() == Handle()) ReleaseCapture();
       Input_->MouseUp(Panel_, Which, ShiftState(WParam), X, Y);
       return;
@@ -78,11 +139,14 @@ LRESULT TPanelWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       if (LOWORD(LParam) != HTCLIENT) break;
       SetCursor(Cursor_);
       return TRUE;
-    case WM_MOUSEMOVE:
-      if (Input_ != nullptr) {
-        Input_->MouseMove(Panel_, ShiftState(WParam), GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam));
+    case WM_MOUSEMOVE: {
+      const int Y = GET_Y_LPARAM(LParam);
+      // Over the strip only a drag that began on the picture goes on.
+      if (Input_ != nullptr && (!InStrip(Y) || ButtonHeld_)) {
+        Input_->MouseMove(Panel_, ShiftState(WParam), GET_X_LPARAM(LParam), Y);
       }
       return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

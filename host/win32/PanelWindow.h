@@ -1,9 +1,11 @@
-// One image panel of the main window: shows its display bitmap and forwards the mouse.
+// One image panel of the main window: shows its display bitmap with a caption strip below it
+// (what the panel shows: file, window level, zoom, turn, selection) and forwards the mouse.
 #pragma once
 
 #include <cstdint>
 
 #include "core/HostDisplayBitmap.h"
+#include "core/HostPlatform.h"
 #include "win32/PanelInput.h"
 #include "win32/Win32Window.h"
 
@@ -11,13 +13,16 @@ namespace hostwin32 {
 
 class TPanelWindow final : public TWin32Window {
 public:
-  TPanelWindow(HWND Parent, int32_t Panel, hostcore::THostDisplayBitmap *Bitmap, int Left, int Top,
-               int Width, int Height);
+  // Width x Height is the bitmap's area; the window is taller by the caption strip.
+  TPanelWindow(HWND Parent, const hostcore::TPanelView &View, int Left, int Top, int Width,
+               int Height);
 
   int32_t Panel() const { return Panel_; }
   void SetInput(TPanelInput *Input) { Input_ = Input; }
   void SetCursorShape(HCURSOR Cursor) { Cursor_ = Cursor; }
-  // Shows the bitmap as it is now.
+  // The panel the host's view commands act on is drawn with a highlighted strip.
+  void SetActive(bool Active);
+  // Shows the bitmap and the caption as they are now.
   void Refresh();
 
 protected:
@@ -25,12 +30,18 @@ protected:
 
 private:
   void Paint();
+  void PaintStrip(HDC DC, const RECT &Strip);
   void Button(UINT Msg, WPARAM WParam, LPARAM LParam);
+  bool InStrip(int Y) const { return Y >= PictureHeight_; }
 
   int32_t Panel_;
   hostcore::THostDisplayBitmap *Bitmap_;
+  const hostcore::THostImage *Image_;
+  int PictureHeight_;
   TPanelInput *Input_ = nullptr;
   HCURSOR Cursor_ = nullptr;
+  bool Active_ = false;
+  bool ButtonHeld_ = false;  // a press on the picture has not been released yet
 };
 
 }  // namespace hostwin32

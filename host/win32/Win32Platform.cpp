@@ -6,44 +6,12 @@
 #include "core/HostCursor.h"
 #include "core/PanelGrid.h"
 #include "win32/DibBitmap.h"
+#include "win32/PluginWindows.h"
 
 namespace hostwin32 {
 namespace {
 
 constexpr int kMinClientSize = 256;
-
-HCURSOR SystemCursor(hostcore::TCursorShape Shape) {
-  WORD Id = 32512;  // IDC_ARROW
-  switch (Shape) {
-    case hostcore::TCursorShape::Hidden:
-      return nullptr;
-    case hostcore::TCursorShape::Arrow:
-      Id = 32512;
-      break;
-    case hostcore::TCursorShape::Cross:
-      Id = 32515;  // IDC_CROSS
-      break;
-    case hostcore::TCursorShape::SizeAll:
-      Id = 32646;  // IDC_SIZEALL
-      break;
-    case hostcore::TCursorShape::SizeNWSE:
-      Id = 32642;  // IDC_SIZENWSE
-      break;
-    case hostcore::TCursorShape::SizeNESW:
-      Id = 32643;  // IDC_SIZENESW
-      break;
-    case hostcore::TCursorShape::SizeNS:
-      Id = 32645;  // IDC_SIZENS
-      break;
-    case hostcore::TCursorShape::SizeWE:
-      Id = 32644;  // IDC_SIZEWE
-      break;
-    case hostcore::TCursorShape::Hand:
-      Id = 32649;  // IDC_HAND
-      break;
-  }
-  return LoadCursorW(nullptr, MAKEINTRESOURCEW(Id));
-}
 
 // The screen's pixels under Rect, or an empty picture when they cannot be read.
 hostcore::TRgbPicture CaptureScreen(const RECT &Rect) {
@@ -89,7 +57,7 @@ hostcore::TRgbPicture CaptureScreen(const RECT &Rect) {
 
 }  // namespace
 
-TWin32Platform::TWin32Platform() : Cursor_(SystemCursor(hostcore::TCursorShape::Arrow)) {}
+TWin32Platform::TWin32Platform() : Cursor_(Cursors_.Cursor(hostcore::TCursorShape::Arrow)) {}
 
 TWin32Platform::~TWin32Platform() {
   Panels_.clear();
@@ -133,14 +101,16 @@ void TWin32Platform::ShowPanels(const std::vector<hostcore::TPanelView> &Panels)
   if (!HasWindows()) return;
   const hostcore::TPanelGrid Grid = hostcore::LayoutPanels(Panels);
   for (const hostcore::TPanelCell &Cell : Grid.Cells) {
-    hostcore::THostDisplayBitmap *Bitmap = nullptr;
+    hostcore::TPanelView Shown;
+    Shown.Panel = Cell.Panel;
     for (const hostcore::TPanelView &View : Panels) {
-      if (View.Panel == Cell.Panel) Bitmap = View.Bitmap;
+      if (View.Panel == Cell.Panel) Shown = View;
     }
-    auto Panel = std::make_unique<TPanelWindow>(Main_.Handle(), Cell.Panel, Bitmap, Cell.Left,
-                                                Cell.Top, Cell.Width, Cell.Height);
+    auto Panel = std::make_unique<TPanelWindow>(Main_.Handle(), Shown, Cell.Left, Cell.Top,
+                                                Cell.Width, Cell.Height);
     Panel->SetInput(Input_);
     Panel->SetCursorShape(Cursor_);
+    Panel->SetActive(Cell.Panel == ActivePanel_);
     Panels_.push_back(std::move(Panel));
   }
   Main_.SetClientSize(std::max(Grid.Width, kMinClientSize), std::max(Grid.Height, kMinClientSize));
@@ -160,8 +130,30 @@ void TWin32Platform::PanelPainted(int32_t Panel) {
   }
 }
 
+void TWin32Platform::SetActivePanel(int32_t Panel) {
+  ActivePanel_ = Panel;
+  for (const std::unique_ptr<TPanelWindow> &Window : Panels_) {
+    Window->SetActive(Window->Panel() == Panel);
+  }
+}
+
+void TWin32Platform::HostOpsChanged(bool Enabled) {
+  (void)Enabled;
+  if (Input_ != nullptr) Input_->HostStateChanged();
+}
+
+void TWin32Platform::RunStateChanged(bool Open) {
+  (void)Open;
+  if (Input_ != nullptr) Input_->HostStateChanged();
+}
+
+hostcore::TClickResult TWin32Platform::ClickPluginControl(HWND SettingsWindow,
+                                                          const hostcore::TControlClick &Click) {
+  return hostwin32::ClickPluginControl(SettingsWindow, Click);
+}
+
 void TWin32Platform::ShowCursor(int32_t Cursor) {
-  Cursor_ = SystemCursor(hostcore::CursorShapeOf(Cursor));
+  Cursor_ = Cursors_.Cursor(hostcore::CursorShapeOf(Cursor));
   for (const std::unique_ptr<TPanelWindow> &Window : Panels_) Window->SetCursorShape(Cursor_);
   // Applied at once when the pointer is over a panel; elsewhere at its next move.
   POINT Pointer;

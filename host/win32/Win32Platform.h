@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/HostPlatform.h"
+#include "win32/CursorSet.h"
 #include "win32/DllPlugin.h"
 #include "win32/HostMessageWindow.h"
 #include "win32/MainWindow.h"
@@ -32,11 +33,19 @@ public:
   void ShowPanels(const std::vector<hostcore::TPanelView> &Panels) override;
   void PanelPainted(int32_t Panel) override;
   void ShowCursor(int32_t Cursor) override;
+  void HostOpsChanged(bool Enabled) override;
+  void RunStateChanged(bool Open) override;
+  hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
+                                            const hostcore::TControlClick &Click) override;
   // The main window (frame included) or the whole screen as it is, or, when the screen
   // cannot be read, the panels composed as the window shows them.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
 
   bool HasWindows() const { return Main_.Handle() != nullptr; }
+  TMainWindow &MainWindow() { return Main_; }
+  // The panel the view commands act on; its caption strip is highlighted.
+  void SetActivePanel(int32_t Panel);
+  int32_t ActivePanel() const { return ActivePanel_; }
   // The window of a panel in use, or null.
   HWND PanelHandle(int32_t Panel) const;
   void ShowMainWindow();
@@ -51,7 +60,9 @@ private:
   std::vector<hostcore::TPanelView> Views_;
   std::map<HWND, std::unique_ptr<THostMessageWindow>> HostWindows_;
   TPanelInput *Input_ = nullptr;
+  TCursorSet Cursors_;
   HCURSOR Cursor_ = nullptr;
+  int32_t ActivePanel_ = 0;
   bool QuitSeen_ = false;
 };
 

@@ -14,6 +14,8 @@ constexpr int32_t kCursorSizeNesw = 3;
 constexpr int32_t kCursorSizeNs = 4;
 constexpr int32_t kCursorSizeWe = 5;
 
+TPoint LimitDispPoint(TPoint P) { return TPoint{LimitDispCoord(P.X), LimitDispCoord(P.Y)}; }
+
 }  // namespace
 
 TPoint RotateDisp(int32_t X, int32_t Y, TDispTrans Trans) {
@@ -63,6 +65,10 @@ int32_t RotateCursorKind(int32_t Kind, int32_t AngleDeg) {
 }
 
 TPoint PlaceLabel(int32_t W, int32_t H, int32_t X, int32_t Y, TDispTrans Trans) {
+  W = std::min(std::max(W, 0), kDispCoordLimit / 4);
+  H = std::min(std::max(H, 0), kDispCoordLimit / 4);
+  X = LimitDispCoord(X);
+  Y = LimitDispCoord(Y);
   const int32_t Side = std::max(W, H);
   const int32_t Half = Side / 2;
   int32_t CX = X - 2 - Half;
@@ -73,12 +79,13 @@ TPoint PlaceLabel(int32_t W, int32_t H, int32_t X, int32_t Y, TDispTrans Trans) 
   TDispTrans Unturned = Trans;
   Unturned.Angle = 0;
   const TPoint InImage = DispToImg(CX, CY, Trans);
-  const TPoint Centre = ImgToDisp(InImage.X, InImage.Y, Unturned);
+  const TPoint Centre = LimitDispPoint(ImgToDisp(InImage.X, InImage.Y, Unturned));
   CX = Centre.X;
   CY = Centre.Y;
 
-  const TPoint CornerA = ImgToDisp(0, 0, Unturned);
-  const TPoint CornerB = ImgToDisp(Trans.ImgWidth - 1, Trans.ImgHeight - 1, Unturned);
+  const TPoint CornerA = LimitDispPoint(ImgToDisp(0, 0, Unturned));
+  const TPoint CornerB =
+      LimitDispPoint(ImgToDisp(Trans.ImgWidth - 1, Trans.ImgHeight - 1, Unturned));
   const int32_t X1 = std::min(CornerA.X, CornerB.X);
   const int32_t X2 = std::max(CornerA.X, CornerB.X);
   const int32_t Y1 = std::min(CornerA.Y, CornerB.Y);
@@ -90,6 +97,6 @@ TPoint PlaceLabel(int32_t W, int32_t H, int32_t X, int32_t Y, TDispTrans Trans) 
   if (CY < Y1 + Half) CY = Y1 + Half;
   if (CY > Y2 - Half) CY = Y2 - Half;
 
-  const TPoint Turned = RotateDisp(CX, CY, Trans);
+  const TPoint Turned = LimitDispPoint(RotateDisp(CX, CY, Trans));
   return TPoint{Turned.X - W / 2, Turned.Y - H / 2};
 }

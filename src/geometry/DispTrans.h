@@ -28,9 +28,10 @@ struct TDispTrans {
 // undefined gives 1, so that nothing downstream divides by zero.
 long double PixelEdgeLength(const TImageGeom &OrgGeom);
 
-// Builds the transform from the stored view (OrgGeom) and the current view (CurGeom). When the
-// stored view carries a free rotation, both views' RotAngle fields are reset to 0.0 in place:
-// the host relies on the plug-in to fold a free rotation back into the orientation codes.
+// Builds the transform from the stored view (OrgGeom) and the current view (CurGeom). A free
+// rotation of the stored view is not kept: it is dropped, both views' RotAngle fields in the
+// host's record are set to 0.0, and both turns then come from the orientation codes (the
+// stored view's counting as no turn).
 TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_t DispW,
                          int32_t DispH, TImageGeom &CurGeom);
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 TMarkShape MarkShape(int32_t Style, int32_t X, int32_t Y) {
+  X = LimitDispCoord(X);
+  Y = LimitDispCoord(Y);
   TMarkShape Shape;
   switch (Style) {
     case kMarkCross:

@@ -18,3 +18,11 @@ struct TPointF {
   double X = 0;
   double Y = 0;
 };
+
+// Display coordinates are limited to this range wherever a routine adds small offsets to them,
+// so that no input can overflow; no display comes near it.
+constexpr int32_t kDispCoordLimit = 1 << 30;
+
+inline int32_t LimitDispCoord(int32_t V) {
+  return V < -kDispCoordLimit ? -kDispCoordLimit : (V > kDispCoordLimit ? kDispCoordLimit : V);
+}

@@ -10,7 +10,10 @@
 //
 // Only the polygon's bounding box, limited to the image, is visited, one row at a time, and no
 // memory in proportion to the image is used: the working storage grows with the number of
-// points only.
+// points and the rows of the box. Each edge is set up once, with a few divisions, when the
+// sweep reaches its top row; from then on its crossing and its line pixels follow from row to
+// row by additions alone. Statistics are summed while the rows are swept, without handing the
+// runs to a callback.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +31,20 @@ struct TPixelSums {
   long double SumSq = 0;
 };
 
+// Adds up runs of pixel values. The inner loop has no branch and no wide multiplication, so
+// compilers turn it into vector code where the target has it.
+class TPixelAccumulator {
+public:
+  // Adds the values Row[X0] .. Row[X1 - 1]; nothing when X1 <= X0.
+  void AddRun(const int16_t *Row, int32_t X0, int32_t X1);
+  TPixelSums Sums() const;
+
+private:
+  int64_t Count = 0;
+  int64_t Sum = 0;
+  uint64_t SumSq = 0;  // at most 2^31 squares of at most 2^30: exact in 64 bits
+};
+
 // Receives the pixel set row by row: columns X0 up to but not including X1 of row Y. Rows come
 // from top to bottom, the runs of a row from left to right; runs neither overlap nor touch and
 // lie within the image.
@@ -39,29 +56,61 @@ class TPolygonRaster {
 public:
   void ForEachSpan(const TPoint *Points, int32_t PointCount, int32_t Width, int32_t Height,
                    const TSpanVisitor &Visit);
+  // The sums of SumPolygonPixels, with this raster's storage.
+  TPixelSums Sum(const TPoint *Points, int32_t PointCount, const int16_t *Pixels, int32_t Width,
+                 int32_t Height);
 
 private:
-  struct TEdge {
-    TRasterLine Line;
-    int32_t TopY = 0;     // the edge's rows; its crossings of the fill are in the rows from
-    int32_t BottomY = 0;  // TopY up to but not including BottomY, none for a horizontal edge
-    int32_t TopX = 0;
-    int64_t Dx = 0;       // from the upper end to the lower
-    int64_t Dy = 0;
-    int32_t Winding = 0;  // +1 for an edge drawn downwards, -1 upwards
+  // An edge before the sweep reaches it: its ends, limited with LimitRasterPoint.
+  struct TPendingEdge {
+    TPoint From;
+    TPoint To;
+  };
+  // An edge the sweep has reached, from its first visited row to its bottom row.
+  struct TActiveEdge {
+    int32_t BottomY = 0;   // the last row with line pixels; fill crossings stop a row earlier
+    int32_t Winding = 0;   // +1 for an edge drawn downwards, -1 upwards, 0 horizontal
+    int32_t TopX = 0;      // the crossing is TopX + Crossing
+    TFloorWalk Crossing;   // ceil((y - y1)(x2 - x1) / (y2 - y1)) for the current row
+    TRasterLineWalk Line;  // the pen's pixels of the current row
   };
   struct TCrossing {
     int32_t X = 0;
     int32_t Winding = 0;
   };
 
-  void CollectRow(int32_t Y, int32_t Width, TPoint Last);
-  void EmitRow(int32_t Y, int32_t Width, const TSpanVisitor &Visit);
+  // Sets up the sweep over the rows of the polygon's box within the image; false when the
+  // polygon covers no pixel of it.
+  bool Begin(const TPoint *Points, int32_t PointCount, int32_t Width, int32_t Height);
+  // The runs of the next row, RowY, into RowRuns: sorted, neither overlapping nor touching,
+  // within the image, possibly none. False once every row has been swept.
+  bool NextRow();
 
-  std::vector<TEdge> Edges;     // by first row
-  std::vector<int32_t> Active;  // indices of the edges that reach the current row
+  // Sorts the polygon's edges by first visited row.
+  void SortEdges(const TPoint *Points, int32_t PointCount);
+  // Adds the edges whose first visited row is RowY to the active edges.
+  void ActivateEdges();
+  // The crossings and line runs of the active edges in RowY; steps each edge to the next row
+  // and drops those that end in RowY.
+  void CollectRow();
+  // The interior's runs from the crossings by the winding rule.
+  void FillRow();
+  // FillRuns and LineRuns merged into RowRuns and limited to the image.
+  void MergeRow();
+
+  int32_t ImageWidth = 0;
+  int32_t FirstRow = 0;  // the visited rows of the box
+  int32_t LastRow = -1;
+  int32_t RowY = 0;      // the row of RowRuns
+  TPoint Last;           // the polygon's last point, a pixel of its own
+  size_t NextPending = 0;
+  std::vector<TPendingEdge> Pending;  // by first visited row
+  std::vector<int32_t> RowEnds;       // where each visited row's edges end in Pending
+  std::vector<TActiveEdge> Active;
   std::vector<TCrossing> Crossings;
-  std::vector<TRowRun> Runs;
+  std::vector<TRowRun> FillRuns;  // the interior's runs of the row, in order
+  std::vector<TRowRun> LineRuns;  // the pen's runs and the last point, in order once sorted
+  std::vector<TRowRun> RowRuns;   // the row's pixel set
 };
 
 // The pixel set of the polygon Points[0 .. PointCount - 1] on a Width x Height image, handed to

@@ -77,3 +77,84 @@ TRowRun TRasterLine::Row(int32_t Y) const {
   }
   return TRowRun{};
 }
+
+TFloorWalk::TFloorWalk(int64_t Slope, int64_t Offset, int64_t DivisorValue, int64_t K0) {
+  const int64_t Numerator = Slope * K0 + Offset;
+  const int64_t First = FloorDiv(Numerator, DivisorValue);
+  const int64_t Step = FloorDiv(Slope, DivisorValue);
+  Quotient = static_cast<int32_t>(First);
+  Remainder = static_cast<int32_t>(Numerator - First * DivisorValue);
+  StepQuotient = static_cast<int32_t>(Step);
+  StepRemainder = static_cast<int32_t>(Slope - Step * DivisorValue);
+  Divisor = static_cast<int32_t>(DivisorValue);
+}
+
+TRasterLineWalk::TRasterLineWalk(const TRasterLine &Line, int32_t FirstRow)
+    : Kind(Line.Kind), Y(FirstRow), StartX(Line.StartX), XStep(Line.XStep), EndX(Line.EndX) {
+  using TKind = TRasterLine::TKind;
+  // The same pixels as Row: steep and vertical lines have one pixel in each of the AbsDy rows
+  // from the start, the end's row left out; a flat line's walk index i reaches row
+  // ceil((2 i dy + bias - dx) / 2 dx), so each row holds the indices from the first that
+  // reaches it to the first that reaches the next.
+  const int64_t K0 = int64_t{FirstRow} - Line.StartY;
+  switch (Kind) {
+    case TKind::Empty:
+      return;
+    case TKind::Horizontal:
+      FirstY = LastY = Line.StartY;
+      return;
+    case TKind::Vertical:
+    case TKind::YMajor:
+      if (Line.YStep > 0) {
+        FirstY = Line.StartY;
+        LastY = static_cast<int32_t>(Line.StartY + Line.AbsDy - 1);
+      } else {
+        FirstY = static_cast<int32_t>(Line.StartY - Line.AbsDy + 1);
+        LastY = Line.StartY;
+      }
+      if (Kind == TKind::YMajor) {
+        Across = TFloorWalk(2 * Line.AbsDx * Line.YStep, Line.Bias + Line.AbsDy - 1,
+                            2 * Line.AbsDy, K0);
+      }
+      return;
+    case TKind::XMajor:
+      Length = static_cast<int32_t>(Line.AbsDx);
+      Across = TFloorWalk(2 * Line.AbsDx * Line.YStep, Line.AbsDx - Line.Bias, 2 * Line.AbsDy, K0);
+      AcrossPrev =
+          TFloorWalk(2 * Line.AbsDx * Line.YStep, -Line.AbsDx - Line.Bias, 2 * Line.AbsDy, K0);
+      return;
+  }
+}
+
+TRowRun TRasterLineWalk::Run() const {
+  using TKind = TRasterLine::TKind;
+  switch (Kind) {
+    case TKind::Empty:
+      return TRowRun{};
+    case TKind::Horizontal:
+      if (Y != FirstY) return TRowRun{};
+      return EndX > StartX ? TRowRun{StartX, EndX} : TRowRun{EndX + 1, StartX + 1};
+    case TKind::Vertical:
+      if (Y < FirstY || Y > LastY) return TRowRun{};
+      return TRowRun{StartX, StartX + 1};
+    case TKind::YMajor: {
+      if (Y < FirstY || Y > LastY) return TRowRun{};
+      const int32_t X = StartX + XStep * Across.Value();
+      return TRowRun{X, X + 1};
+    }
+    case TKind::XMajor: {
+      const int32_t First = std::max(0, AcrossPrev.Value() + 1);
+      const int32_t Next = std::min(Length, Across.Value() + 1);
+      if (First >= Next) return TRowRun{};
+      if (XStep > 0) return TRowRun{StartX + First, StartX + Next};
+      return TRowRun{StartX - Next + 1, StartX - First + 1};
+    }
+  }
+  return TRowRun{};
+}
+
+void TRasterLineWalk::Step() {
+  ++Y;
+  Across.Step();
+  AcrossPrev.Step();
+}

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "geometry/Distance.h"
+#include "geometry/HandleMark.h"
 #include "geometry/Rounding.h"
 #include "objects/CombiBase.h"
+#include "objects/RoiDraw.h"
+#include "objects/RoiHitTest.h"
 #include "objects/RoiLabel.h"
 #include "objects/RoiStatistics.h"
 
@@ -15,14 +18,22 @@ enum : int32_t { kOpBegin = 0, kOpDrag = 1, kOpEnd = 2, kOpSetValue = 3 };
 enum : int32_t { kCodeMove = 1, kCodeFirstHandle = 2, kCodeLastHandle = 9 };
 enum : int32_t { kValueFirstX = 0, kValueFirstY = 1 };
 
+// Within these distances of an edge the outline is hit: beside it when inserting a vertex,
+// anywhere near it (its ends included, the fraction dropped) otherwise.
+constexpr double kOutlineReach = 3.0;
+constexpr int32_t kSegmentReach = 3;
+
 constexpr int32_t kBoxStartMin = 2147483647;
 constexpr int32_t kBoxStartMax = -2147483647;
 
 // Limits Value into Low .. High, a value below Low first; in 64 bits, so that a far mouse
 // movement added to a coordinate cannot overflow.
 int32_t Limit64(int64_t Value, int64_t Low, int64_t High) {
-  if (Value < Low) Value = Low;
-  else if (Value > High) Value = High;
+  if (Value < Low) {
+    Value = Low;
+  } else if (Value > High) {
+    Value = High;
+  }
   if (Value < INT32_MIN) return INT32_MIN;
   if (Value > INT32_MAX) return INT32_MAX;
   return static_cast<int32_t>(Value);
@@ -71,38 +82,129 @@ bool TMnRoiInfo::Draw() {
   // A ROI without vertices has nothing to show and keeps its request for later.
   if (PointCount == 0) return true;
   ServeRecalcRequest(*this);
-  // FIXME: the outline, the rubber-band line, the display handles, the handle and vertex
-  // marks and the letter beside the outline are not drawn yet; only the label block is.
+  if (Image != nullptr) DrawShape(RoiDisplay(*this));
   return TRoiInfo::Draw();
+}
+
+void TMnRoiInfo::DrawShape(const TRoiDisplay &Display) {
+  platform::TCanvas Canvas(Display.DC);
+  const int32_t Count = LimitTo(PointCount, 1, kFreehandCapacity);
+  platform::TCanvasPoint Shown[kFreehandCapacity];
+  MapToDisplay(Points, Count, Display.Trans, Shown);
+  Canvas.Polyline(Shown, Count);
+  // A polyline leaves out its last point; an open outline would otherwise end a pixel short.
+  const platform::TCanvasPoint Last = Shown[Count - 1];
+  Canvas.SetPixelInPenColor(Last.X, Last.Y);
+  if (DrawState == kDrawClicking && HasRubberPoint()) {
+    const TPoint Rubber = ImgToDisp(RubberPoint.X, RubberPoint.Y, Display.Trans);
+    DrawLine(Canvas, Last, platform::TCanvasPoint{Rubber.X, Rubber.Y});
+    Canvas.SetPixelInPenColor(Rubber.X, Rubber.Y);
+  }
+  // Handles, letter and marks belong to a closed outline only.
+  if (DrawState != kDrawComplete) return;
+  UpdateDisplayHandles(Display.Trans);
+  DrawRoiLetter(Canvas, Display.Trans, Shown, Count, GetLetter(*this));
+  // During a drag the marks would only hide the shape that is being changed.
+  if (!Selected || EditSnapshot != nullptr) return;
+  if (VertexMode == kVertexOff) {
+    for (const TPoint &Handle : DisplayHandles) DrawMark(kMarkSquare, Canvas, Handle.X, Handle.Y);
+    return;
+  }
+  // In the vertex modes every vertex but the closing one is a handle of its own.
+  for (int32_t I = 0; I + 1 < Count; ++I) DrawMark(kMarkSquare, Canvas, Shown[I].X, Shown[I].Y);
+}
+
+void TMnRoiInfo::UpdateDisplayHandles(TDispTrans Trans) {
+  const TRoiBox &B = PointBox;
+  TPointF Shown[kFreehandHandleCount];
+  Shown[0] = ImgToDispF(B.MinX, B.MinY, Trans);
+  Shown[2] = ImgToDispF(B.MaxX, B.MinY, Trans);
+  Shown[1] = ImgToDispF(B.MaxX, B.MaxY, Trans);
+  Shown[3] = ImgToDispF(B.MinX, B.MaxY, Trans);
+  auto Middle = [](TPointF P, TPointF Q) { return TPointF{(P.X + Q.X) / 2, (P.Y + Q.Y) / 2}; };
+  Shown[4] = Middle(Shown[0], Shown[2]);
+  Shown[7] = Middle(Shown[2], Shown[1]);
+  Shown[5] = Middle(Shown[1], Shown[3]);
+  Shown[6] = Middle(Shown[3], Shown[0]);
+  // A shape of one row or one column keeps its handles on that line.
+  SpreadSmallHandles(Shown, THandleSpread{MasterHasWidth(), MasterHasHeight()});
+  StoreDisplayHandles(Shown, kFreehandHandleCount, DisplayHandles);
 }
 
 void TMnRoiInfo::MakeLabelText() {
   // While drawing by clicks the label follows the rubber point; afterwards it shows the last
   // vertex, which is the first once the polygon is closed.
-  const TPoint Reference = HasRubberPoint() ? RubberPoint : Points[PointCount > 0 ? PointCount - 1 : 0];
+  const int32_t Last = PointCount > 0 ? PointCount - 1 : 0;
+  const TPoint Reference = HasRubberPoint() ? RubberPoint : Points[Last];
   MakeRoiLabelText(*this, Reference);
 }
 
 int32_t TMnRoiInfo::GetCursorKind(int32_t Code) {
-  // FIXME: the cursor kinds of the hit codes, turned with the display, are missing; every code
-  // answers the default cursor.
-  (void)Code;
-  return 0;
+  if (Code >= kCodeInsertVertex) return kCursorKindInsertVertex;
+  if (Code >= kCodeDeleteVertex) return kCursorKindDeleteVertex;
+  if (Code >= kCodeMoveVertex) return kCursorKindMoveVertex;
+  const int32_t Kind = BoxCodeKind(EffectiveBoxCode(Code));
+  TDispTrans Trans;
+  if (Image != nullptr) Trans = GetDispTrans(*Image);
+  return TurnedCursorKind(Kind, RoundHalfEven(DisplayTurn(Trans)), Trans.Flip);
 }
 
 void TMnRoiInfo::PaintPreview(TImage &Picture) {
-  // FIXME: the scaled outline is not drawn into the preview picture yet.
-  (void)Picture;
+  if (PointCount == 0) return;
+  const int32_t Count = LimitTo(PointCount, 1, kFreehandCapacity);
+  const bool Rubber = DrawState == kDrawClicking && HasRubberPoint();
+  PaintPreviewOutline(Picture, RoiImageSize(*this).Width, Points, Count, Count - 1,
+                      Rubber ? &RubberPoint : nullptr);
 }
 
 bool TMnRoiInfo::HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) {
-  // FIXME: the handle, vertex and edge tests are missing; nothing is ever hit.
-  (void)Mode;
-  (void)X;
-  (void)Y;
   Cursor = 0;
-  Code = 0;
-  return false;
+  if (Mode == kHitTestHandles) {
+    if (!Selected) return false;
+    return AnswerHit(*this, HitHandle(X, Y), Cursor, Code);
+  }
+  return AnswerHit(*this, HitOutline(X, Y), Cursor, Code);
+}
+
+int32_t TMnRoiInfo::HitHandle(int32_t X, int32_t Y) {
+  if (VertexMode == kVertexInsert) return 0;
+  if (VertexMode != kVertexMove && VertexMode != kVertexDelete) {
+    const int32_t Handle = FirstHitMark(DisplayHandles, kFreehandHandleCount, kMarkSquare, X, Y);
+    return Handle < 0 ? 0 : Handle + kCodeFirstHandle;
+  }
+  if (Image == nullptr) return 0;
+  const TDispTrans Trans = GetDispTrans(*Image);
+  const int32_t Base = VertexMode == kVertexMove ? kCodeMoveVertex : kCodeDeleteVertex;
+  // The closing vertex is the first one again and is never offered.
+  for (int32_t I = 0; I + 1 < PointCount; ++I) {
+    const TPoint Vertex = ImgToDisp(Points[I].X, Points[I].Y, Trans);
+    if (HitMark(kMarkSquare, X, Y, Vertex.X, Vertex.Y)) return Base + I;
+  }
+  return 0;
+}
+
+int32_t TMnRoiInfo::HitOutline(int32_t X, int32_t Y) {
+  if (Image == nullptr || PointCount <= 0) return 0;
+  // Moving or deleting vertices, only the vertices themselves can be hit.
+  if (Selected && (VertexMode == kVertexMove || VertexMode == kVertexDelete)) return 0;
+  const bool Inserting = Selected && VertexMode == kVertexInsert;
+  const TDispTrans Trans = GetDispTrans(*Image);
+  const int32_t Count = LimitTo(PointCount, 1, kFreehandCapacity);
+  TPoint From = ImgToDisp(Points[0].X, Points[0].Y, Trans);
+  // Every edge, and the one from the last vertex back to the first, which a closed outline
+  // has as a point of no length.
+  for (int32_t I = 0; I < Count; ++I) {
+    const TPoint &Next = Points[I + 1 < Count ? I + 1 : 0];
+    const TPoint To = ImgToDisp(Next.X, Next.Y, Trans);
+    if (Inserting) {
+      // A new vertex goes onto an edge, so the pointer must be beside one, not beyond its ends.
+      if (LineDist(From.X, From.Y, To.X, To.Y, X, Y) < kOutlineReach) return kCodeInsertVertex;
+    } else if (SegmentDist(TPoint{X, Y}, From, To) < kSegmentReach) {
+      return kCodeMove;
+    }
+    From = To;
+  }
+  return 0;
 }
 
 void TMnRoiInfo::Assign(const TObject *Source) {
@@ -254,7 +356,9 @@ void TMnRoiInfo::DeleteCrowdedVertices() {
       Anchor = J;
     }
   }
-  if (Distance2(Points[N - 2], Points[N - 1]) <= Threshold) Marked[static_cast<size_t>(N - 2)] = true;
+  if (Distance2(Points[N - 2], Points[N - 1]) <= Threshold) {
+    Marked[static_cast<size_t>(N - 2)] = true;
+  }
   std::vector<TPoint> Kept;
   for (int32_t J = 0; J <= N - 2; ++J) {
     if (!Marked[static_cast<size_t>(J)]) Kept.push_back(Points[J]);

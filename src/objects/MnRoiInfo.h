@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "geometry/DispTrans.h"
 #include "geometry/Point.h"
 #include "objects/RoiInfo.h"
 #include "tamrivel/AnaObjects.h"
@@ -37,6 +38,8 @@ struct TRoiBox {
 
 // Whether AddVertex takes a vertex equal to the last one and one beyond the drawing limit.
 enum class TAddVertex { IfNew, Force };
+
+struct TRoiDisplay;
 
 class TMnRoiInfo : public TRoiInfo {
 public:
@@ -100,6 +103,15 @@ public:
   int32_t VertexMode = kVertexOff;
 
 private:
+  // The outline, the rubber-band line, the letter and the handle or vertex marks on the
+  // image's display.
+  void DrawShape(const TRoiDisplay &Display);
+  // DisplayHandles from PointBox on the display, spread apart on a small ROI.
+  void UpdateDisplayHandles(TDispTrans Trans);
+  // The hit code of the handle or vertex under the display point, 0 for none.
+  int32_t HitHandle(int32_t X, int32_t Y);
+  // The hit code of the outline under the display point: 1 (move), 30000 (insert) or 0.
+  int32_t HitOutline(int32_t X, int32_t Y);
   // Master position of an image point under the current boxes.
   TPoint MasterOf(int32_t X, int32_t Y) const;
   void DragVertex(const TMnRoiInfo &Snapshot, int32_t Index, int32_t Dx, int32_t Dy);

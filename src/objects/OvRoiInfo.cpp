@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "geometry/HandleMark.h"
 #include "geometry/Rounding.h"
 #include "objects/CombiBase.h"
+#include "objects/RoiDraw.h"
+#include "objects/RoiHitTest.h"
 #include "objects/RoiLabel.h"
 #include "objects/RoiStatistics.h"
 
@@ -15,6 +18,9 @@ constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 enum : int32_t { kOpBegin = 0, kOpDrag = 1, kOpEnd = 2, kOpSetValue = 3 };
 enum : int32_t { kCodeMove = 1, kCodeFirstHandle = 2, kCodeLastResize = 9, kCodeRotateA = 10,
                  kCodeRotateB = 11 };
+
+// Handles 0 to 7 resize and are drawn as squares, 8 and 9 turn and are drawn as circles.
+constexpr int32_t kEllipseFirstRotateHandle = 8;
 
 // Signs of the local position of the eight resize handles (codes 2 to 9).
 struct THandleSigns {
@@ -54,33 +60,77 @@ TRoiInfo *TOvRoiInfo::CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) con
 
 bool TOvRoiInfo::Draw() {
   ServeRecalcRequest(*this);
-  // FIXME: the outline, the display handles, the handle marks and the letter beside the
-  // outline are not drawn yet; only the label block is.
+  if (Image != nullptr && OutlineCount > 0) DrawShape(RoiDisplay(*this));
   return TRoiInfo::Draw();
+}
+
+void TOvRoiInfo::DrawShape(const TRoiDisplay &Display) {
+  platform::TCanvas Canvas(Display.DC);
+  const int32_t Count = LimitTo(OutlineCount, 0, kEllipseOutlineCapacity);
+  platform::TCanvasPoint Shown[kEllipseOutlineCapacity];
+  MapToDisplay(Outline, Count, Display.Trans, Shown);
+  Canvas.Polyline(Shown, Count);
+  // Handles and letter belong to a finished ellipse; while it is being drawn its last stored
+  // handles stay as they are.
+  if (DrawState == kDrawComplete) {
+    UpdateDisplayHandles(Display.Trans);
+    DrawRoiLetter(Canvas, Display.Trans, Shown, Count, GetLetter(*this));
+  }
+  // During a drag the marks would only hide the shape that is being changed.
+  if (!Selected || EditSnapshot != nullptr) return;
+  for (int32_t I = 0; I < kEllipseHandleCount; ++I) {
+    const int32_t Style = I < kEllipseFirstRotateHandle ? kMarkSquare : kMarkCircle;
+    DrawMark(Style, Canvas, DisplayHandles[I].X, DisplayHandles[I].Y);
+  }
+}
+
+void TOvRoiInfo::UpdateDisplayHandles(TDispTrans Trans) {
+  TPointF Shown[kEllipseHandleCount];
+  for (int32_t I = 0; I < kEllipseHandleCount; ++I) {
+    Shown[I] = ImgToDispF(static_cast<double>(ImageHandles[I].X) / kHandleScale,
+                          static_cast<double>(ImageHandles[I].Y) / kHandleScale, Trans);
+  }
+  // Spread handles keep the rotation handles halfway along the box's sides.
+  if (SpreadSmallHandles(Shown, THandleSpread{})) {
+    Shown[8] = TPointF{(Shown[7].X + Shown[2].X) / 2, (Shown[7].Y + Shown[2].Y) / 2};
+    Shown[9] = TPointF{(Shown[6].X + Shown[3].X) / 2, (Shown[6].Y + Shown[3].Y) / 2};
+  }
+  StoreDisplayHandles(Shown, kEllipseHandleCount, DisplayHandles);
 }
 
 void TOvRoiInfo::MakeLabelText() { MakeRoiLabelText(*this, TPoint{CenterX, CenterY}); }
 
 int32_t TOvRoiInfo::GetCursorKind(int32_t Code) {
-  // FIXME: the cursor kinds of the hit codes, turned with the display and the ellipse, are
-  // missing; every code answers the default cursor.
-  (void)Code;
-  return 0;
+  const int32_t Kind = Code == kCodeRotateA || Code == kCodeRotateB ? kCursorKindRotate
+                                                                    : BoxCodeKind(Code);
+  TDispTrans Trans;
+  if (Image != nullptr) Trans = GetDispTrans(*Image);
+  // The handle moves the way the ellipse's own axes point on the screen.
+  return TurnedCursorKind(Kind, RoundHalfEven(DisplayTurn(Trans) + Angle), Trans.Flip);
 }
 
 void TOvRoiInfo::PaintPreview(TImage &Picture) {
-  // FIXME: the scaled outline is not drawn into the preview picture yet.
-  (void)Picture;
+  const int32_t Count = LimitTo(OutlineCount, 0, kEllipseOutlineCapacity);
+  PaintPreviewOutline(Picture, RoiImageSize(*this).Width, Outline, Count, 0, nullptr);
 }
 
 bool TOvRoiInfo::HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) {
-  // FIXME: the handle and outline tests are missing; nothing is ever hit.
-  (void)Mode;
-  (void)X;
-  (void)Y;
   Cursor = 0;
-  Code = 0;
-  return false;
+  if (Mode == kHitTestHandles) {
+    if (!Selected) return false;
+    int32_t Handle = FirstHitMark(DisplayHandles, kEllipseFirstRotateHandle, kMarkSquare, X, Y);
+    if (Handle < 0) {
+      const int32_t Rotate =
+          FirstHitMark(DisplayHandles + kEllipseFirstRotateHandle,
+                       kEllipseHandleCount - kEllipseFirstRotateHandle, kMarkCircle, X, Y);
+      if (Rotate >= 0) Handle = kEllipseFirstRotateHandle + Rotate;
+    }
+    return AnswerHit(*this, Handle < 0 ? 0 : Handle + kCodeFirstHandle, Cursor, Code);
+  }
+  const int32_t Count = LimitTo(OutlineCount, 0, kEllipseOutlineCapacity);
+  const bool OnOutline =
+      Image != nullptr && HitBesideSegments(Outline, Count, GetDispTrans(*Image), X, Y);
+  return AnswerHit(*this, OnOutline ? kCodeMove : 0, Cursor, Code);
 }
 
 void TOvRoiInfo::Assign(const TObject *Source) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "geometry/DispTrans.h"
 #include "geometry/Point.h"
 #include "objects/EllipseOutline.h"
 #include "objects/RoiInfo.h"
@@ -22,6 +23,8 @@ enum : int32_t {
   kEllipseValueRadiusY = 3,
   kEllipseValueAngle = 4,
 };
+
+struct TRoiDisplay;
 
 class TOvRoiInfo : public TRoiInfo {
 public:
@@ -67,6 +70,10 @@ public:
 
 private:
   void LimitGeometry();
+  // The outline, the letter and the handle marks on the image's display.
+  void DrawShape(const TRoiDisplay &Display);
+  // DisplayHandles from ImageHandles on the display, spread apart on a small ellipse.
+  void UpdateDisplayHandles(TDispTrans Trans);
   void DragMove(const TOvRoiInfo &Snapshot, int32_t Dx, int32_t Dy);
   void DragResize(const TOvRoiInfo &Snapshot, int32_t Code, int32_t Dx, int32_t Dy);
   void DragRotate(const TOvRoiInfo &Snapshot, TPoint Press, TPoint Now);

@@ -93,6 +93,7 @@ enum class TControlChange {
   Text,
   Selection,
   MaxLength,
+  Ime,
   Enabled,
   Visible,
   Checked,

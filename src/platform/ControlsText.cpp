@@ -20,6 +20,11 @@ void TEdit::SetMaxLength(int32_t MaxLength) {
   NotifyPeer(TControlChange::MaxLength);
 }
 
+void TEdit::SetImeOff(bool ImeOff) {
+  ImeOff_ = ImeOff;
+  NotifyPeer(TControlChange::Ime);
+}
+
 void TEdit::SelectAll() {
   AllSelected_ = true;
   NotifyPeer(TControlChange::Selection);

@@ -21,7 +21,7 @@ public:
   void SetMaxLength(int32_t MaxLength);
   // The input method editor is off: only single-byte characters are typed.
   bool ImeOff() const { return ImeOff_; }
-  void SetImeOff(bool ImeOff) { ImeOff_ = ImeOff; }
+  void SetImeOff(bool ImeOff);
 
   bool AllSelected() const { return AllSelected_; }
   void SelectAll();

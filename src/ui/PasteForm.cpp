@@ -86,7 +86,9 @@ void TPasteForm::PasteSelImgExecButtonClick() {
   }
 }
 
-void TPasteForm::FormClose(platform::TCloseAction &Action) { Action = platform::TCloseAction::Free; }
+void TPasteForm::FormClose(platform::TCloseAction &Action) {
+  Action = platform::TCloseAction::Free;
+}
 
 void TPasteForm::FormDestroy() {
   PasteForm = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/RoiForm.h"
 
-#include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "controller/RoiProc.h"
@@ -458,6 +458,7 @@ void TRoiForm::EditKeyPress(TControl &Sender, char &Key) {
 
 void TRoiForm::EditExit(TControl &Sender) {
   if (Updating || CurRoi == nullptr) return;
+  if (CurImgNo < 0 || CurImgNo >= Controller_.ImageCount()) return;
   const auto &Edit = static_cast<const platform::TEdit &>(Sender);
   int32_t Number = 0;
   const bool IsNumber = ParseWholeNumber(Edit.Text(), Number);

@@ -134,8 +134,8 @@ struct TCanvasRun {
 TEST(GdiPolygonTest, PixelSetIsGdisOnRandomShapes) {
   // Mostly small images, where every kind of shape reaches the edges often; some larger ones
   // for big ellipses and long freehand strokes; and images of one row or column.
-  const TCanvasRun Runs[] = {{64, 48, 8000}, {200, 160, 2000}, {512, 512, 400},
-                             {1, 1, 200},    {7, 1, 200},      {1, 9, 200},    {13, 11, 1000}};
+  const TCanvasRun Runs[] = {{64, 48, 20000}, {200, 160, 4000}, {512, 512, 600},
+                             {1, 1, 300},     {7, 1, 300},      {1, 9, 300},    {13, 11, 2000}};
   std::mt19937 Random(4242);
   int32_t Checked = 0;
   int32_t Failures = 0;
@@ -158,7 +158,7 @@ TEST(GdiPolygonTest, PixelSetIsGdisOnRandomShapes) {
     }
   }
   EXPECT_EQ(Failures, 0) << "of " << Checked << " shapes";
-  EXPECT_GE(Checked, 10000);
+  EXPECT_GE(Checked, 25000);
 }
 
 // The ellipse outlines of every radius up to the largest the ROI allows, on a large image, at

@@ -270,4 +270,17 @@ TEST(PlaceLabelTest, TurnedDisplayKeepsTheLabelOnTheImage) {
   }
 }
 
+// Coordinates far off any display are limited rather than overflowed (UBSan watches the native
+// build), and the results stay ordered.
+TEST(LimitTest, ExtremeCoordinatesAreLimited) {
+  const TMarkShape Cross = MarkShape(kMarkCross, INT32_MAX, INT32_MIN);
+  EXPECT_LT(Cross.Lines[0].From.X, Cross.Lines[0].To.X);
+  EXPECT_LT(Cross.Lines[1].From.Y, Cross.Lines[1].To.Y);
+  TDispTrans Trans = SquareTrans(512, 30);
+  Trans.Zoom = 1e9;
+  const TPoint Corner = PlaceLabel(INT32_MAX, 12, INT32_MIN, INT32_MAX, Trans);
+  EXPECT_LE(Corner.X, kDispCoordLimit);
+  EXPECT_GE(Corner.Y, -kDispCoordLimit - kDispCoordLimit / 4);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ struct TPictureCase {
   int32_t Height;
   const char *Expected;
 };
+
+void PrintTo(const TPictureCase &C, std::ostream *Out) { *Out << C.Name; }
 
 class PolygonPictureTest : public testing::TestWithParam<TPictureCase> {};
 

@@ -91,7 +91,7 @@ inline std::vector<TPoint> RandomShape(std::mt19937 &Random, TShapeKind Kind, in
       const int32_t Skip = Uniform(Random, 2, Count / 2);
       const double CX = Uniform(Random, 0, Width - 1);
       const double CY = Uniform(Random, 0, Height - 1);
-      const double R = Uniform(Random, 2, std::max(Width, Height));
+      const double R = Uniform(Random, 2, std::max(2, std::max(Width, Height)));
       for (int32_t I = 0; I < Count; ++I) {
         const double Phi = 2 * 3.14159265358979323846 * ((I * Skip) % Count) / Count;
         Points.push_back(TPoint{static_cast<int32_t>(std::lround(CX + R * std::cos(Phi))),

@@ -21,7 +21,10 @@ class HostSessionTest : public ::testing::Test {
 protected:
   // Runs Script and returns the log's action entries; the script must run through.
   TJsonValue RunScript(const std::string &Script) {
-    hostcore::TScriptRunner Runner(Session, {"test", "host_session_test", ""});
+    hostcore::TScriptOptions Options;
+    Options.ScriptName = "test";
+    Options.Program = "host_session_test";
+    hostcore::TScriptRunner Runner(Session, Options);
     EXPECT_TRUE(Runner.Run(Script)) << Runner.Error();
     // The log goes through its text form, as a reader of the file sees it.
     std::string Error;

@@ -189,7 +189,7 @@ public:
     Add("double", Panel, Button, Shift, X, Y);
   }
   void KeyDown(uint16_t Key, uint8_t Shift) override { Add("key", Key, 0, Shift, 0, 0); }
-  void Wheel() override { Add("wheel", 0, 0, 0, 0, 0); }
+  void Wheel(int Delta) override { Add("wheel", 0, 0, 0, Delta, 0); }
   void CloseRequested() override { Add("close", 0, 0, 0, 0, 0); }
 
   std::vector<std::string> Events;

@@ -213,7 +213,9 @@ TEST_F(Freehand, InsertedVertexGoesIntoTheNearestEdge) {
 }
 
 TEST_F(Freehand, InsertingIntoAFullRoiIsRefused) {
-  for (int32_t I = 0; I < 1197; ++I) Roi.AddVertex(I % 2 == 0 ? 10 : 90, 10 + I / 20, TAddVertex::IfNew);
+  for (int32_t I = 0; I < 1197; ++I) {
+    Roi.AddVertex(I % 2 == 0 ? 10 : 90, 10 + I / 20, TAddVertex::IfNew);
+  }
   Roi.CloseOutline();
   Roi.InsertVertex(50, 20);
   Roi.InsertVertex(50, 21);

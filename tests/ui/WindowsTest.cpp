@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -28,16 +30,30 @@ std::wstring ClassOf(HWND Wnd) {
   return Buffer;
 }
 
+BOOL CALLBACK CollectChild(HWND Child, LPARAM Into) {
+  reinterpret_cast<std::vector<HWND> *>(Into)->push_back(Child);
+  return TRUE;
+}
+
 std::vector<HWND> ChildrenOf(HWND Parent) {
   std::vector<HWND> Found;
-  EnumChildWindows(
-      Parent,
-      [](HWND Child, LPARAM Into) -> BOOL {
-        reinterpret_cast<std::vector<HWND> *>(Into)->push_back(Child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&Found));
+  EnumChildWindows(Parent, CollectChild, reinterpret_cast<LPARAM>(&Found));
   return Found;
+}
+
+// What the information box showed, read by the timer that answers it.
+std::wstring BoxTitle;
+std::vector<std::wstring> BoxTexts;
+
+// The box is modal: a timer of this thread answers it with OK from inside its message loop.
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
+  HWND Box = FindWindowW(L"#32770", nullptr);
+  if (Box == nullptr) return;
+  BoxTitle = TextOf(Box);
+  for (HWND Child : ChildrenOf(Box)) {
+    if (ClassOf(Child) == L"Static" && !TextOf(Child).empty()) BoxTexts.push_back(TextOf(Child));
+  }
+  PostMessageW(Box, WM_COMMAND, IDOK, 0);
 }
 
 HWND FindChild(HWND Parent, const std::function<bool(HWND)> &Match) {
@@ -45,6 +61,10 @@ HWND FindChild(HWND Parent, const std::function<bool(HWND)> &Match) {
     if (Match(Child)) return Child;
   }
   return nullptr;
+}
+
+HWND ChildWithText(HWND Parent, const wchar_t *Text) {
+  return FindChild(Parent, [Text](HWND C) { return TextOf(C) == Text; });
 }
 
 // The place of a child window in the client area of Form.
@@ -55,13 +75,22 @@ RECT PlaceIn(HWND Form, HWND Child) {
   return R;
 }
 
-// Writes the window as it is on the screen into a 32-bit BMP file.
+// Writes a picture of the window into a 32-bit BMP file. The client area, with every control,
+// is copied from the screen. Without a window manager on the X display nothing draws the
+// window's frame and caption there, so the picture gets them from the system's own drawing
+// routines for frames and captions.
 bool SaveWindowPicture(HWND Wnd, const char *Path) {
-  RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  RECT R = {};
-  if (!GetWindowRect(Wnd, &R)) return false;
-  const int Width = R.right - R.left;
-  const int Height = R.bottom - R.top;
+  RECT Frame = {};
+  RECT Client = {};
+  POINT Origin = {0, 0};
+  if (!GetWindowRect(Wnd, &Frame) || !GetClientRect(Wnd, &Client) ||
+      !ClientToScreen(Wnd, &Origin)) {
+    return false;
+  }
+  const int Width = Frame.right - Frame.left;
+  const int Height = Frame.bottom - Frame.top;
+  const int ClientLeft = Origin.x - Frame.left;
+  const int ClientTop = Origin.y - Frame.top;
   HDC Screen = GetDC(nullptr);
   HDC Memory = CreateCompatibleDC(Screen);
   BITMAPINFO Info = {};
@@ -74,7 +103,20 @@ bool SaveWindowPicture(HWND Wnd, const char *Path) {
   void *Bits = nullptr;
   HBITMAP Picture = CreateDIBSection(Memory, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
   HGDIOBJ Old = SelectObject(Memory, Picture);
-  const bool Copied = BitBlt(Memory, 0, 0, Width, Height, Screen, R.left, R.top, SRCCOPY) != 0;
+  RECT Whole = {0, 0, Width, Height};
+  FillRect(Memory, &Whole, GetSysColorBrush(COLOR_BTNFACE));
+  DrawEdge(Memory, &Whole, EDGE_RAISED, BF_RECT);
+  const bool Tool = (GetWindowLongW(Wnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+  RECT Caption = {ClientLeft, 3, Width - ClientLeft, ClientTop - 1};
+  DrawCaption(Wnd, Memory, &Caption, DC_ACTIVE | DC_TEXT | DC_GRADIENT | (Tool ? DC_SMALLCAP : 0));
+  if ((GetWindowLongW(Wnd, GWL_STYLE) & WS_SYSMENU) != 0) {
+    const int Size = Caption.bottom - Caption.top - 4;
+    RECT Box = {Caption.right - Size - 2, Caption.top + 2, Caption.right - 2, Caption.bottom - 2};
+    DrawFrameControl(Memory, &Box, DFC_CAPTION, DFCS_CAPTIONCLOSE);
+  }
+  const bool Copied = BitBlt(Memory, ClientLeft, ClientTop, Client.right, Client.bottom, Screen,
+                             Origin.x, Origin.y, SRCCOPY) != 0;
+  ReleaseDC(nullptr, Screen);
   GdiFlush();
   bool Written = false;
   if (Copied) {
@@ -93,7 +135,6 @@ bool SaveWindowPicture(HWND Wnd, const char *Path) {
   SelectObject(Memory, Old);
   DeleteObject(Picture);
   DeleteDC(Memory);
-  ReleaseDC(nullptr, Screen);
   return Written;
 }
 
@@ -113,9 +154,7 @@ protected:
     Host.Pump();
   }
 
-  HWND Control(const wchar_t *Caption) {
-    return FindChild(Form, [&](HWND C) { return TextOf(C) == Caption; });
-  }
+  HWND Control(const wchar_t *Caption) { return ChildWithText(Form, Caption); }
   HWND Edit(int Tag) {
     return FindChild(Form, [&](HWND C) {
       return GetDlgCtrlID(C) == Tag && ClassOf(C) == L"Edit";
@@ -170,14 +209,14 @@ TEST_F(WindowsTest, SettingsWindowHoldsItsNativeControlsInTheUiFont) {
       {L"ｼﾞｬﾝﾌﾟ", L"Button", {129, 292, 229, 317}},
       {L"ﾘｾｯﾄ", L"Button", {17, 324, 117, 349}},
       {L"閉じる", L"Button", {129, 324, 229, 349}},
-      {L"中心X", L"Static", {8 + 25, 48 + 20, 8 + 56, 48 + 32}},
-      {L"回転角度[度]", L"Static", {8 + 104, 48 + 68, 8 + 172, 48 + 80}},
+      {L"中心X", L"TamrivelLabel", {8 + 25, 48 + 20, 8 + 56, 48 + 32}},
+      {L"回転角度[度]", L"TamrivelLabel", {8 + 104, 48 + 68, 8 + 172, 48 + 80}},
       {L"頂点の編集", L"Button", {8 + 92, 48 + 2, 8 + 174, 48 + 19}},
       {L"頂点の移動", L"Button", {8 + 84 + 8, 48 + 4 + 18, 8 + 84 + 144, 48 + 4 + 35}},
       {L"密集頂点削除", L"Button", {8 + 84 + 8, 48 + 4 + 70, 8 + 84 + 138, 48 + 4 + 95}},
   };
   for (const TCase &Case : Cases) {
-    SCOPED_TRACE(testing::Message() << static_cast<const void *>(Case.Caption));
+    SCOPED_TRACE(testing::Message() << "control " << &Case - Cases);
     HWND C = Control(Case.Caption);
     ASSERT_NE(C, nullptr);
     EXPECT_EQ(ClassOf(C), Case.Class);
@@ -187,10 +226,16 @@ TEST_F(WindowsTest, SettingsWindowHoldsItsNativeControlsInTheUiFont) {
     EXPECT_EQ(R.right, Case.Place.right);
     EXPECT_EQ(R.bottom, Case.Place.bottom);
   }
-  for (int Tag = 40; Tag <= 44; ++Tag) {
+  // The edits take only single-byte characters: they have no input context.
+  using TGetContext = HANDLE(WINAPI *)(HWND);
+  auto GetContext = reinterpret_cast<TGetContext>(
+      reinterpret_cast<void *>(GetProcAddress(LoadLibraryW(L"imm32.dll"), "ImmGetContext")));
+  ASSERT_NE(GetContext, nullptr);
+  for (int Tag : {40, 41, 42, 43, 44, 50, 51}) {
     HWND E = Edit(Tag);
     ASSERT_NE(E, nullptr) << Tag;
     EXPECT_EQ(TextOf(E), L"0");
+    EXPECT_EQ(GetContext(E), nullptr) << Tag;
     EXPECT_FALSE(IsWindowVisible(E)) << "the ellipse page is not shown yet";
   }
   EXPECT_EQ(PlaceIn(Form, Edit(40)).left, 8 + 60);
@@ -198,6 +243,20 @@ TEST_F(WindowsTest, SettingsWindowHoldsItsNativeControlsInTheUiFont) {
   EXPECT_FALSE(IsWindowEnabled(Control(L"ｼﾞｬﾝﾌﾟ")));
   EXPECT_FALSE(IsWindowVisible(Control(L"DummyButton")));
   for (int Left : {16, 43, 68}) EXPECT_NE(ToolButton(Left), nullptr) << Left;
+
+  // The three tool buttons explain themselves in the form's one tooltip window.
+  HWND Tips = FindWindowW(L"tooltips_class32", nullptr);
+  ASSERT_NE(Tips, nullptr);
+  EXPECT_EQ(GetWindow(Tips, GW_OWNER), Form);
+  EXPECT_EQ(SendMessageW(Tips, TTM_GETTOOLCOUNT, 0, 0), 3);
+  wchar_t Hint[64] = {};
+  TOOLINFOW Tool = {};
+  Tool.cbSize = TTTOOLINFOW_V1_SIZE;
+  Tool.hwnd = Form;
+  Tool.uId = reinterpret_cast<UINT_PTR>(ToolButton(43));
+  Tool.lpszText = Hint;
+  SendMessageW(Tips, TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&Tool));
+  EXPECT_STREQ(Hint, L"だ円");
 
   auto Font = reinterpret_cast<HFONT>(SendMessageW(Control(L"削除"), WM_GETFONT, 0, 0));
   LOGFONTW Log = {};
@@ -248,7 +307,7 @@ TEST_F(WindowsTest, TypedNumbersAreAppliedByEnterAndLimitedToFourCharacters) {
   EXPECT_EQ(TextOf(CenterX), L"-100");
 }
 
-TEST_F(WindowsTest, MovingTheFocusAppliesActivationDrops) {
+TEST_F(WindowsTest, FocusMovesApplyNumbersAndActivationDropsThem) {
   DrawEllipse();
   Activate(Form);
   HWND RadiusX = Edit(42);
@@ -266,9 +325,30 @@ TEST_F(WindowsTest, MovingTheFocusAppliesActivationDrops) {
   Activate(Host.HostWnd);
   ASSERT_NE(GetActiveWindow(), Form);
   Activate(Form);
-  EXPECT_EQ(TextOf(RadiusY), L"20") << "typed but not applied: dropped on activation";
+  EXPECT_EQ(TextOf(RadiusY), L"30") << "typed but not applied: dropped on activation";
   EXPECT_NE(GetFocus(), RadiusY);
   EXPECT_TRUE(Host.MessagesOf(UM_REDRAWPANEL).empty());
+}
+
+TEST_F(WindowsTest, TabMovesTheFocusInTabOrderAndLeavingAnEditAppliesIt) {
+  DrawEllipse();
+  Activate(Form);
+  HWND CenterX = Edit(40);
+  SetFocus(CenterX);
+  SendMessageW(CenterX, EM_SETSEL, 0, -1);
+  Type(CenterX, L"10");
+  PressKey(CenterX, VK_TAB);
+  EXPECT_EQ(GetFocus(), Edit(41));
+  EXPECT_EQ(Host.MessagesOf(UM_REDRAWPANEL).size(), 1u) << "the number was applied";
+  EXPECT_EQ(SendMessageW(Edit(41), EM_GETSEL, 0, 0), MAKELRESULT(0, 1))
+      << "the edit entered by Tab has its text selected";
+
+  HWND Paste = Control(L"貼り付け...");
+  SetFocus(Paste);
+  PressKey(Paste, VK_TAB);
+  EXPECT_EQ(GetFocus(), Control(L"文字の背景を透過")) << "the hidden pages are passed over";
+  PressKey(GetFocus(), VK_TAB);
+  EXPECT_EQ(GetFocus(), Control(L"削除"));
 }
 
 TEST_F(WindowsTest, DeleteKeyDeletesFromAButtonButEditsTheTextInAnEdit) {
@@ -293,25 +373,14 @@ TEST_F(WindowsTest, JumpAsksInTheInformationBoxAndMovesTheLevel) {
   TImageRecord &Image = Host.Image(0);
   Image.WinMode = 0;
   Image.WinWidth = 7000;
-  static std::vector<std::wstring> Texts;
-  static std::wstring Title;
-  Texts.clear();
-  Title.clear();
-  // The box is modal: a timer of this thread answers it from inside its message loop.
-  const UINT_PTR Timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-    HWND Box = FindWindowW(L"#32770", nullptr);
-    if (Box == nullptr) return;
-    Title = TextOf(Box);
-    for (HWND Child : ChildrenOf(Box)) {
-      if (ClassOf(Child) == L"Static" && !TextOf(Child).empty()) Texts.push_back(TextOf(Child));
-    }
-    PostMessageW(Box, WM_COMMAND, IDOK, 0);
-  });
+  BoxTitle.clear();
+  BoxTexts.clear();
+  const UINT_PTR Timer = SetTimer(nullptr, 0, 50, AnswerBox);
   SendMessageW(Control(L"ｼﾞｬﾝﾌﾟ"), BM_CLICK, 0, 0);
   KillTimer(nullptr, Timer);
-  EXPECT_EQ(Title, L"情報");
-  ASSERT_EQ(Texts.size(), 1u);
-  EXPECT_NE(Texts[0].find(L"レベルウィンドウを変更します。"), std::wstring::npos);
+  EXPECT_EQ(BoxTitle, L"情報");
+  ASSERT_EQ(BoxTexts.size(), 1u);
+  EXPECT_NE(BoxTexts[0].find(L"レベルウィンドウを変更します。"), std::wstring::npos);
   // The mean of a ROI whose statistics were never drawn is 0; the window's bottom meets -2001.
   EXPECT_EQ(Image.NewWinLevel, 1499);
   EXPECT_EQ(Image.NewWinWidth, 7000);
@@ -343,8 +412,8 @@ TEST_F(WindowsTest, PasteWindowIsACentredToolWindowThatDisablesTheSettingsWindow
   EXPECT_NEAR((Frame.top + Frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
   EXPECT_EQ(Host.MessagesOf(UM_SETCURSOR).size(), 2u);
 
-  HWND Execute = FindChild(PasteWnd, [](HWND C) { return TextOf(C) == L"実行"; });
-  HWND Selected = FindChild(PasteWnd, [](HWND C) { return TextOf(C) == L"選択画像に貼り付け"; });
+  HWND Execute = ChildWithText(PasteWnd, L"実行");
+  HWND Selected = ChildWithText(PasteWnd, L"選択画像に貼り付け");
   ASSERT_NE(Execute, nullptr);
   ASSERT_NE(Selected, nullptr);
   EXPECT_FALSE(IsWindowEnabled(Execute));
@@ -354,8 +423,7 @@ TEST_F(WindowsTest, PasteWindowIsACentredToolWindowThatDisablesTheSettingsWindow
   Host.Image(1).ImgSelected = 1;
   SendMessageW(Execute, BM_CLICK, 0, 0);
   EXPECT_EQ(Host.Objects(1).Count, 1) << "pasted into the selected image";
-  SendMessageW(FindChild(PasteWnd, [](HWND C) { return TextOf(C) == L"クリックする画像に貼り付け"; }),
-               BM_CLICK, 0, 0);
+  SendMessageW(ChildWithText(PasteWnd, L"クリックする画像に貼り付け"), BM_CLICK, 0, 0);
   EXPECT_TRUE(SaveWindowPicture(PasteWnd, "paste-window.bmp"));
 
   Host.ClearMessages();

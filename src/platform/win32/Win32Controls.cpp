@@ -33,6 +33,7 @@ constexpr wchar_t kTipsProp[] = L"TamrivelTips";
 constexpr wchar_t kSpeedButtonClass[] = L"TamrivelSpeedButton";
 constexpr wchar_t kContainerClass[] = L"TamrivelContainer";
 constexpr wchar_t kImageClass[] = L"TamrivelImage";
+constexpr wchar_t kLabelClass[] = L"TamrivelLabel";
 
 class TWin32ControlPeer;
 
@@ -44,6 +45,7 @@ TWin32ControlPeer *PeerOf(HWND Wnd) {
 bool IsOwnClass(TControlKind Kind) {
   switch (Kind) {
     case TControlKind::SpeedButton:
+    case TControlKind::Label:
     case TControlKind::Panel:
     case TControlKind::GroupBox:
     case TControlKind::PageControl:
@@ -102,7 +104,10 @@ TNativeClass NativeClassOf(const TControl &Control) {
     case TControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON, 0};
     case TControlKind::BitBtn: return {L"BUTTON", BS_OWNERDRAW, 0};
     case TControlKind::Edit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case TControlKind::Label:
+    // A label draws its text on one line, as the library it replaces does: the system's
+    // static control would wrap a text that is a little wider than the label onto a second
+    // line that is not shown.
+    case TControlKind::Label: return {kLabelClass, 0, 0};
     case TControlKind::StaticText:
       return {L"STATIC", SS_NOPREFIX | AlignStyle(AlignmentOf(Control)), 0};
     case TControlKind::Panel:
@@ -156,17 +161,19 @@ HWND TooltipsOf(HWND Form) {
   return Tips;
 }
 
-// The input method editor is switched off by taking the edit's input context away. imm32 is
-// loaded on first use for the same reason as comctl32.
-void SwitchImeOff(HWND Wnd) {
-  using TAssociate = HANDLE(WINAPI *)(HWND, HANDLE);
+// The input method editor is switched off by taking the edit's input context away, and on
+// again by giving it the default one. imm32 is loaded on first use for the same reason as
+// comctl32.
+void SetImeOff(HWND Wnd, bool Off) {
+  using TAssociate = BOOL(WINAPI *)(HWND, HANDLE, DWORD);
   static const TAssociate Associate = [] {
     HMODULE Module = LoadLibraryW(L"imm32.dll");
     if (Module == nullptr) return TAssociate{nullptr};
     return reinterpret_cast<TAssociate>(
-        reinterpret_cast<void *>(GetProcAddress(Module, "ImmAssociateContext")));
+        reinterpret_cast<void *>(GetProcAddress(Module, "ImmAssociateContextEx")));
   }();
-  if (Associate != nullptr) Associate(Wnd, nullptr);
+  constexpr DWORD kDefaultContext = 0x0010;  // IACE_DEFAULT
+  if (Associate != nullptr) Associate(Wnd, nullptr, Off ? 0 : kDefaultContext);
 }
 
 LRESULT CALLBACK OwnClassProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
@@ -174,7 +181,7 @@ LRESULT CALLBACK SubclassProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 
 bool RegisterOwnClasses() {
   static const bool Registered = [] {
-    const wchar_t *Names[] = {kSpeedButtonClass, kContainerClass, kImageClass};
+    const wchar_t *Names[] = {kSpeedButtonClass, kContainerClass, kImageClass, kLabelClass};
     for (const wchar_t *Name : Names) {
       WNDCLASSEXW Class = {};
       Class.cbSize = sizeof(Class);
@@ -196,7 +203,8 @@ class TWin32ControlPeer final : public TControlPeer {
 public:
   explicit TWin32ControlPeer(TControl &Control) : Control_(Control) {
     if (!RegisterOwnClasses()) return;
-    HWND Parent = Control.Parent() != nullptr ? Control.Parent()->Handle() : Control.Form().Handle();
+    HWND Parent =
+        Control.Parent() != nullptr ? Control.Parent()->Handle() : Control.Form().Handle();
     if (Parent == nullptr) return;
     const TNativeClass Class = NativeClassOf(Control);
     const TBounds &B = Control.Bounds();
@@ -222,7 +230,7 @@ public:
     SetWindowPos(Wnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (Control.Kind() == TControlKind::Edit) {
       Changed(TControlChange::MaxLength);
-      if (static_cast<TEdit &>(Control).ImeOff()) SwitchImeOff(Wnd_);
+      if (static_cast<TEdit &>(Control).ImeOff()) Changed(TControlChange::Ime);
     }
     Changed(TControlChange::Checked);
     Changed(TControlChange::Color);
@@ -269,6 +277,9 @@ public:
         SendMessageW(Wnd_, EM_LIMITTEXT,
                      static_cast<WPARAM>(static_cast<TEdit &>(Control_).MaxLength()), 0);
         break;
+      case TControlChange::Ime:
+        if (Kind == TControlKind::Edit) SetImeOff(Wnd_, static_cast<TEdit &>(Control_).ImeOff());
+        break;
       case TControlChange::Enabled:
         EnableWindow(Wnd_, Control_.Enabled() ? TRUE : FALSE);
         InvalidateRect(Wnd_, nullptr, TRUE);
@@ -293,6 +304,10 @@ public:
         InvalidateRect(Wnd_, nullptr, TRUE);
         break;
       case TControlChange::Alignment: {
+        if (Kind != TControlKind::StaticText) {
+          InvalidateRect(Wnd_, nullptr, TRUE);
+          break;
+        }
         LONG_PTR Style = GetWindowLongPtrW(Wnd_, GWL_STYLE);
         Style &= ~static_cast<LONG_PTR>(SS_TYPEMASK);
         Style |= static_cast<LONG_PTR>(AlignStyle(AlignmentOf(Control_)));
@@ -361,6 +376,10 @@ public:
       case WM_PAINT:
         if (!IsOwnClass(Kind)) break;
         Paint();
+        return 0;
+      case WM_PRINTCLIENT:
+        if (!IsOwnClass(Kind)) break;
+        PaintOn(reinterpret_cast<HDC>(WParam));
         return 0;
       case WM_ERASEBKGND:
         if (IsOwnClass(Kind)) return 1;
@@ -486,12 +505,22 @@ private:
     PAINTSTRUCT Ps;
     HDC DC = BeginPaint(Wnd_, &Ps);
     if (DC == nullptr) return;
+    PaintOn(DC);
+    EndPaint(Wnd_, &Ps);
+  }
+
+  // Paints the whole control on DC: its window's own, or the one a picture of the window is
+  // printed into.
+  void PaintOn(HDC DC) {
     RECT Client;
     GetClientRect(Wnd_, &Client);
     HGDIOBJ OldFont = SelectObject(DC, win32::UiFont());
     switch (Control_.Kind()) {
       case TControlKind::SpeedButton:
         PaintSpeedButton(DC, Client);
+        break;
+      case TControlKind::Label:
+        PaintLabel(DC, Client);
         break;
       case TControlKind::Image: {
         const auto &Picture = static_cast<const TImage &>(Control_);
@@ -503,7 +532,20 @@ private:
         break;
     }
     SelectObject(DC, OldFont);
-    EndPaint(Wnd_, &Ps);
+  }
+
+  void PaintLabel(HDC DC, RECT Client) {
+    FillRect(DC, &Client, GetSysColorBrush(COLOR_BTNFACE));
+    const std::wstring Caption = Utf8ToWide(Control_.Caption());
+    UINT Format = DT_SINGLELINE | DT_NOPREFIX | DT_TOP;
+    switch (AlignmentOf(Control_)) {
+      case TAlignment::Right: Format |= DT_RIGHT; break;
+      case TAlignment::Center: Format |= DT_CENTER; break;
+      case TAlignment::Left: Format |= DT_LEFT; break;
+    }
+    SetBkMode(DC, TRANSPARENT);
+    SetTextColor(DC, GetSysColor(Control_.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    DrawTextW(DC, Caption.c_str(), -1, &Client, Format);
   }
 
   void PaintSpeedButton(HDC DC, RECT Client) {
@@ -676,7 +718,8 @@ LRESULT CALLBACK OwnClassProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) 
 LRESULT CALLBACK SubclassProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
   TWin32ControlPeer *Peer = PeerOf(Wnd);
   if (Peer != nullptr) return Peer->Dispatch(Msg, WParam, LParam);
-  const auto Old = reinterpret_cast<WNDPROC>(reinterpret_cast<LONG_PTR>(GetPropW(Wnd, kOldProcProp)));
+  const auto Old =
+      reinterpret_cast<WNDPROC>(reinterpret_cast<LONG_PTR>(GetPropW(Wnd, kOldProcProp)));
   if (Msg == WM_NCDESTROY) RemovePropW(Wnd, kOldProcProp);
   if (Old == nullptr) return DefWindowProcW(Wnd, Msg, WParam, LParam);
   return CallWindowProcW(Old, Wnd, Msg, WParam, LParam);

@@ -11,9 +11,9 @@ bool WriteAll(HANDLE File, std::string_view Bytes) {
   size_t Done = 0;
   while (Done < Bytes.size()) {
     const size_t Left = Bytes.size() - Done;
-    const DWORD Part = Left > 0x10000000u ? 0x10000000u : static_cast<DWORD>(Left);
+    const DWORD Piece = Left > 0x10000000u ? 0x10000000u : static_cast<DWORD>(Left);
     DWORD Written = 0;
-    if (!WriteFile(File, Bytes.data() + Done, Part, &Written, nullptr) || Written == 0) {
+    if (!WriteFile(File, Bytes.data() + Done, Piece, &Written, nullptr) || Written == 0) {
       return false;
     }
     Done += Written;

@@ -1,0 +1,211 @@
+#include "core/HostOperations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/HostViewTransform.h"
+#include "core/ViewTurn.h"
+
+namespace hostcore {
+namespace {
+
+constexpr int16_t kMinScale = 8;  // a 64th of the stored size
+constexpr int16_t kMaxScale = 32767;
+
+int16_t LimitScale(double Scale) {
+  return static_cast<int16_t>(std::clamp(std::lround(Scale), static_cast<long>(kMinScale),
+                                         static_cast<long>(kMaxScale)));
+}
+
+int DisplaySide(const THostImage &Image) {
+  return std::min(Image.DisplayWidth(), Image.DisplayHeight());
+}
+
+}  // namespace
+
+const char *HostOpResultText(THostOpResult Result) {
+  switch (Result) {
+    case THostOpResult::Done:
+      return "done";
+    case THostOpResult::Refused:
+      return "refused: the plug-in has disabled the host's operations";
+    case THostOpResult::NoImage:
+      return "no image there";
+    case THostOpResult::BadValue:
+      return "bad value: a layout of 1, 4 or 9 panels, a zoom factor above 0";
+  }
+  return "";
+}
+
+int THostOperations::CellSide(int32_t PanelCount) {
+  if (PanelCount <= 1) return 512;
+  if (PanelCount <= 4) return 384;
+  return 256;
+}
+
+THostImage *THostOperations::PanelImage(int32_t Panel) {
+  const int32_t ImgNo = Session_.Display().PanelImage(Panel);
+  if (ImgNo < 0 || ImgNo >= Session_.ImageCount()) return nullptr;
+  return &Session_.Image(ImgNo);
+}
+
+THostOpResult THostOperations::Zoom(int32_t Panel, double Factor) {
+  THostImage *Image = PanelImage(Panel);
+  if (Image == nullptr) return THostOpResult::NoImage;
+  if (!(Factor > 0)) return THostOpResult::BadValue;
+  if (Locked()) return THostOpResult::Refused;
+  TImageGeom &Cur = Image->Record().CurGeom;
+  Cur.Scale = LimitScale(Cur.Scale * Factor);
+  Session_.RepaintPanelsOf(Session_.Display().PanelImage(Panel));
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::Pan(int32_t Panel, int32_t DX, int32_t DY) {
+  THostImage *Image = PanelImage(Panel);
+  if (Image == nullptr) return THostOpResult::NoImage;
+  if (Locked()) return THostOpResult::Refused;
+  // The picture follows the pointer: the image point that was DX, DY before the display
+  // centre comes to the centre.
+  const THostViewTransform Transform(Image->Record());
+  const TViewPoint Middle = {(Image->DisplayWidth() - 1) / 2.0,
+                             (Image->DisplayHeight() - 1) / 2.0};
+  const TViewPoint Center = Transform.DisplayToImage({Middle.X - DX, Middle.Y - DY});
+  // With the stored image unturned, the view's position is the centre's offset from the
+  // image's middle in pixel edge lengths, upwards positive.
+  const double Edge = Image->PixelSpacing();
+  TImageRecord &Record = Image->Record();
+  Record.CurGeom.PosX =
+      static_cast<float>(Record.OrgGeom.PosX + (Center.X - (Image->Width() - 1) / 2.0) * Edge);
+  Record.CurGeom.PosY =
+      static_cast<float>(Record.OrgGeom.PosY - (Center.Y - (Image->Height() - 1) / 2.0) * Edge);
+  Session_.RepaintPanelsOf(Session_.Display().PanelImage(Panel));
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::Turn(int32_t Panel, int32_t QuarterTurns) {
+  return Rotate(Panel, 90.0 * QuarterTurns);
+}
+
+THostOpResult THostOperations::Rotate(int32_t Panel, double Degrees) {
+  THostImage *Image = PanelImage(Panel);
+  if (Image == nullptr) return THostOpResult::NoImage;
+  if (Locked()) return THostOpResult::Refused;
+  TImageGeom &Cur = Image->Record().CurGeom;
+  WriteViewTurn(Cur, TurnedBy(ReadViewTurn(Cur), Degrees));
+  Session_.RepaintPanelsOf(Session_.Display().PanelImage(Panel));
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::Mirror(int32_t Panel) {
+  THostImage *Image = PanelImage(Panel);
+  if (Image == nullptr) return THostOpResult::NoImage;
+  if (Locked()) return THostOpResult::Refused;
+  TImageGeom &Cur = Image->Record().CurGeom;
+  WriteViewTurn(Cur, Mirrored(ReadViewTurn(Cur)));
+  Session_.RepaintPanelsOf(Session_.Display().PanelImage(Panel));
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::Fit(int32_t Panel) {
+  THostImage *Image = PanelImage(Panel);
+  if (Image == nullptr) return THostOpResult::NoImage;
+  if (Locked()) return THostOpResult::Refused;
+  TImageRecord &Record = Image->Record();
+  const int Side = std::max(Image->Width(), Image->Height());
+  Record.CurGeom.Scale =
+      LimitScale(static_cast<double>(Record.OrgGeom.Scale) * DisplaySide(*Image) / Side);
+  Record.CurGeom.PosX = Record.OrgGeom.PosX;
+  Record.CurGeom.PosY = Record.OrgGeom.PosY;
+  WriteViewTurn(Record.CurGeom, TViewTurn());
+  Session_.RepaintPanelsOf(Session_.Display().PanelImage(Panel));
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::SetLayout(int32_t PanelCount) {
+  if (PanelCount != 1 && PanelCount != 4 && PanelCount != 9) return THostOpResult::BadValue;
+  if (Locked()) return THostOpResult::Refused;
+  const int Cell = CellSide(PanelCount);
+  std::vector<int32_t> Slots;
+  for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
+    const bool Shown = Panel < Session_.ImageCount();
+    Slots.push_back(Shown ? Panel : -1);
+    if (!Shown) continue;
+    // Slot s is image s in this host's index map.
+    Session_.Display().SetSlotImage(Panel, Panel);
+    THostImage &Image = Session_.Image(Panel);
+    TImageGeom &Cur = Image.Record().CurGeom;
+    Cur.Scale = LimitScale(static_cast<double>(Cur.Scale) * Cell / DisplaySide(Image));
+    Image.SetDisplaySize(Cell, Cell);
+  }
+  Session_.SetPanelSlots(Slots);
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::CloseImage(int32_t ImgNo) {
+  if (ImgNo < 0 || ImgNo >= Session_.ImageCount()) return THostOpResult::NoImage;
+  if (Locked()) return THostOpResult::Refused;
+  const int32_t PanelCount = Session_.Display().PanelCount();
+  const bool Auto = Session_.AutoPanels();
+  Session_.RemoveImage(ImgNo);
+  // The later images move up into the freed panel.
+  if (!Auto) {
+    std::vector<int32_t> Slots;
+    for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
+      Slots.push_back(Panel < Session_.ImageCount() ? Panel : -1);
+    }
+    Session_.SetPanelSlots(Slots);
+  }
+  if (Session_.RunOpen()) Session_.Start();
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::SetWindow(int32_t Panel, int32_t Level, int32_t Width) {
+  THostImage *Image = PanelImage(Panel);
+  if (Image == nullptr) return THostOpResult::NoImage;
+  TWindowLevel Window = Image->Window();
+  Window.Mode = 0;
+  Window.Level = Level;
+  Window.Width = std::max(Width, 1);
+  Image->SetWindow(Window);
+  Session_.RepaintPanelsOf(Session_.Display().PanelImage(Panel));
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::ToggleSelected(int32_t ImgNo) {
+  if (ImgNo < 0 || ImgNo >= Session_.ImageCount()) return THostOpResult::NoImage;
+  THostImage &Image = Session_.Image(ImgNo);
+  Image.SetSelected(Image.Record().ImgSelected == 0);
+  // Only the panels' captions change.
+  for (int32_t Panel = 0; Panel < Session_.Display().PanelCount(); ++Panel) {
+    if (Session_.Display().PanelImage(Panel) == ImgNo) Session_.Platform().PanelPainted(Panel);
+  }
+  return THostOpResult::Done;
+}
+
+std::string DescribeView(const THostImage &Image) {
+  const TImageRecord &Record = Image.Record();
+  const TWindowLevel &Window = Image.Window();
+  const double Zoom = static_cast<double>(Record.CurGeom.Scale) / Record.OrgGeom.Scale;
+  const TViewTurn Turn = ReadViewTurn(Record.CurGeom);
+  char Text[256];
+  if (Window.Mode == 0) {
+    std::snprintf(Text, sizeof(Text), "%s  WL %d/%d  x%.2f", Image.FileName().c_str(),
+                  static_cast<int>(Window.Level), static_cast<int>(Window.Width), Zoom);
+  } else {
+    std::snprintf(Text, sizeof(Text), "%s  WL %d/%d+%d/%d  x%.2f", Image.FileName().c_str(),
+                  static_cast<int>(Window.LowLevel), static_cast<int>(Window.LowWidth),
+                  static_cast<int>(Window.UpLevel), static_cast<int>(Window.UpWidth), Zoom);
+  }
+  std::string Out = Text;
+  if (Turn.Angle != 0) {
+    std::snprintf(Text, sizeof(Text), "  %g deg", Turn.Angle);
+    Out += Text;
+  }
+  if (Turn.Mirror) Out += "  mirror";
+  if (Record.ImgSelected != 0) Out += "  [selected]";
+  return Out;
+}
+
+}  // namespace hostcore

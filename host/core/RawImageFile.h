@@ -1,0 +1,46 @@
+// The host's image file: a CT slice in Hounsfield units, as the DICOM converter
+// (host/tools/dicom_to_hu16.py) writes it. A short text header, then the pixels:
+//
+//   TAMRIVEL-HU16 1
+//   width 128
+//   height 128
+//   spacing 0.661468 0.661468      row spacing, column spacing, millimetres
+//   window 40 400                  level and width to show it with
+//   name CT_small.dcm              the file name the image goes by (the rest of the line)
+//   data
+//   <width x height signed 16-bit little-endian values, top row first>
+//
+// Lines end with "\n"; "window" and "name" may be left out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hostcore {
+
+struct TRawImage {
+  int Width = 0;
+  int Height = 0;
+  double RowSpacing = 0.5;     // millimetres between rows
+  double ColumnSpacing = 0.5;  // millimetres between columns
+  int32_t WindowLevel = 40;
+  int32_t WindowWidth = 400;
+  std::string Name;
+  std::vector<int16_t> Pixels;  // Width x Height, top row first
+
+  // The one pixel edge length the host records carry: the geometric mean keeps the pixel's
+  // area, which is what the ROI areas are made of.
+  double PixelSpacing() const;
+};
+
+constexpr int kRawImageMaxSide = 4096;
+
+// Reads the file at Path. On failure returns false with Error saying why.
+bool ReadRawImage(const std::string &Path, TRawImage &Image, std::string &Error);
+// The same from the file's bytes.
+bool ParseRawImage(const std::string &Bytes, TRawImage &Image, std::string &Error);
+// The file's bytes for Image.
+std::string FormatRawImage(const TRawImage &Image);
+
+}  // namespace hostcore

@@ -1,0 +1,21 @@
+// The plug-in's windows as the Win32 host reaches them: through the window system alone, as
+// another program would. The settings window is the handle the plug-in wrote into the startup
+// record; the paste window is the thread's top-level window with the caption "貼り付け".
+// Controls are found among their child windows by the ID the plug-in gives them (its tool
+// buttons carry their tags 0, 1, 2) or by their caption.
+#pragma once
+
+#include <windows.h>
+
+#include "core/HostPlatform.h"
+
+namespace hostwin32 {
+
+// The control's window, or null; Result says why there is none.
+HWND FindPluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click,
+                       hostcore::TClickResult &Result);
+// Finds the control and clicks it with BM_CLICK when the user could: shown and enabled.
+hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
+                                          const hostcore::TControlClick &Click);
+
+}  // namespace hostwin32

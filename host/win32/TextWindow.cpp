@@ -1,0 +1,64 @@
+#include "win32/TextWindow.h"
+
+#include "win32/Utf8.h"
+
+namespace hostwin32 {
+namespace {
+
+constexpr int kWidth = 560;
+constexpr int kHeight = 420;
+
+}  // namespace
+
+TTextWindow::TTextWindow(HWND Owner) {
+  if (!Create(L"TamrivelHostText", 0, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), 0,
+              WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, Owner,
+              L"")) {
+    return;
+  }
+  Edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                          WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                              ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                          0, 0, kWidth, kHeight, Handle(), nullptr, ProgramInstance(), nullptr);
+  Font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      FIXED_PITCH | FF_MODERN, L"Courier New");
+  if (Edit_ != nullptr && Font_ != nullptr) {
+    SendMessageW(Edit_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
+  }
+}
+
+TTextWindow::~TTextWindow() {
+  // The edit goes before its font.
+  if (Edit_ != nullptr) DestroyWindow(Edit_);
+  if (Font_ != nullptr) DeleteObject(Font_);
+}
+
+void TTextWindow::Show(const std::string &Title, const std::string &Text) {
+  if (Handle() == nullptr) return;
+  std::string Lines;
+  for (char C : Text) {
+    if (C == '\n') Lines += '\r';
+    Lines += C;
+  }
+  SetWindowTextW(Handle(), Utf8ToWide(Title).c_str());
+  if (Edit_ != nullptr) SetWindowTextW(Edit_, Utf8ToWide(Lines).c_str());
+  ShowWindow(Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(Handle());
+}
+
+LRESULT TTextWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
+  switch (Msg) {
+    case WM_SIZE:
+      if (Edit_ != nullptr) MoveWindow(Edit_, 0, 0, LOWORD(LParam), HIWORD(LParam), TRUE);
+      return 0;
+    case WM_CLOSE:
+      // Kept for the next time: closing only hides it.
+      ShowWindow(Handle(), SW_HIDE);
+      return 0;
+    default:
+      return DefaultHandling(Msg, WParam, LParam);
+  }
+}
+
+}  // namespace hostwin32

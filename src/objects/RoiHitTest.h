@@ -1,0 +1,55 @@
+// The hit-test pieces both ROI kinds share: the cursor kinds and the cursor numbers the host
+// shows for them, turning a resize cursor with the display, and the tests of a display point
+// against handle marks and outline segments.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/DispTrans.h"
+#include "geometry/Point.h"
+#include "tamrivel/AnaObjects.h"
+
+// The HitTest mode that tests the handles (or vertices); every other mode tests the outline.
+constexpr int32_t kHitTestHandles = 1;
+
+// Cursor kinds: what a drag from the pointer would do.
+enum : int32_t {
+  kCursorKindNone = 0,
+  kCursorKindMove = 1,
+  kCursorKindSizeNwse = 2,  // along the top-left to bottom-right diagonal
+  kCursorKindSizeNesw = 3,  // along the other diagonal
+  kCursorKindSizeNs = 4,    // vertically
+  kCursorKindSizeWe = 5,    // horizontally
+  kCursorKindRotate = 6,
+  kCursorKindMoveVertex = 7,
+  kCursorKindDeleteVertex = 8,
+  kCursorKindInsertVertex = 9,
+};
+
+// The number the host's cursor message carries for a cursor kind (0 for an unknown kind).
+int16_t CursorNumber(int32_t Kind);
+
+// The cursor kind of hit code 0 (nothing), 1 (move) or 2 .. 9 (handles 0 .. 7) before any turn:
+// corners 0 and 1 resize along one diagonal, 2 and 3 along the other, 4 and 5 vertically, 6
+// and 7 horizontally. Other codes give kCursorKindNone.
+int32_t BoxCodeKind(int32_t Code);
+
+// The cursor kind as it shows once the ROI appears turned by AngleDeg degrees (clockwise on the
+// screen) on a display mirrored when Flip is negative; only the resize kinds change.
+int32_t TurnedCursorKind(int32_t Kind, int32_t AngleDeg, int32_t Flip);
+
+// The display's turn as the cursors see it: mirrored displays turn the other way.
+double DisplayTurn(TDispTrans Trans);
+
+// Index of the first of Count marks of Style at Marks that (X, Y) hits, or -1.
+int32_t FirstHitMark(const TPoint *Marks, int32_t Count, int32_t Style, int32_t X, int32_t Y);
+
+// Whether (X, Y) lies less than 3 display pixels beside one of the segments from point k to
+// point k + 1 of the image points, each mapped onto the display; a point beyond the ends of a
+// segment is not beside it.
+bool HitBesideSegments(const TPoint *Points, int32_t Count, TDispTrans Trans, int32_t X,
+                       int32_t Y);
+
+// The last step of every hit test: Cursor is the number of the cursor kind of Code on the ROI's
+// display, Code is written, and the answer is whether there is a cursor.
+bool AnswerHit(TRoiInfo &Roi, int32_t Code, int16_t &Cursor, int32_t &CodeOut);

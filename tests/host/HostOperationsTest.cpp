@@ -1,0 +1,153 @@
+// The host's own operations on its images (zoom, pan, turn, layout, closing an image, window
+// level, selection) on the headless twin with the plug-in linked in: what they do to the
+// records, and that they keep still while the plug-in draws a ROI.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/HostHarness.h"
+#include "core/HostOperations.h"
+#include "core/HostViewTransform.h"
+#include "tamrivel/AnaObjects.h"
+#include "ui/RoiForm.h"
+
+namespace {
+
+using hostcore::THostOpResult;
+using hostcore::TViewPoint;
+
+class HostOperationsTest : public ::testing::Test {
+protected:
+  TViewPoint Shown(int32_t ImgNo, TViewPoint ImagePoint) {
+    return hostcore::THostViewTransform(Session.Image(ImgNo).Record()).ImageToDisplay(ImagePoint);
+  }
+
+  hostcore::THostHarness Harness{3, 128};
+  hostcore::THostSession &Session = Harness.Session();
+  hostcore::THostOperations Ops{Session};
+};
+
+TEST_F(HostOperationsTest, ZoomPanAndFitMoveThePictureAsTheUserExpects) {
+  // Zoom about the display's middle: what is there stays, distances double.
+  const TViewPoint Middle = Shown(0, {63.5, 63.5});
+  ASSERT_EQ(Ops.Zoom(0, 2), THostOpResult::Done);
+  EXPECT_EQ(Session.Image(0).Record().CurGeom.Scale, 1024);
+  const TViewPoint Zoomed = Shown(0, {63.5, 63.5});
+  EXPECT_NEAR(Zoomed.X, Middle.X, 1e-9);
+  EXPECT_NEAR(Shown(0, {73.5, 63.5}).X - Zoomed.X, 20, 1e-9);
+
+  // Pan: the picture follows the pointer, whatever the turn and mirror.
+  ASSERT_EQ(Ops.Turn(0, 1), THostOpResult::Done);
+  ASSERT_EQ(Ops.Mirror(0), THostOpResult::Done);
+  const hostcore::THostViewTransform Before(Session.Image(0).Record());
+  const TViewPoint Grabbed = Before.DisplayToImage({30, 90});
+  ASSERT_EQ(Ops.Pan(0, 12, -7), THostOpResult::Done);
+  const TViewPoint Dropped = Shown(0, Grabbed);
+  EXPECT_NEAR(Dropped.X, 42, 1e-3);
+  EXPECT_NEAR(Dropped.Y, 83, 1e-3);
+
+  // Fit: unturned, centred, the image's corners at the display's corners.
+  Session.Image(0).SetDisplaySize(384, 384);
+  ASSERT_EQ(Ops.Fit(0), THostOpResult::Done);
+  const TImageGeom &Cur = Session.Image(0).Record().CurGeom;
+  EXPECT_EQ(Cur.Scale, 1536);
+  EXPECT_EQ(Cur.Orient, 0);
+  EXPECT_EQ(Cur.RotAngle, 0);
+  EXPECT_NEAR(Shown(0, {-0.5, -0.5}).X, -0.5, 1e-6);
+  EXPECT_NEAR(Shown(0, {127.5, 127.5}).Y, 383.5, 1e-6);
+
+  EXPECT_EQ(Ops.Zoom(5, 2), THostOpResult::NoImage);
+  EXPECT_EQ(Ops.Zoom(0, 0), THostOpResult::BadValue);
+}
+
+TEST_F(HostOperationsTest, LayoutsShowTheFirstImagesInSquareGrids) {
+  Session.Image(0).Record().CurGeom.Scale = 1024;  // zoomed in by 2 before
+  ASSERT_EQ(Ops.SetLayout(4), THostOpResult::Done);
+  const TDisplayRecord &Display = Session.Display().Record();
+  EXPECT_EQ(Display.PanelCount, 4);
+  const int32_t Slots[] = {0, 1, 2, -1};
+  for (int32_t Panel = 0; Panel < 4; ++Panel) EXPECT_EQ(Display.Panels[Panel].ImgSlot, Slots[Panel]);
+  // Each display is its cell, and shows what it showed: the zoom grows with the display.
+  EXPECT_EQ(Session.Image(0).DisplayWidth(), 384);
+  EXPECT_EQ(Session.Image(0).Record().CurGeom.Scale, 1024 * 3);
+  EXPECT_EQ(Session.Image(1).Record().CurGeom.Scale, 512 * 3);
+
+  ASSERT_EQ(Ops.SetLayout(1), THostOpResult::Done);
+  EXPECT_EQ(Display.PanelCount, 1);
+  EXPECT_EQ(Session.Image(0).DisplayWidth(), 512);
+  ASSERT_EQ(Ops.SetLayout(9), THostOpResult::Done);
+  EXPECT_EQ(Display.PanelCount, 9);
+  EXPECT_EQ(Display.Panels[3].ImgSlot, -1);
+  EXPECT_EQ(Session.Image(2).DisplayWidth(), 256);
+  EXPECT_EQ(Ops.SetLayout(6), THostOpResult::BadValue);
+}
+
+TEST_F(HostOperationsTest, NothingMovesWhileThePlugInDrawsARoi) {
+  ASSERT_TRUE(Session.Open());
+  // The ellipse tool is selected at open: a press starts a ROI and disables the host.
+  ASSERT_TRUE(Session.MouseDown(1, kButtonLeft, 0, 60, 60));
+  ASSERT_FALSE(Session.HostOpsEnabled());
+  std::vector<TImageGeom> Geometries;
+  for (int32_t ImgNo = 0; ImgNo < 3; ++ImgNo) Geometries.push_back(Session.Image(ImgNo).Record().CurGeom);
+
+  EXPECT_EQ(Ops.Zoom(1, 2), THostOpResult::Refused);
+  EXPECT_EQ(Ops.Pan(1, 5, 5), THostOpResult::Refused);
+  EXPECT_EQ(Ops.Turn(1, 1), THostOpResult::Refused);
+  EXPECT_EQ(Ops.Rotate(1, 15), THostOpResult::Refused);
+  EXPECT_EQ(Ops.Mirror(1), THostOpResult::Refused);
+  EXPECT_EQ(Ops.Fit(1), THostOpResult::Refused);
+  EXPECT_EQ(Ops.SetLayout(4), THostOpResult::Refused);
+  EXPECT_EQ(Ops.CloseImage(0), THostOpResult::Refused);
+  EXPECT_EQ(Session.ImageCount(), 3);
+  EXPECT_EQ(Session.Display().PanelCount(), 3);
+  for (int32_t ImgNo = 0; ImgNo < 3; ++ImgNo) {
+    EXPECT_EQ(std::memcmp(&Geometries[static_cast<size_t>(ImgNo)],
+                          &Session.Image(ImgNo).Record().CurGeom, sizeof(TImageGeom)),
+              0)
+        << ImgNo;
+  }
+  // What the panel shows may change, where it shows it may not.
+  EXPECT_EQ(Ops.SetWindow(1, 40, 400), THostOpResult::Done);
+  EXPECT_EQ(Session.Image(1).Window().Width, 400);
+  EXPECT_EQ(Ops.ToggleSelected(2), THostOpResult::Done);
+  EXPECT_EQ(Session.Image(2).Record().ImgSelected, 1);
+
+  ASSERT_TRUE(Session.MouseUp(1, kButtonLeft, 0, 70, 60));
+  ASSERT_TRUE(Session.HostOpsEnabled());
+  EXPECT_EQ(Ops.Zoom(1, 2), THostOpResult::Done);
+  EXPECT_EQ(Session.Image(1).Record().CurGeom.Scale, 1024);
+}
+
+TEST_F(HostOperationsTest, ClosingAnImageTakesItsRoisAndTheSettingsWindowLetsGo) {
+  ASSERT_TRUE(Session.Open());
+  ASSERT_TRUE(Session.Start());
+  // A ROI on image 1, finished and so shown in the settings window.
+  ASSERT_TRUE(Session.MouseDown(1, kButtonLeft, 0, 60, 60));
+  ASSERT_TRUE(Session.MouseUp(1, kButtonLeft, 0, 75, 60));
+  ASSERT_EQ(Session.Image(1).Objects().Count, 1);
+  ASSERT_NE(RoiForm, nullptr);
+  ASSERT_NE(RoiForm->CurRoi, nullptr);
+  const hostcore::THostImage *Third = &Session.Image(2);
+
+  ASSERT_EQ(Ops.CloseImage(1), THostOpResult::Done);
+  EXPECT_EQ(Session.ImageCount(), 2);
+  EXPECT_EQ(&Session.Image(1), Third);
+  EXPECT_EQ(Session.ImageList().Count, 2);
+  EXPECT_EQ(Session.ImageList().Items[1], &Third->Record());
+  EXPECT_EQ(Session.Display().PanelImage(1), 1);
+  EXPECT_EQ(Session.Display().PanelImage(2), -1);
+  // The window was refreshed at once and shows nothing of the image that went.
+  EXPECT_EQ(RoiForm->CurRoi, nullptr);
+  // The run goes on: a ROI drawn on the image that moved up lands in its list.
+  hostcore::TControlClick EllipseTool;
+  EllipseTool.ToolButton = 1;
+  ASSERT_EQ(Session.Platform().ClickPluginControl(Session.Startup().FormWnd, EllipseTool),
+            hostcore::TClickResult::Clicked);
+  ASSERT_TRUE(Session.MouseDown(1, kButtonLeft, 0, 60, 60));
+  ASSERT_TRUE(Session.MouseUp(1, kButtonLeft, 0, 75, 60));
+  EXPECT_EQ(Third->Record().ObjList->Count, 1);
+  EXPECT_EQ(Ops.CloseImage(7), THostOpResult::NoImage);
+}
+
+}  // namespace

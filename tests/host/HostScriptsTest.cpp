@@ -1,0 +1,478 @@
+// Scripted sessions through the plug-in's real exports: natively with the library linked in,
+// under Wine with Tamrivel.dll loaded by name and its windows on the screen. Each script of
+// tests/host/scripts draws or edits ROIs as a user would; the tests read the JSON log for the
+// exact messages the host window received, the geometry of the coordinate export, the letters
+// and label lines, and compare the statistics with the host's own pixels, under Wine through
+// a mask that real GDI draws from the exported outline.
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/HostHarness.h"
+#include "core/Json.h"
+#include "core/ScriptRunner.h"
+
+namespace {
+
+using hostcore::TJsonValue;
+
+std::string ReadFile(const std::string &Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+// The UM_ messages of a log entry as "UM_NAME wParam", panel redraws as "UM_REDRAWPANEL pN".
+std::vector<std::string> Messages(const TJsonValue &Entry) {
+  std::vector<std::string> Out;
+  for (const TJsonValue &Message : Entry["messages"].Elements()) {
+    const std::string &Name = Message["name"].AsString();
+    if (Name.compare(0, 3, "UM_") != 0) continue;
+    if (Name == "UM_REDRAWPANEL") {
+      Out.push_back(Name + " p" + std::to_string(Message["record"]["Panel"].AsInteger()));
+    } else if (Name == "UM_REDRAWPANELS") {
+      Out.push_back(Name);
+    } else {
+      Out.push_back(Name + " " + std::to_string(Message["wParam"].AsInteger()));
+    }
+  }
+  return Out;
+}
+
+using TStrings = std::vector<std::string>;
+
+// The outlines of a "coords" entry, one list of points per ROI, and the ROIs' kinds.
+struct TOutlines {
+  std::vector<std::vector<TRoiCoord>> Rois;
+  std::vector<int32_t> Kinds;
+};
+
+TOutlines Outlines(const TJsonValue &Entry) {
+  TOutlines Out;
+  const TJsonValue &Elements = Entry["elements"];
+  size_t Next = 0;
+  for (long long Roi = 0; Roi < Entry["RoiCount"].AsInteger(); ++Roi) {
+    const size_t Count = static_cast<size_t>(Elements[Next][0].AsInteger());
+    Out.Kinds.push_back(static_cast<int32_t>(Elements[Next][1].AsInteger()));
+    ++Next;
+    std::vector<TRoiCoord> Points;
+    for (size_t Index = 0; Index < Count; ++Index, ++Next) {
+      Points.push_back({static_cast<int32_t>(Elements[Next][0].AsInteger()),
+                        static_cast<int32_t>(Elements[Next][1].AsInteger())});
+    }
+    Out.Rois.push_back(Points);
+  }
+  return Out;
+}
+
+std::vector<TRoiCoord> Points(std::initializer_list<std::pair<int32_t, int32_t>> List) {
+  std::vector<TRoiCoord> Out;
+  for (const auto &Point : List) Out.push_back({Point.first, Point.second});
+  return Out;
+}
+
+bool SamePoints(const std::vector<TRoiCoord> &A, const std::vector<TRoiCoord> &B) {
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](TRoiCoord P, TRoiCoord Q) {
+           return P.X == Q.X && P.Y == Q.Y;
+         });
+}
+
+struct TExtent {
+  int32_t MinX = 1 << 30, MinY = 1 << 30, MaxX = -(1 << 30), MaxY = -(1 << 30);
+};
+
+TExtent ExtentOf(const std::vector<TRoiCoord> &Points) {
+  TExtent Box;
+  for (const TRoiCoord &Point : Points) {
+    Box.MinX = std::min(Box.MinX, Point.X);
+    Box.MinY = std::min(Box.MinY, Point.Y);
+    Box.MaxX = std::max(Box.MaxX, Point.X);
+    Box.MaxY = std::max(Box.MaxY, Point.Y);
+  }
+  return Box;
+}
+
+// The colour of pixel X, Y of a 24-bit bottom-up BMP file as "#rrggbb", or "" if unreadable.
+std::string BmpPixel(const std::string &Path, int X, int Y) {
+  const std::string Bytes = ReadFile(Path);
+  if (Bytes.size() < 54 || Bytes[0] != 'B' || Bytes[1] != 'M') return "";
+  auto Int32 = [&](size_t At) {
+    uint32_t Value = 0;
+    for (int Byte = 3; Byte >= 0; --Byte) {
+      Value = Value << 8 | static_cast<uint8_t>(Bytes[At + static_cast<size_t>(Byte)]);
+    }
+    return static_cast<int32_t>(Value);
+  };
+  const int32_t Width = Int32(18);
+  const int32_t Height = Int32(22);
+  if (X >= Width || Y >= Height) return "";
+  const size_t Row = (static_cast<size_t>(Width) * 3 + 3) & ~size_t{3};
+  const size_t At = static_cast<size_t>(Int32(10)) + Row * static_cast<size_t>(Height - 1 - Y) +
+                    static_cast<size_t>(X) * 3;
+  if (At + 3 > Bytes.size()) return "";
+  char Text[8];
+  std::snprintf(Text, sizeof(Text), "#%02x%02x%02x", static_cast<uint8_t>(Bytes[At + 2]),
+                static_cast<uint8_t>(Bytes[At + 1]), static_cast<uint8_t>(Bytes[At]));
+  return Text;
+}
+
+#ifdef _WIN32
+// The pixels of a W x H image inside a ROI, as GDI draws it: Polygon on an 8-bit bitmap cleared
+// to black, with a white one-pixel pen, a white solid brush and the winding fill, and the pixel
+// at the polygon's last point. One byte per pixel, 1 inside.
+std::vector<uint8_t> GdiMask(const std::vector<TRoiCoord> &Outline, int Width, int Height) {
+  std::vector<uint8_t> Mask(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+  struct TInfo {
+    BITMAPINFOHEADER Header;
+    RGBQUAD Colors[256];
+  } Info = {};
+  Info.Header.biSize = sizeof(Info.Header);
+  Info.Header.biWidth = Width;
+  Info.Header.biHeight = -Height;
+  Info.Header.biPlanes = 1;
+  Info.Header.biBitCount = 8;
+  Info.Header.biCompression = BI_RGB;
+  for (int Index = 0; Index < 256; ++Index) {
+    const auto Grey = static_cast<BYTE>(Index);
+    Info.Colors[Index] = {Grey, Grey, Grey, 0};
+  }
+  HDC DC = CreateCompatibleDC(nullptr);
+  void *Bits = nullptr;
+  HBITMAP Section = CreateDIBSection(DC, reinterpret_cast<BITMAPINFO *>(&Info), DIB_RGB_COLORS,
+                                     &Bits, nullptr, 0);
+  if (DC == nullptr || Section == nullptr || Bits == nullptr) {
+    ADD_FAILURE() << "no 8-bit DIB section";
+    return Mask;
+  }
+  HGDIOBJ OldBitmap = SelectObject(DC, Section);
+  PatBlt(DC, 0, 0, Width, Height, BLACKNESS);
+  HPEN Pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+  HBRUSH Brush = CreateSolidBrush(RGB(255, 255, 255));
+  HGDIOBJ OldPen = SelectObject(DC, Pen);
+  HGDIOBJ OldBrush = SelectObject(DC, Brush);
+  SetPolyFillMode(DC, WINDING);
+  std::vector<POINT> Gdi;
+  for (const TRoiCoord &Point : Outline) Gdi.push_back({Point.X, Point.Y});
+  Polygon(DC, Gdi.data(), static_cast<int>(Gdi.size()));
+  SetPixel(DC, Gdi.back().x, Gdi.back().y, RGB(255, 255, 255));
+  GdiFlush();
+  const size_t Stride = (static_cast<size_t>(Width) + 3) & ~size_t{3};
+  for (int Y = 0; Y < Height; ++Y) {
+    const auto *Row = static_cast<const uint8_t *>(Bits) + Stride * static_cast<size_t>(Y);
+    for (int X = 0; X < Width; ++X) {
+      Mask[static_cast<size_t>(Y) * static_cast<size_t>(Width) + static_cast<size_t>(X)] =
+          Row[X] != 0 ? 1 : 0;
+    }
+  }
+  SelectObject(DC, OldPen);
+  SelectObject(DC, OldBrush);
+  SelectObject(DC, OldBitmap);
+  DeleteObject(Pen);
+  DeleteObject(Brush);
+  DeleteObject(Section);
+  DeleteDC(DC);
+  return Mask;
+}
+#endif
+
+class HostScriptsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    OutDir = (std::filesystem::path(::testing::TempDir()) / "tamrivel-host-scripts").string();
+    std::filesystem::create_directories(OutDir);
+  }
+
+  // Runs a script of tests/host/scripts on a fresh host; every line must run.
+  void Run(const char *Name) {
+    const std::string Path = std::string(TAMRIVEL_HOST_SCRIPT_DIR) + "/" + Name;
+    const std::string Script = ReadFile(Path);
+    ASSERT_FALSE(Script.empty()) << "cannot read " << Path;
+    hostcore::TScriptOptions Options;
+    Options.ScriptName = Name;
+    Options.Program = "host_scripts_test";
+    Options.OutputDir = OutDir;
+    hostcore::TScriptRunner Runner(Session, Options);
+    const bool Ok = Runner.Run(Script);
+    // The log as a reader of the file sees it.
+    std::string Error;
+    Log = TJsonValue::Parse(Runner.Log().Dump(), &Error);
+    ASSERT_TRUE(Log.IsObject()) << Error;
+    ASSERT_TRUE(Ok) << Runner.Error();
+  }
+
+  // The Nth entry (from 0) whose script line is Text.
+  const TJsonValue &Entry(const std::string &Text, size_t Nth = 0) {
+    for (const TJsonValue &Action : Log["actions"].Elements()) {
+      if (Action["text"].AsString() == Text && Nth-- == 0) return Action;
+    }
+    ADD_FAILURE() << "no log entry for \"" << Text << "\"";
+    return Missing;
+  }
+
+  TStrings MessagesOf(const std::string &Text, size_t Nth = 0) { return Messages(Entry(Text, Nth)); }
+
+  const TJsonValue &Roi(const TJsonValue &DumpEntry, size_t Index) {
+    return DumpEntry["data"]["objects"][Index];
+  }
+
+  hostcore::THostHarness Harness{0};
+  hostcore::THostSession &Session = Harness.Session();
+  std::string OutDir;
+  TJsonValue Log;
+  TJsonValue Missing;
+};
+
+TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
+  Run("ellipse-water.txt");
+  // The press locks the host and repaints the panel, each move repaints it, the release
+  // repaints all panels, unlocks the host and returns to no tool.
+  EXPECT_EQ(MessagesOf("move 0 - 210 180"), TStrings{});
+  EXPECT_EQ(MessagesOf("down 0 left - 210 180"), (TStrings{"UM_HOSTOPS 1", "UM_REDRAWPANEL p0"}));
+  EXPECT_EQ(Entry("down 0 left - 210 180")["messages"][0]["record"]["Byte0"].AsInteger(), 0);
+  EXPECT_EQ(MessagesOf("move 0 - 225 180"), TStrings{"UM_REDRAWPANEL p0"});
+  EXPECT_EQ(MessagesOf("up 0 left - 240 180"),
+            (TStrings{"UM_REDRAWPANELS", "UM_HOSTOPS 0", "UM_SETCURSOR 0"}));
+
+  // The outline: 121 points (3-degree steps) on the circle of radius 30, closed.
+  const TOutlines Org = Outlines(Entry("coords 0"));
+  ASSERT_EQ(Org.Rois.size(), 1u);
+  EXPECT_EQ(Org.Kinds[0], 0);
+  const std::vector<TRoiCoord> &Outline = Org.Rois[0];
+  ASSERT_EQ(Outline.size(), 121u);
+  EXPECT_TRUE(Outline.front().X == Outline.back().X && Outline.front().Y == Outline.back().Y);
+  for (const TRoiCoord &Point : Outline) {
+    EXPECT_NEAR(std::hypot(Point.X - 210, Point.Y - 180), 30, 0.75) << Point.X << "," << Point.Y;
+  }
+  // The panel shows the image unzoomed, so display and image pixels agree.
+  EXPECT_TRUE(SamePoints(Outlines(Entry("coords 0 cur")).Rois[0], Outline));
+
+  const TJsonValue &Lines = Entry("labels 0")["rois"][0]["lines"];
+  EXPECT_EQ(Entry("labels 0")["rois"][0]["letter"].AsString(), "A");
+  EXPECT_EQ(Lines[0].AsString(), "A:-046,+076");
+  const TJsonValue &Data = Roi(Entry("dump image 0"), 0);
+  const long long Count = Data["PixelCount"].AsInteger();
+  const double Mean = Data["Mean"].AsReal();
+  EXPECT_EQ(Lines[3].AsString(), " #P=" + std::to_string(Count));
+  // One decimal, halves away from zero; the pixels are 0.5 mm wide.
+  char Text[64];
+  std::snprintf(Text, sizeof(Text), " AR=%.1f", std::round(static_cast<double>(Count) * 2.5) / 10);
+  EXPECT_EQ(Lines[4].AsString(), Text);
+  std::snprintf(Text, sizeof(Text), " MN=%+.1f", std::round(Mean * 10) / 10);
+  EXPECT_EQ(Lines[1].AsString(), Text);
+  // Water is 0 HU with noise of at most 10 HU: the mean of thousands of pixels is near 0.
+  EXPECT_NEAR(Mean, 0, 1);
+  EXPECT_GT(Data["StdDev"].AsReal(), 2);
+  EXPECT_LT(Data["StdDev"].AsReal(), 6);
+  // The disc of radius 30 and its boundary line.
+  EXPECT_NEAR(static_cast<double>(Count), 3.14159265 * 30 * 30, 2 * 3.14159265 * 30);
+#ifdef _WIN32
+  // Exactly the pixels GDI sets for the exported outline, and their mean on the host's image.
+  const hostcore::THostImage &Image = Session.Image(0);
+  const std::vector<uint8_t> Mask = GdiMask(Outline, Image.Width(), Image.Height());
+  long long Inside = 0;
+  double Sum = 0;
+  for (int Y = 0; Y < Image.Height(); ++Y) {
+    for (int X = 0; X < Image.Width(); ++X) {
+      if (Mask[static_cast<size_t>(Y * Image.Width() + X)] == 0) continue;
+      ++Inside;
+      Sum += Image.PixelAt(X, Y);
+    }
+  }
+  EXPECT_EQ(Count, Inside);
+  EXPECT_NEAR(Mean, Sum / static_cast<double>(Inside), 1e-9);
+#endif
+
+  // The picture: the outline in the ROI colour over the water's grey.
+  EXPECT_EQ(Entry("pixel 0 240 180")["color"].AsString(), "#ffff00");
+  const std::string Water = Entry("pixel 0 210 180")["color"].AsString();
+  ASSERT_EQ(Water.size(), 7u);
+  const long Grey = std::strtol(Water.substr(1, 2).c_str(), nullptr, 16);
+  EXPECT_EQ(Water.substr(1, 2), Water.substr(3, 2));
+  EXPECT_NEAR(Grey, 127, 2);
+  EXPECT_EQ(BmpPixel(OutDir + "/water.bmp", 240, 180), "#ffff00");
+  EXPECT_EQ(BmpPixel(OutDir + "/water.bmp", 210, 180), Water);
+  EXPECT_FALSE(BmpPixel(OutDir + "/water-main.bmp", 500, 500).empty());
+  const std::string Report = ReadFile(OutDir + "/water.csv");
+  EXPECT_NE(Report.find("0,phantom0.dcm,A,ellipse,210.00,180.00,"), std::string::npos) << Report;
+  EXPECT_NE(Report.find("," + std::to_string(Count) + ",727"), std::string::npos) << Report;
+
+  // Closing clears the selection and redraws; UM_ANACLOSED comes later, from the loop.
+  EXPECT_EQ(MessagesOf("close"), (TStrings{"UM_SETCURSOR 0", "UM_REDRAWPANEL p0"}));
+  EXPECT_EQ(MessagesOf("pump"), TStrings{"UM_ANACLOSED 0"});
+  EXPECT_EQ(Entry("pump")["messages"][0]["from"].AsString(), "loop");
+  EXPECT_FALSE(Entry("dump host")["data"]["RunOpen"].AsBool());
+}
+
+TEST_F(HostScriptsTest, FreehandInTwoStrokesIsClosedByADoubleClick) {
+  Run("freehand-strokes.txt");
+  EXPECT_EQ(MessagesOf("button freehand"), TStrings{"UM_SETCURSOR 25"});
+  EXPECT_EQ(MessagesOf("down 0 left - 150 150"), (TStrings{"UM_HOSTOPS 1", "UM_REDRAWPANEL p0"}));
+  // Between the strokes the outline stays open and the host stays locked.
+  EXPECT_EQ(MessagesOf("up 0 left - 250 160"), TStrings{});
+  EXPECT_EQ(MessagesOf("move 0 - 260 220"), TStrings{"UM_REDRAWPANEL p0"});
+  EXPECT_EQ(MessagesOf("down 0 left - 260 220"), TStrings{"UM_REDRAWPANEL p0"});
+  EXPECT_EQ(MessagesOf("dblclick"),
+            (TStrings{"UM_REDRAWPANELS", "UM_HOSTOPS 0", "UM_SETCURSOR 0"}));
+  // The press and release of the double-click reach the plug-in and change nothing.
+  EXPECT_EQ(MessagesOf("down 0 left - 160 240"), TStrings{});
+  EXPECT_EQ(MessagesOf("up 0 left - 160 240", 1), TStrings{});
+
+  const TOutlines Org = Outlines(Entry("coords 0"));
+  ASSERT_EQ(Org.Rois.size(), 1u);
+  EXPECT_EQ(Org.Kinds[0], 1);
+  EXPECT_TRUE(SamePoints(Org.Rois[0], Points({{150, 150}, {200, 150}, {250, 160}, {260, 220},
+                                              {220, 260}, {160, 240}, {150, 150}})));
+  EXPECT_EQ(Entry("labels 0")["rois"][0]["lines"][0].AsString(), "A:-106,+106");
+  const TJsonValue &Data = Roi(Entry("dump image 0"), 0);
+  EXPECT_EQ(Data["class"].AsString(), "TMnRoiInfo");
+  EXPECT_EQ(Data["DrawState"].AsInteger(), 0);
+  EXPECT_TRUE(Data["Selected"].AsBool());
+  EXPECT_EQ(Data["RecalcRequest"].AsInteger(), 0);
+  EXPECT_NEAR(Data["Mean"].AsReal(), 0, 1);
+}
+
+TEST_F(HostScriptsTest, ShiftSelectsAcrossImagesAndABodyDragMovesAllSelected) {
+  Run("select-drag.txt");
+  // After the three drawings only the last ROI is selected; the click selects the first
+  // alone, Shift adds the others, each change repainting every panel.
+  EXPECT_EQ(MessagesOf("down 0 left - 111 79"), TStrings{"UM_REDRAWPANELS"});
+  EXPECT_EQ(MessagesOf("down 0 left shift 131 119"), TStrings{"UM_REDRAWPANELS"});
+  EXPECT_EQ(MessagesOf("down 1 left shift 121 99"), TStrings{"UM_REDRAWPANELS"});
+  const TJsonValue &Image0 = Entry("dump image 0");
+  const TJsonValue &Image1 = Entry("dump image 1");
+  EXPECT_EQ(Roi(Image0, 0)["Letter"].AsString(), "A");
+  EXPECT_EQ(Roi(Image0, 1)["Letter"].AsString(), "B");
+  EXPECT_EQ(Roi(Image1, 0)["Letter"].AsString(), "A");
+  EXPECT_TRUE(Roi(Image0, 0)["Selected"].AsBool());
+  EXPECT_TRUE(Roi(Image0, 1)["Selected"].AsBool());
+  EXPECT_TRUE(Roi(Image1, 0)["Selected"].AsBool());
+
+  // The press on a selected ROI changes nothing yet; the first move hides the pointer, every
+  // move repaints both images, the release repaints all and gives the default cursor back.
+  EXPECT_EQ(MessagesOf("down 0 left - 111 79", 1), TStrings{});
+  EXPECT_EQ(MessagesOf("move 0 - 116 79"),
+            (TStrings{"UM_SETCURSOR -1", "UM_REDRAWPANEL p0", "UM_REDRAWPANEL p1"}));
+  EXPECT_EQ(MessagesOf("move 0 - 121 79"), (TStrings{"UM_REDRAWPANEL p0", "UM_REDRAWPANEL p1"}));
+  EXPECT_EQ(MessagesOf("up 0 left - 121 79"), (TStrings{"UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
+
+  // All three outlines moved by the drag, 10 image pixels to the right.
+  for (const char *Image : {"coords 0", "coords 1"}) {
+    const TOutlines Before = Outlines(Entry(Image, 0));
+    const TOutlines After = Outlines(Entry(Image, 1));
+    ASSERT_EQ(Before.Rois.size(), After.Rois.size());
+    for (size_t RoiNo = 0; RoiNo < Before.Rois.size(); ++RoiNo) {
+      std::vector<TRoiCoord> Moved = Before.Rois[RoiNo];
+      for (TRoiCoord &Point : Moved) Point.X += 10;
+      EXPECT_TRUE(SamePoints(Moved, After.Rois[RoiNo])) << Image << " ROI " << RoiNo;
+    }
+  }
+}
+
+TEST_F(HostScriptsTest, EllipseHandlesResizeAndRotate) {
+  Run("ellipse-handles.txt");
+  EXPECT_EQ(MessagesOf("move 0 - 296 256"), TStrings{"UM_SETCURSOR -9"});
+  EXPECT_EQ(MessagesOf("down 0 left - 296 256"), TStrings{});
+  EXPECT_EQ(MessagesOf("move 0 - 301 256"), (TStrings{"UM_SETCURSOR -1", "UM_REDRAWPANEL p0"}));
+  EXPECT_EQ(MessagesOf("up 0 left - 306 256"), (TStrings{"UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
+  // Radius 40 became 45 along x, the left side stayed at 216, the centre moved to (261, 256).
+  const TExtent Resized = ExtentOf(Outlines(Entry("coords 0", 0)).Rois[0]);
+  EXPECT_EQ(Resized.MinX, 216);
+  EXPECT_EQ(Resized.MaxX, 306);
+  EXPECT_EQ(Resized.MinY, 216);
+  EXPECT_EQ(Resized.MaxY, 296);
+  EXPECT_EQ(Entry("labels 0", 0)["rois"][0]["lines"][0].AsString(), "A:+005,+000");
+
+  // The rotation handle shows the pointing hand; a quarter turn about the centre turns the
+  // long axis from across to down.
+  EXPECT_EQ(MessagesOf("move 0 - 306 236"), TStrings{"UM_SETCURSOR -21"});
+  EXPECT_EQ(MessagesOf("drag 0 left - 306 236 281 301 3"),
+            (TStrings{"UM_SETCURSOR -1", "UM_REDRAWPANEL p0", "UM_REDRAWPANEL p0",
+                      "UM_REDRAWPANEL p0", "UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
+  const std::vector<TRoiCoord> Turned = Outlines(Entry("coords 0", 1)).Rois[0];
+  const TExtent Box = ExtentOf(Turned);
+  EXPECT_EQ(Box.MinX, 221);
+  EXPECT_EQ(Box.MaxX, 301);
+  EXPECT_EQ(Box.MinY, 211);
+  EXPECT_EQ(Box.MaxY, 301);
+  // The outline starts on the ellipse's own x axis, now pointing down the screen.
+  EXPECT_EQ(Turned[0].X, 261);
+  EXPECT_EQ(Turned[0].Y, 301);
+  EXPECT_EQ(Entry("labels 0", 1)["rois"][0]["lines"][0].AsString(), "A:+005,+000");
+}
+
+TEST_F(HostScriptsTest, VerticesAreDeletedAndInsertedInVertexModes) {
+  Run("vertex-edit.txt");
+  EXPECT_TRUE(SamePoints(Outlines(Entry("coords 0", 0)).Rois[0],
+                         Points({{180, 180}, {280, 180}, {300, 250}, {230, 300}, {160, 250},
+                                 {180, 180}})));
+  // Vertex moving shows the move-vertex cursor over a vertex, deleting the pointing hand.
+  EXPECT_EQ(MessagesOf("button \"頂点の編集\""), TStrings{"UM_REDRAWPANEL p0"});
+  EXPECT_EQ(MessagesOf("move 0 - 300 250", 1), TStrings{"UM_SETCURSOR -8"});
+  EXPECT_EQ(MessagesOf("move 0 - 300 250", 2), TStrings{"UM_SETCURSOR -21"});
+  EXPECT_EQ(MessagesOf("down 0 left - 300 250", 1), TStrings{"UM_REDRAWPANEL p0"});
+  EXPECT_TRUE(SamePoints(Outlines(Entry("coords 0", 1)).Rois[0],
+                         Points({{180, 180}, {280, 180}, {230, 300}, {160, 250}, {180, 180}})));
+  // Adding puts the new vertex on the edge that was pressed.
+  EXPECT_EQ(MessagesOf("move 0 - 230 180"), TStrings{"UM_SETCURSOR -21"});
+  EXPECT_TRUE(SamePoints(Outlines(Entry("coords 0", 2)).Rois[0],
+                         Points({{180, 180}, {230, 180}, {280, 180}, {230, 300}, {160, 250},
+                                 {180, 180}})));
+}
+
+TEST_F(HostScriptsTest, DeleteKeyRemovesTheSelectedRoisOfEveryImage) {
+  Run("delete-key.txt");
+  EXPECT_EQ(MessagesOf("key 65"), TStrings{});
+  EXPECT_EQ(MessagesOf("key 46"), (TStrings{"UM_REDRAWPANEL p0", "UM_REDRAWPANEL p1"}));
+  for (const char *Image : {"dump image 0", "dump image 1"}) {
+    EXPECT_EQ(Entry(Image)["data"]["ObjectCount"].AsInteger(), 0) << Image;
+    EXPECT_EQ(Entry(Image)["data"]["CombiCount"].AsInteger(), 0) << Image;
+  }
+}
+
+TEST_F(HostScriptsTest, HostOperationsWaitWhileARoiIsDrawn) {
+  Run("host-lock.txt");
+  for (const char *Refused : {"op zoom 0 2", "op pan 0 10 10", "op turn 0 1", "op mirror 0",
+                              "op layout 4", "op closeimage 0"}) {
+    EXPECT_FALSE(Entry(Refused)["done"].AsBool()) << Refused;
+    EXPECT_NE(Entry(Refused)["result"].AsString().find("refused"), std::string::npos);
+  }
+  EXPECT_TRUE(Entry("op window 0 40 400")["done"].AsBool());
+  EXPECT_TRUE(Entry("op select 0")["done"].AsBool());
+  EXPECT_TRUE(Entry("op zoom 0 2", 1)["done"].AsBool());
+  const TJsonValue &Data = Entry("dump image 0")["data"];
+  // Only the zoom after the release took effect.
+  EXPECT_EQ(Data["view"]["Scale"].AsInteger(), 1024);
+  EXPECT_EQ(Data["view"]["Orient"].AsInteger(), 0);
+  EXPECT_EQ(Data["window"]["WinWidth"].AsInteger(), 400);
+  EXPECT_TRUE(Data["Selected"].AsBool());
+  EXPECT_EQ(Data["ObjectCount"].AsInteger(), 1);
+}
+
+TEST_F(HostScriptsTest, ClosingTheSettingsWindowEndsTheRun) {
+  Run("settings-close.txt");
+  EXPECT_EQ(MessagesOf("button \"閉じる\""), (TStrings{"UM_SETCURSOR 0", "UM_REDRAWPANEL p0"}));
+  EXPECT_EQ(MessagesOf("pump", 0), TStrings{"UM_ANACLOSED 0"});
+  EXPECT_FALSE(Entry("dump host")["data"]["RunOpen"].AsBool());
+  // The host's own CloseAnalysis afterwards only answers.
+  EXPECT_TRUE(Entry("close")["result"].AsBool());
+  EXPECT_EQ(MessagesOf("close"), TStrings{});
+  EXPECT_EQ(MessagesOf("pump", 1), TStrings{});
+  // The ROI stays in its image, unselected.
+  const TJsonValue &Data = Roi(Entry("dump image 0"), 0);
+  EXPECT_EQ(Data["class"].AsString(), "TOvRoiInfo");
+  EXPECT_FALSE(Data["Selected"].AsBool());
+}
+
+}  // namespace

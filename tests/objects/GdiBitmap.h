@@ -1,0 +1,140 @@
+// A host display bitmap on real GDI: a 32-bit top-down DIB section in a memory device context
+// with a pen, a brush and a font selected, as the host viewer prepares it, whose pixels the
+// tests read straight from the section. Also the number of live GDI objects of the process.
+#pragma once
+
+#include <windows.h>
+#include <winternl.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "tamrivel/HostContract.h"
+
+namespace objtest {
+
+class TGdiBitmap final : public THostBitmap {
+public:
+  struct TStyle {
+    COLORREF Pen = RGB(255, 0, 0);
+    COLORREF Brush = RGB(0, 0, 255);
+    COLORREF Text = RGB(0, 255, 0);
+    COLORREF Background = RGB(255, 255, 0);
+  };
+
+  TGdiBitmap(int Width, int Height, TStyle Style) : Width_(Width), Height_(Height) {
+    DC_ = CreateCompatibleDC(nullptr);
+    BITMAPINFO Info = {};
+    Info.bmiHeader.biSize = sizeof(Info.bmiHeader);
+    Info.bmiHeader.biWidth = Width;
+    Info.bmiHeader.biHeight = -Height;
+    Info.bmiHeader.biPlanes = 1;
+    Info.bmiHeader.biBitCount = 32;
+    Info.bmiHeader.biCompression = BI_RGB;
+    void *Pixels = nullptr;
+    Section_ = CreateDIBSection(DC_, &Info, DIB_RGB_COLORS, &Pixels, nullptr, 0);
+    Bits_ = static_cast<uint32_t *>(Pixels);
+    Pen_ = CreatePen(PS_SOLID, 1, Style.Pen);
+    Brush_ = CreateSolidBrush(Style.Brush);
+    OldBitmap_ = SelectObject(DC_, Section_);
+    OldPen_ = SelectObject(DC_, Pen_);
+    OldBrush_ = SelectObject(DC_, Brush_);
+    OldFont_ = SelectObject(DC_, GetStockObject(DEFAULT_GUI_FONT));
+    SetTextColor(DC_, Style.Text);
+    SetBkColor(DC_, Style.Background);
+    SetBkMode(DC_, OPAQUE);
+    Clear();
+  }
+  ~TGdiBitmap() override {
+    SelectObject(DC_, OldFont_);
+    SelectObject(DC_, OldBrush_);
+    SelectObject(DC_, OldPen_);
+    SelectObject(DC_, OldBitmap_);
+    DeleteObject(Brush_);
+    DeleteObject(Pen_);
+    DeleteObject(Section_);
+    DeleteDC(DC_);
+  }
+  TGdiBitmap(const TGdiBitmap &) = delete;
+  TGdiBitmap &operator=(const TGdiBitmap &) = delete;
+
+  HDC CanvasDC() override { return DC_; }
+  HDC DC() const { return DC_; }
+  bool Ready() const { return DC_ != nullptr && Bits_ != nullptr && Pen_ != nullptr; }
+  HPEN Pen() const { return Pen_; }
+  HBRUSH Brush() const { return Brush_; }
+
+  // Black everywhere.
+  void Clear() {
+    GdiFlush();
+    for (int I = 0; I < Width_ * Height_; ++I) Bits_[I] = 0;
+  }
+  // Finishes the drawing calls GDI may still hold back, before the pixels are read.
+  static void Sync() { GdiFlush(); }
+  // The pixel as a COLORREF (the section holds blue in its low byte); black outside.
+  COLORREF At(int X, int Y) const {
+    if (X < 0 || Y < 0 || X >= Width_ || Y >= Height_) return 0;
+    const uint32_t V = Bits_[Y * Width_ + X];
+    return RGB((V >> 16) & 0xFF, (V >> 8) & 0xFF, V & 0xFF);
+  }
+  int Count(COLORREF Color) const {
+    Sync();
+    int N = 0;
+    for (int Y = 0; Y < Height_; ++Y) {
+      for (int X = 0; X < Width_; ++X) N += At(X, Y) == Color ? 1 : 0;
+    }
+    return N;
+  }
+
+private:
+  int Width_;
+  int Height_;
+  HDC DC_ = nullptr;
+  HBITMAP Section_ = nullptr;
+  uint32_t *Bits_ = nullptr;
+  HPEN Pen_ = nullptr;
+  HBRUSH Brush_ = nullptr;
+  HGDIOBJ OldBitmap_ = nullptr;
+  HGDIOBJ OldPen_ = nullptr;
+  HGDIOBJ OldBrush_ = nullptr;
+  HGDIOBJ OldFont_ = nullptr;
+};
+
+// The GDI objects the process holds. GetGuiResources answers this on Windows; Wine does not
+// implement it (it returns 0 with ERROR_CALL_NOT_IMPLEMENTED), so there the entries in use of
+// the GDI handle table that Wine, like Windows, publishes in the process environment block are
+// counted instead. Under Wine that table belongs to the process alone.
+inline int LiveGdiObjects() {
+  const DWORD Reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  if (Reported != 0) return static_cast<int>(Reported);
+#pragma pack(push, 1)
+  struct THandleEntry {  // one entry of Wine's table, 24 bytes
+    uint64_t Object;
+    uint32_t Owner;
+    uint16_t Unique;
+    uint8_t Type;
+    uint8_t Flags;
+    uint64_t UserPointer;
+  };
+#pragma pack(pop)
+  static_assert(sizeof(THandleEntry) == 24, "the table's entry layout");
+  constexpr int kTableEntries = 0x10000;
+  constexpr size_t kPebGdiSharedHandleTable = 0x94;  // 32-bit process environment block
+  using TQuery = LONG(WINAPI *)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+  const auto Query = reinterpret_cast<TQuery>(reinterpret_cast<void *>(
+      GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+  if (Query == nullptr) return -1;
+  PROCESS_BASIC_INFORMATION Basic = {};
+  if (Query(GetCurrentProcess(), ProcessBasicInformation, &Basic, sizeof(Basic), nullptr) != 0) {
+    return -1;
+  }
+  const THandleEntry *Table = nullptr;
+  std::memcpy(&Table, reinterpret_cast<const char *>(Basic.PebBaseAddress) +
+                          kPebGdiSharedHandleTable, sizeof(Table));
+  if (Table == nullptr) return -1;
+  int Live = 0;
+  for (int I = 0; I < kTableEntries; ++I) Live += Table[I].Type != 0 ? 1 : 0;
+  return Live;
+}
+
+}  // namespace objtest
