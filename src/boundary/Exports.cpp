@@ -138,12 +138,15 @@ TAMRIVEL_EXPORT bool CallBack09(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { retu
 TAMRIVEL_EXPORT bool CallBack10(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
 
 TAMRIVEL_EXPORT int32_t GetRoiDataArrayNum(THostList *ObjList) {
-  return Guarded(0, [&] { return RoiDataArrayNum(*ObjList); });
+  return Guarded(0, [&] { return ObjList == nullptr ? 0 : RoiDataArrayNum(*ObjList); });
 }
 
 TAMRIVEL_EXPORT void GetRoiDataOrgCoord(THostList *ObjList, int32_t *Count, TRoiCoord *Items,
                                         TArg) {
-  GuardedVoid([&] { RoiDataOrgCoord(*ObjList, *Count, Items); });
+  GuardedVoid([&] {
+    if (ObjList == nullptr || Count == nullptr || Items == nullptr) return;
+    RoiDataOrgCoord(*ObjList, *Count, Items);
+  });
 }
 
 TAMRIVEL_EXPORT void GetRoiDataCurCoord(THostList *ObjList, int32_t ImgWidth, int32_t ImgHeight,
@@ -151,6 +154,8 @@ TAMRIVEL_EXPORT void GetRoiDataCurCoord(THostList *ObjList, int32_t ImgWidth, in
                                         int32_t DispHeight, TImageGeom *CurGeom, int32_t *Count,
                                         TRoiCoord *Items, TArg) {
   GuardedVoid([&] {
+    if (ObjList == nullptr || Count == nullptr || Items == nullptr) return;
+    if (OrgGeom == nullptr || CurGeom == nullptr) return;
     RoiDataCurCoord(*ObjList, ImgWidth, ImgHeight, *OrgGeom, DispWidth, DispHeight, *CurGeom,
                     *Count, Items);
   });

@@ -48,14 +48,25 @@ public:
 
   const char *ClassName() const override { return "TMnRoiInfo"; }
 
+  // Serves the recalculation request and draws the outline on the image's display bitmap,
+  // with the rubber-band line while drawing by clicks. A closed outline also stores its
+  // display handles, draws its letter and, selected and not being dragged, its box handles or
+  // (in the vertex modes) its vertices. The label block comes last. Without vertices it draws
+  // nothing and keeps its request.
   bool Draw() override;
   void MakeLabelText() override;
+  // The cursor kind of a hit code, turned with the display; vertex codes keep their kinds.
   int32_t GetCursorKind(int32_t Code) override;
   TRoiInfo *CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const override;
+  // The outline scaled by picture width / image width into the picture.
   void PaintPreview(TImage &Picture) override;
   // After the ROI part, copies the vertices, both boxes, the rubber point, the vertex mode and
   // the display handles from another freehand ROI.
   void Assign(const TObject *Source) override;
+  // Mode 1 tests, only while selected, the box handles as last drawn or, in the vertex modes
+  // 1 and 2, the vertices (10000 + i, 20000 + i). Any other mode tests the edges: a selected
+  // ROI answers 30000 beside one in vertex mode 3 and nothing in modes 1 and 2; otherwise 1
+  // near one. Cursor is the host's cursor number for the code. Answers whether there is one.
   bool HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) override;
   // Op 0 begins a drag, 1 moves the ROI (code 1), a box side or corner (codes 2 to 9) or one
   // vertex (10000 + i) from the drag's snapshot, 2 ends the drag, 3 moves the whole polygon so

@@ -33,14 +33,23 @@ public:
 
   const char *ClassName() const override { return "TOvRoiInfo"; }
 
+  // Serves the recalculation request, draws the outline on the image's display bitmap and,
+  // once finished, stores the display handles and draws the letter; a selected ellipse that
+  // is not being dragged shows its handle marks (circles on the two rotation handles). The
+  // label block comes last.
   bool Draw() override;
   void MakeLabelText() override;
+  // The cursor kind of a hit code, turned with the display and the ellipse's own angle.
   int32_t GetCursorKind(int32_t Code) override;
   TRoiInfo *CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const override;
+  // The outline scaled by picture width / image width into the picture.
   void PaintPreview(TImage &Picture) override;
   // After the ROI part, copies the tables, both handle sets, the geometry and the whole outline
   // from another ellipse; Image, Selected and the letter stay.
   void Assign(const TObject *Source) override;
+  // Mode 1 tests the handles as last drawn (only while selected), any other mode the outline.
+  // Code becomes the handle's number + 2, 1 for the outline or 0; Cursor the host's cursor
+  // number for it. Answers whether there is a cursor.
   bool HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) override;
   // Op 0 begins a drag, 1 moves (code 1), resizes (codes 2 to 9: handles 0 to 7) or turns
   // (codes 10, 11: handles 8, 9) from the drag's snapshot, 2 ends the drag, 3 sets the value

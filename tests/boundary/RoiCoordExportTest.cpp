@@ -146,6 +146,18 @@ TEST_F(RoiCoordExport, ListsWithoutROIsGiveNothing) {
   EXPECT_EQ(Guard, kUntouched);
 }
 
+// A host that passes no list or no buffer gets nothing written and its process survives.
+TEST_F(RoiCoordExport, MissingListOrBufferIsIgnored) {
+  EXPECT_EQ(Exports.ArrayNum(nullptr), 0);
+  int32_t Count = -1;
+  TRoiCoord Guard = kUntouched;
+  Exports.OrgCoord(nullptr, &Count, &Guard, 0);
+  Exports.OrgCoord(&Image.Objects, nullptr, &Guard, 0);
+  Exports.CurCoord(&Image.Objects, 512, 512, nullptr, 512, 512, nullptr, &Count, &Guard, 0);
+  EXPECT_EQ(Count, -1);
+  EXPECT_EQ(Guard, kUntouched);
+}
+
 #ifdef _WIN32
 constexpr COLORREF kPen = RGB(255, 0, 0);
 using TDisplayBitmap = objtest::TGdiBitmap;
