@@ -6,7 +6,8 @@ wine_env_start() {
   local build_dir=$1
   export WINEPREFIX="$build_dir/wineprefix"
   export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # No Mono or Gecko installs, and no debugger dialog that would hang a crashed test.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
   unset WINEARCH
 
   if [ -z "${TAMRIVEL_KEEP_DISPLAY:-}" ] || [ -z "${DISPLAY:-}" ]; then
@@ -22,15 +23,18 @@ wine_env_start() {
   fi
   trap wine_env_stop EXIT
 
-  if [ ! -f "$WINEPREFIX/.tamrivel-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.tamrivel-ready-2" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
       /d IPAPGothic /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /t REG_SZ \
       /d IPAPGothic /f >/dev/null 2>&1
+    # Xvfb has no window manager: unmanaged windows spare Wine a wait for one on every show
+    # and hide.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.tamrivel-ready"
+    touch "$WINEPREFIX/.tamrivel-ready-2"
   fi
 }
 
