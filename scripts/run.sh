@@ -23,7 +23,7 @@ inputs=()
 for arg in "$@"; do
   case "$arg" in
     --demo) mode=demo ;;
-    -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "run.sh: unknown option: $arg" >&2; exit 2 ;;
     *) inputs+=("$arg") ;;
   esac
@@ -67,7 +67,7 @@ image_args=()
 while IFS= read -r file; do
   [ -n "$file" ] && image_args+=(--image "Z:$file")
 done <<< "$converted"
-echo "run.sh: $(( ${#image_args[@]} / 2 )) CT slice(s) in $image_dir, and the phantom"
+echo "run.sh: $(( ${#image_args[@]} / 2 )) slice(s) converted into $image_dir; the host adds the synthetic phantom"
 
 if [ "$mode" = auto ]; then
   mode=demo

@@ -22,6 +22,8 @@ struct TScriptRunner::TSnapshot {
   long long FormWnd = 0;
   std::vector<int32_t> CombiCount;
   std::vector<int32_t> ObjectCount;
+  int32_t ImageCount = 0;
+  int32_t PanelCount = 0;
   int32_t Cursor = 0;
   bool HostOpsEnabled = true;
   bool RunOpen = false;
@@ -256,6 +258,8 @@ TScriptRunner::TSnapshot TScriptRunner::Snapshot() const {
     Shot.CombiCount.push_back(Record.CombiCount);
     Shot.ObjectCount.push_back(Record.ObjList->Count);
   }
+  Shot.ImageCount = Session_.ImageCount();
+  Shot.PanelCount = Session_.Display().PanelCount();
   Shot.Cursor = Session_.Cursor();
   Shot.HostOpsEnabled = Session_.HostOpsEnabled();
   Shot.RunOpen = Session_.RunOpen();
@@ -273,6 +277,8 @@ TJsonValue TScriptRunner::Changes(const TSnapshot &Before, const TSnapshot &Afte
     AddChange(Changes, Prefix + "ObjectCount", Existed ? Before.ObjectCount[ImgNo] : 0,
               After.ObjectCount[ImgNo]);
   }
+  AddChange(Changes, "host.ImageCount", Before.ImageCount, After.ImageCount);
+  AddChange(Changes, "host.PanelCount", Before.PanelCount, After.PanelCount);
   AddChange(Changes, "host.Cursor", Before.Cursor, After.Cursor);
   AddChange(Changes, "host.HostOpsEnabled", Before.HostOpsEnabled, After.HostOpsEnabled);
   AddChange(Changes, "host.RunOpen", Before.RunOpen, After.RunOpen);

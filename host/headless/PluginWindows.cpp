@@ -1,5 +1,7 @@
 #include "headless/PluginWindows.h"
 
+#include <vector>
+
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "ui/PasteForm.h"
@@ -22,17 +24,15 @@ bool Matches(const platform::TControl &Control, const hostcore::TControlClick &C
   return Clickable(Control.Kind()) && Control.Caption() == Click.Caption;
 }
 
-// The first matching control in creation order, depth first, as the Win32 host finds the
-// first matching child window.
-platform::TControl *Find(const platform::TControlChildren &Children,
-                         const hostcore::TControlClick &Click) {
+// The matching controls in creation order, depth first.
+void FindAll(const platform::TControlChildren &Children, const hostcore::TControlClick &Click,
+             std::vector<platform::TControl *> &Found) {
   for (platform::TControl *Control : Children.Controls) {
-    if (Matches(*Control, Click)) return Control;
+    if (Matches(*Control, Click)) Found.push_back(Control);
     if (auto *Container = dynamic_cast<platform::TWinControl *>(Control)) {
-      if (platform::TControl *Found = Find(Container->Children(), Click)) return Found;
+      FindAll(Container->Children(), Click, Found);
     }
   }
-  return nullptr;
 }
 
 }  // namespace
@@ -45,12 +45,21 @@ hostcore::TClickResult ClickPluginControl(const hostcore::TControlClick &Click) 
     Form = RoiForm;
   }
   if (Form == nullptr) return hostcore::TClickResult::NoWindow;
-  platform::TControl *Control = Find(Form->Children(), Click);
-  if (Control == nullptr) return hostcore::TClickResult::NotFound;
-  if (!Control->Showing()) return hostcore::TClickResult::Hidden;
-  if (!Control->EnabledInForm()) return hostcore::TClickResult::Disabled;
-  Control->Click();
-  return hostcore::TClickResult::Clicked;
+  std::vector<platform::TControl *> Found;
+  FindAll(Form->Children(), Click, Found);
+  if (Found.empty()) return hostcore::TClickResult::NotFound;
+  // As on Win32: of controls with one caption on different pages, the one shown is meant.
+  hostcore::TClickResult Result = hostcore::TClickResult::Hidden;
+  for (platform::TControl *Control : Found) {
+    if (!Control->Showing()) continue;
+    if (!Control->EnabledInForm()) {
+      Result = hostcore::TClickResult::Disabled;
+      continue;
+    }
+    Control->Click();
+    return hostcore::TClickResult::Clicked;
+  }
+  return Result;
 }
 
 }  // namespace hostheadless

@@ -1,6 +1,7 @@
 #include "win32/PluginWindows.h"
 
 #include <string>
+#include <vector>
 
 #include "win32/Utf8.h"
 
@@ -27,7 +28,7 @@ std::wstring TextOf(HWND Wnd) {
 struct TSearch {
   const hostcore::TControlClick *Click = nullptr;
   std::wstring Caption;
-  HWND Found = nullptr;
+  std::vector<HWND> Found;
 };
 
 BOOL CALLBACK MatchChild(HWND Wnd, LPARAM Param) {
@@ -40,9 +41,8 @@ BOOL CALLBACK MatchChild(HWND Wnd, LPARAM Param) {
     const bool Button = Class == kSpeedButtonClass || _wcsicmp(Class.c_str(), L"BUTTON") == 0;
     Match = Button && TextOf(Wnd) == Search.Caption;
   }
-  if (!Match) return TRUE;
-  Search.Found = Wnd;
-  return FALSE;
+  if (Match) Search.Found.push_back(Wnd);
+  return TRUE;
 }
 
 struct TPasteSearch {
@@ -85,18 +85,34 @@ HWND FindPluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click
   Search.Click = &Click;
   Search.Caption = Utf8ToWide(Click.Caption);
   EnumChildWindows(Form, MatchChild, reinterpret_cast<LPARAM>(&Search));
-  Result = Search.Found != nullptr ? hostcore::TClickResult::Clicked
-                                   : hostcore::TClickResult::NotFound;
-  return Search.Found;
+  if (Search.Found.empty()) {
+    Result = hostcore::TClickResult::NotFound;
+    return nullptr;
+  }
+  // Controls of the same caption lie on different pages ("貼り付け..." is on the ellipse's and
+  // on the freehand's): the one the user sees is the one meant.
+  HWND Shown = nullptr;
+  for (HWND Wnd : Search.Found) {
+    if (!IsWindowVisible(Wnd)) continue;
+    if (EnabledUpwards(Wnd)) {
+      Result = hostcore::TClickResult::Clicked;
+      return Wnd;
+    }
+    if (Shown == nullptr) Shown = Wnd;
+  }
+  if (Shown != nullptr) {
+    Result = hostcore::TClickResult::Disabled;
+    return Shown;
+  }
+  Result = hostcore::TClickResult::Hidden;
+  return Search.Found.front();
 }
 
 hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                           const hostcore::TControlClick &Click) {
   hostcore::TClickResult Result = hostcore::TClickResult::NotFound;
   HWND Control = FindPluginControl(SettingsWindow, Click, Result);
-  if (Control == nullptr) return Result;
-  if (!IsWindowVisible(Control)) return hostcore::TClickResult::Hidden;
-  if (!EnabledUpwards(Control)) return hostcore::TClickResult::Disabled;
+  if (Result != hostcore::TClickResult::Clicked) return Result;
   SendMessageW(Control, BM_CLICK, 0, 0);
   return hostcore::TClickResult::Clicked;
 }

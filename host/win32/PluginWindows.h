@@ -11,7 +11,8 @@
 
 namespace hostwin32 {
 
-// The control's window, or null; Result says why there is none.
+// The control's window: the first match that is shown and enabled (Result Clicked), else the
+// first shown one (Disabled), else the first one (Hidden); null when there is none.
 HWND FindPluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click,
                        hostcore::TClickResult &Result);
 // Finds the control and clicks it with BM_CLICK when the user could: shown and enabled.

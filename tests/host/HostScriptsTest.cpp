@@ -77,6 +77,14 @@ TOutlines Outlines(const TJsonValue &Entry) {
   return Out;
 }
 
+// ROI RoiNo of a "coords" entry; empty (and a failure) when the export has no such ROI.
+std::vector<TRoiCoord> OutlineOf(const TJsonValue &Entry, size_t RoiNo = 0) {
+  const TOutlines All = Outlines(Entry);
+  if (RoiNo < All.Rois.size()) return All.Rois[RoiNo];
+  ADD_FAILURE() << "the coordinate export has no ROI " << RoiNo;
+  return {};
+}
+
 std::vector<TRoiCoord> Points(std::initializer_list<std::pair<int32_t, int32_t>> List) {
   std::vector<TRoiCoord> Out;
   for (const auto &Point : List) Out.push_back({Point.first, Point.second});
@@ -235,7 +243,7 @@ protected:
 };
 
 TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
-  Run("ellipse-water.txt");
+  ASSERT_NO_FATAL_FAILURE(Run("ellipse-water.txt"));
   // The press locks the host and repaints the panel, each move repaints it, the release
   // repaints all panels, unlocks the host and returns to no tool.
   EXPECT_EQ(MessagesOf("move 0 - 210 180"), TStrings{});
@@ -256,7 +264,7 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
     EXPECT_NEAR(std::hypot(Point.X - 210, Point.Y - 180), 30, 0.75) << Point.X << "," << Point.Y;
   }
   // The panel shows the image unzoomed, so display and image pixels agree.
-  EXPECT_TRUE(SamePoints(Outlines(Entry("coords 0 cur")).Rois[0], Outline));
+  EXPECT_TRUE(SamePoints(OutlineOf(Entry("coords 0 cur")), Outline));
 
   const TJsonValue &Lines = Entry("labels 0")["rois"][0]["lines"];
   EXPECT_EQ(Entry("labels 0")["rois"][0]["letter"].AsString(), "A");
@@ -316,7 +324,7 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
 }
 
 TEST_F(HostScriptsTest, FreehandInTwoStrokesIsClosedByADoubleClick) {
-  Run("freehand-strokes.txt");
+  ASSERT_NO_FATAL_FAILURE(Run("freehand-strokes.txt"));
   EXPECT_EQ(MessagesOf("button freehand"), TStrings{"UM_SETCURSOR 25"});
   EXPECT_EQ(MessagesOf("down 0 left - 150 150"), (TStrings{"UM_HOSTOPS 1", "UM_REDRAWPANEL p0"}));
   // Between the strokes the outline stays open and the host stays locked.
@@ -344,7 +352,7 @@ TEST_F(HostScriptsTest, FreehandInTwoStrokesIsClosedByADoubleClick) {
 }
 
 TEST_F(HostScriptsTest, ShiftSelectsAcrossImagesAndABodyDragMovesAllSelected) {
-  Run("select-drag.txt");
+  ASSERT_NO_FATAL_FAILURE(Run("select-drag.txt"));
   // After the three drawings only the last ROI is selected; the click selects the first
   // alone, Shift adds the others, each change repainting every panel.
   EXPECT_EQ(MessagesOf("down 0 left - 111 79"), TStrings{"UM_REDRAWPANELS"});
@@ -381,13 +389,13 @@ TEST_F(HostScriptsTest, ShiftSelectsAcrossImagesAndABodyDragMovesAllSelected) {
 }
 
 TEST_F(HostScriptsTest, EllipseHandlesResizeAndRotate) {
-  Run("ellipse-handles.txt");
+  ASSERT_NO_FATAL_FAILURE(Run("ellipse-handles.txt"));
   EXPECT_EQ(MessagesOf("move 0 - 296 256"), TStrings{"UM_SETCURSOR -9"});
   EXPECT_EQ(MessagesOf("down 0 left - 296 256"), TStrings{});
   EXPECT_EQ(MessagesOf("move 0 - 301 256"), (TStrings{"UM_SETCURSOR -1", "UM_REDRAWPANEL p0"}));
   EXPECT_EQ(MessagesOf("up 0 left - 306 256"), (TStrings{"UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
   // Radius 40 became 45 along x, the left side stayed at 216, the centre moved to (261, 256).
-  const TExtent Resized = ExtentOf(Outlines(Entry("coords 0", 0)).Rois[0]);
+  const TExtent Resized = ExtentOf(OutlineOf(Entry("coords 0", 0)));
   EXPECT_EQ(Resized.MinX, 216);
   EXPECT_EQ(Resized.MaxX, 306);
   EXPECT_EQ(Resized.MinY, 216);
@@ -400,7 +408,8 @@ TEST_F(HostScriptsTest, EllipseHandlesResizeAndRotate) {
   EXPECT_EQ(MessagesOf("drag 0 left - 306 236 281 301 3"),
             (TStrings{"UM_SETCURSOR -1", "UM_REDRAWPANEL p0", "UM_REDRAWPANEL p0",
                       "UM_REDRAWPANEL p0", "UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
-  const std::vector<TRoiCoord> Turned = Outlines(Entry("coords 0", 1)).Rois[0];
+  const std::vector<TRoiCoord> Turned = OutlineOf(Entry("coords 0", 1));
+  ASSERT_FALSE(Turned.empty());
   const TExtent Box = ExtentOf(Turned);
   EXPECT_EQ(Box.MinX, 221);
   EXPECT_EQ(Box.MaxX, 301);
@@ -413,8 +422,8 @@ TEST_F(HostScriptsTest, EllipseHandlesResizeAndRotate) {
 }
 
 TEST_F(HostScriptsTest, VerticesAreDeletedAndInsertedInVertexModes) {
-  Run("vertex-edit.txt");
-  EXPECT_TRUE(SamePoints(Outlines(Entry("coords 0", 0)).Rois[0],
+  ASSERT_NO_FATAL_FAILURE(Run("vertex-edit.txt"));
+  EXPECT_TRUE(SamePoints(OutlineOf(Entry("coords 0", 0)),
                          Points({{180, 180}, {280, 180}, {300, 250}, {230, 300}, {160, 250},
                                  {180, 180}})));
   // Vertex moving shows the move-vertex cursor over a vertex, deleting the pointing hand.
@@ -422,17 +431,17 @@ TEST_F(HostScriptsTest, VerticesAreDeletedAndInsertedInVertexModes) {
   EXPECT_EQ(MessagesOf("move 0 - 300 250", 1), TStrings{"UM_SETCURSOR -8"});
   EXPECT_EQ(MessagesOf("move 0 - 300 250", 2), TStrings{"UM_SETCURSOR -21"});
   EXPECT_EQ(MessagesOf("down 0 left - 300 250", 1), TStrings{"UM_REDRAWPANEL p0"});
-  EXPECT_TRUE(SamePoints(Outlines(Entry("coords 0", 1)).Rois[0],
+  EXPECT_TRUE(SamePoints(OutlineOf(Entry("coords 0", 1)),
                          Points({{180, 180}, {280, 180}, {230, 300}, {160, 250}, {180, 180}})));
   // Adding puts the new vertex on the edge that was pressed.
   EXPECT_EQ(MessagesOf("move 0 - 230 180"), TStrings{"UM_SETCURSOR -21"});
-  EXPECT_TRUE(SamePoints(Outlines(Entry("coords 0", 2)).Rois[0],
+  EXPECT_TRUE(SamePoints(OutlineOf(Entry("coords 0", 2)),
                          Points({{180, 180}, {230, 180}, {280, 180}, {230, 300}, {160, 250},
                                  {180, 180}})));
 }
 
 TEST_F(HostScriptsTest, DeleteKeyRemovesTheSelectedRoisOfEveryImage) {
-  Run("delete-key.txt");
+  ASSERT_NO_FATAL_FAILURE(Run("delete-key.txt"));
   EXPECT_EQ(MessagesOf("key 65"), TStrings{});
   EXPECT_EQ(MessagesOf("key 46"), (TStrings{"UM_REDRAWPANEL p0", "UM_REDRAWPANEL p1"}));
   for (const char *Image : {"dump image 0", "dump image 1"}) {
@@ -442,7 +451,7 @@ TEST_F(HostScriptsTest, DeleteKeyRemovesTheSelectedRoisOfEveryImage) {
 }
 
 TEST_F(HostScriptsTest, HostOperationsWaitWhileARoiIsDrawn) {
-  Run("host-lock.txt");
+  ASSERT_NO_FATAL_FAILURE(Run("host-lock.txt"));
   for (const char *Refused : {"op zoom 0 2", "op pan 0 10 10", "op turn 0 1", "op mirror 0",
                               "op layout 4", "op closeimage 0"}) {
     EXPECT_FALSE(Entry(Refused)["done"].AsBool()) << Refused;
@@ -461,7 +470,7 @@ TEST_F(HostScriptsTest, HostOperationsWaitWhileARoiIsDrawn) {
 }
 
 TEST_F(HostScriptsTest, ClosingTheSettingsWindowEndsTheRun) {
-  Run("settings-close.txt");
+  ASSERT_NO_FATAL_FAILURE(Run("settings-close.txt"));
   EXPECT_EQ(MessagesOf("button \"閉じる\""), (TStrings{"UM_SETCURSOR 0", "UM_REDRAWPANEL p0"}));
   EXPECT_EQ(MessagesOf("pump", 0), TStrings{"UM_ANACLOSED 0"});
   EXPECT_FALSE(Entry("dump host")["data"]["RunOpen"].AsBool());
@@ -473,6 +482,28 @@ TEST_F(HostScriptsTest, ClosingTheSettingsWindowEndsTheRun) {
   const TJsonValue &Data = Roi(Entry("dump image 0"), 0);
   EXPECT_EQ(Data["class"].AsString(), "TOvRoiInfo");
   EXPECT_FALSE(Data["Selected"].AsBool());
+}
+
+TEST_F(HostScriptsTest, SelectedImagesReceiveCopiesFromThePasteWindow) {
+  ASSERT_NO_FATAL_FAILURE(Run("paste-selected.txt"));
+  // Image 2 was selected and unselected again; the source image 0 is selected but is the source.
+  EXPECT_TRUE(Entry("dump image 1")["data"]["Selected"].AsBool());
+  EXPECT_FALSE(Entry("dump image 2")["data"]["Selected"].AsBool());
+  // Opening the paste window shows the arrow and then the default cursor; "実行" repaints
+  // every selected image, the source too, and pastes into image 1 alone.
+  EXPECT_EQ(MessagesOf("button \"貼り付け...\""), (TStrings{"UM_SETCURSOR -2", "UM_SETCURSOR 0"}));
+  EXPECT_EQ(MessagesOf("button paste \"実行\""),
+            (TStrings{"UM_REDRAWPANEL p0", "UM_REDRAWPANEL p1"}));
+  EXPECT_EQ(Entry("dump image 0")["data"]["ObjectCount"].AsInteger(), 1);
+  EXPECT_EQ(Entry("dump image 1")["data"]["ObjectCount"].AsInteger(), 1);
+  EXPECT_EQ(Entry("dump image 2")["data"]["ObjectCount"].AsInteger(), 0);
+  // The copy has the source's outline, its own letter and statistics from its own image.
+  EXPECT_TRUE(SamePoints(OutlineOf(Entry("coords 0")), OutlineOf(Entry("coords 1"))));
+  const TJsonValue &Copy = Roi(Entry("dump image 1"), 0);
+  EXPECT_EQ(Copy["Letter"].AsString(), "A");
+  EXPECT_FALSE(Copy["Selected"].AsBool());
+  EXPECT_EQ(Copy["RecalcRequest"].AsInteger(), 0);
+  EXPECT_GT(Copy["PixelCount"].AsInteger(), 0);
 }
 
 }  // namespace

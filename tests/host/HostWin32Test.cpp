@@ -13,6 +13,8 @@
 #include "core/HostHarness.h"
 #include "core/HostSession.h"
 #include "core/Json.h"
+#include "win32/CursorSet.h"
+#include "win32/HostCommands.h"
 #include "win32/PanelInput.h"
 #include "win32/Utf8.h"
 #include "win32/Win32Platform.h"
@@ -188,7 +190,9 @@ public:
   void DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override {
     Add("double", Panel, Button, Shift, X, Y);
   }
+  void StripClicked(int32_t Panel) override { Add("strip", Panel, 0, 0, 0, 0); }
   void KeyDown(uint16_t Key, uint8_t Shift) override { Add("key", Key, 0, Shift, 0, 0); }
+  void Command(int Id) override { Add("command", Id, 0, 0, 0, 0); }
   void Wheel(int Delta) override { Add("wheel", 0, 0, 0, Delta, 0); }
   void CloseRequested() override { Add("close", 0, 0, 0, 0, 0); }
 
@@ -223,14 +227,47 @@ TEST(Win32Panels, WindowMessagesBecomeEventsOfTheirPanelInDisplayPixels) {
   SendMessageW(Panel, WM_LBUTTONUP, 0, Point(12, 22));
   SendMessageW(Panel, WM_RBUTTONDOWN, MK_RBUTTON, Point(1, 2));
   SendMessageW(Panel, WM_MBUTTONUP, 0, Point(3, 4));
+  // The caption strip below the 64-pixel picture: a press there is the host's, its release
+  // and the moves over it without a button go nowhere; Ctrl is bit 2 of the shift state.
+  SendMessageW(Panel, WM_LBUTTONDOWN, MK_LBUTTON, Point(10, 70));
+  SendMessageW(Panel, WM_MOUSEMOVE, 0, Point(11, 71));
+  SendMessageW(Panel, WM_LBUTTONUP, 0, Point(10, 70));
+  SendMessageW(Panel, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, Point(5, 6));
+  SendMessageW(Panel, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, Point(5, 75));
+  SendMessageW(Panel, WM_LBUTTONUP, MK_CONTROL, Point(5, 75));
   SendMessageW(Platform.AppWindow(), WM_KEYDOWN, VK_DELETE, 0);
+  SendMessageW(Platform.AppWindow(), WM_COMMAND, MAKEWPARAM(hostwin32::kCmdZoomIn, 0), 0);
   SendMessageW(Platform.AppWindow(), WM_CLOSE, 0, 0);
   Platform.SetInput(nullptr);
   const std::vector<std::string> Expected = {
       "down 1 0 1 10 20",   "move 1 0 0 -5 30", "up 1 0 0 12 22",
       "double 1 0 0 12 22", "up 1 0 0 12 22",   "down 1 1 0 1 2",
-      "up 1 2 0 3 4",       "key 46 0 0 0 0",   "close 0 0 0 0 0"};
+      "up 1 2 0 3 4",       "strip 1 0 0 0 0",  "down 1 0 4 5 6",
+      "move 1 0 4 5 75",    "up 1 0 4 5 75",    "key 46 0 0 0 0",
+      "command 300 0 0 0 0", "close 0 0 0 0 0"};
   EXPECT_EQ(Input.Events, Expected);
+}
+
+TEST(Win32Cursors, ToolCursorsAreTheHostsOwnAndTheOthersTheSystems) {
+  hostwin32::TCursorSet Cursors;
+  using hostcore::TCursorShape;
+  HCURSOR Ellipse = Cursors.Cursor(TCursorShape::CrossEllipse);
+  HCURSOR Polygon = Cursors.Cursor(TCursorShape::CrossPolygon);
+  ASSERT_NE(Ellipse, nullptr);
+  ASSERT_NE(Polygon, nullptr);
+  EXPECT_NE(Ellipse, Polygon);
+  // Made once and kept.
+  EXPECT_EQ(Cursors.Cursor(TCursorShape::CrossEllipse), Ellipse);
+  ICONINFO Info = {};
+  ASSERT_TRUE(GetIconInfo(Ellipse, &Info));
+  EXPECT_EQ(Info.xHotspot, static_cast<DWORD>(hostcore::kCursorHotSpot));
+  EXPECT_EQ(Info.yHotspot, static_cast<DWORD>(hostcore::kCursorHotSpot));
+  if (Info.hbmMask != nullptr) DeleteObject(Info.hbmMask);
+  if (Info.hbmColor != nullptr) DeleteObject(Info.hbmColor);
+  EXPECT_EQ(Cursors.Cursor(TCursorShape::SizeAll), LoadCursorW(nullptr, MAKEINTRESOURCEW(32646)));
+  EXPECT_EQ(Cursors.Cursor(TCursorShape::Hand), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));
+  EXPECT_EQ(Cursors.Cursor(TCursorShape::Arrow), LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
+  EXPECT_EQ(Cursors.Cursor(TCursorShape::Hidden), nullptr);
 }
 
 }  // namespace
