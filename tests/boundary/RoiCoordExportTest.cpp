@@ -16,7 +16,7 @@
 #include "tamrivel/Exports.h"
 
 #ifdef _WIN32
-#include "objects/GdiBitmap.h"
+#include "support/GdiBitmap.h"
 #else
 extern "C" TAMRIVEL_STDCALL int32_t GetRoiDataArrayNum(THostList *ObjList);
 extern "C" TAMRIVEL_STDCALL void GetRoiDataOrgCoord(THostList *ObjList, int32_t *Count,

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "objects/GdiBitmap.h"
+#include "support/GdiBitmap.h"
 #include "objects/RoiFixture.h"
 #include "objects/RoiLabel.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Canvas.h"
+#include "support/GdiBitmap.h"
 
 namespace {
 
@@ -18,58 +19,24 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 class Win32Canvas : public testing::Test {
 protected:
   void SetUp() override {
-    DC = CreateCompatibleDC(nullptr);
-    ASSERT_NE(DC, nullptr);
-    BITMAPINFO Info = {};
-    Info.bmiHeader.biSize = sizeof(Info.bmiHeader);
-    Info.bmiHeader.biWidth = kWidth;
-    Info.bmiHeader.biHeight = -kHeight;  // top-down rows
-    Info.bmiHeader.biPlanes = 1;
-    Info.bmiHeader.biBitCount = 32;
-    Info.bmiHeader.biCompression = BI_RGB;
-    void *Pixels = nullptr;
-    Bitmap = CreateDIBSection(DC, &Info, DIB_RGB_COLORS, &Pixels, nullptr, 0);
-    ASSERT_NE(Bitmap, nullptr);
-    Bits = static_cast<uint32_t *>(Pixels);
-    OldBitmap = SelectObject(DC, Bitmap);
-    Pen = CreatePen(PS_SOLID, 1, kRed);
-    Brush = CreateSolidBrush(kBlue);
-    OldPen = SelectObject(DC, Pen);
-    OldBrush = SelectObject(DC, Brush);
-    OldFont = SelectObject(DC, GetStockObject(DEFAULT_GUI_FONT));
+    ASSERT_TRUE(Host.Ready());
+    DC = Host.DC();
+    Pen = Host.Pen();
+    Brush = Host.Brush();
   }
-  void TearDown() override {
-    if (DC == nullptr) return;
-    SelectObject(DC, OldFont);
-    SelectObject(DC, OldBrush);
-    SelectObject(DC, OldPen);
-    SelectObject(DC, OldBitmap);
-    DeleteObject(Brush);
-    DeleteObject(Pen);
-    DeleteObject(Bitmap);
-    DeleteDC(DC);
-  }
-  // The pixel as a COLORREF (the DIB holds blue in the low byte).
   COLORREF PixelAt(int X, int Y) const {
-    const uint32_t Value = Bits[Y * kWidth + X];
-    return RGB((Value >> 16) & 0xFF, (Value >> 8) & 0xFF, Value & 0xFF);
+    objtest::TGdiBitmap::Sync();
+    return Host.At(X, Y);
   }
-  int CountColor(COLORREF Color) const {
-    int Count = 0;
-    for (int Y = 0; Y < kHeight; ++Y) {
-      for (int X = 0; X < kWidth; ++X) Count += PixelAt(X, Y) == Color ? 1 : 0;
-    }
-    return Count;
-  }
+  int CountColor(COLORREF Color) const { return Host.Count(Color); }
 
   static constexpr int kWidth = 64;
   static constexpr int kHeight = 32;
+  // GDI's defaults for text and background, a red pen and a blue brush.
+  objtest::TGdiBitmap Host{kWidth, kHeight, {kRed, kBlue, RGB(0, 0, 0), RGB(255, 255, 255)}};
   HDC DC = nullptr;
-  HBITMAP Bitmap = nullptr;
-  uint32_t *Bits = nullptr;
   HPEN Pen = nullptr;
   HBRUSH Brush = nullptr;
-  HGDIOBJ OldBitmap = nullptr, OldPen = nullptr, OldBrush = nullptr, OldFont = nullptr;
 };
 
 TEST_F(Win32Canvas, ReadsTheColoursOfTheSelectedObjects) {
