@@ -14,6 +14,11 @@ namespace {
 constexpr int kMinClientSize = 256;
 
 // The screen's pixels under Rect, or an empty picture when they cannot be read.
+BOOL CALLBACK PaintNow(HWND Wnd, LPARAM) {
+  RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  return TRUE;
+}
+
 hostcore::TRgbPicture CaptureScreen(const RECT &Rect) {
   hostcore::TRgbPicture Picture;
   const int Width = Rect.right - Rect.left;
@@ -167,8 +172,10 @@ void TWin32Platform::ShowCursor(int32_t Cursor) {
 bool TWin32Platform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
   hostcore::TRgbPicture Picture;
   if (HasWindows() && IsWindowVisible(Main_.Handle())) {
-    UpdateWindow(Main_.Handle());
-    for (const std::unique_ptr<TPanelWindow> &Window : Panels_) UpdateWindow(Window->Handle());
+    // Every window of this thread, the plug-in's included, is painted before the capture:
+    // the screen holds only what has been painted.
+    EnumThreadWindows(GetCurrentThreadId(), PaintNow, 0);
+    GdiFlush();
     RECT Rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (WholeScreen || GetWindowRect(Main_.Handle(), &Rect)) Picture = CaptureScreen(Rect);
   }
