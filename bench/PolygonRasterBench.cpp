@@ -1,6 +1,14 @@
-// The statistics rasteriser against the straightforward method it replaces: a whole-image 8-bit
-// mask, the polygon filled into it, and a full scan of the mask and the pixels. Both compute the
-// same count, sum and sum of squares; the table at the end gives the speed-up per case.
+// The statistics of a ROI, computed four ways on the same shapes and images:
+//   Raster  SumPolygonPixels: the polygon's rows swept, sums accumulated as the runs come.
+//   Mask    the straightforward method: a whole-image 8-bit mask, the pixel set filled into it,
+//           a full scan of mask and pixels.
+//   OpenCV  what one would write with OpenCV: fillPoly and a one-pixel polylines into a
+//           whole-image mask, then meanStdDev with that mask.
+//   Floor   a bare pass over the same pixel set handed over as precomputed runs, with the
+//           summing loop Raster uses: what is left when the rasteriser costs nothing.
+// Raster, Mask and Floor cover the same pixels (GDI's) and must give identical sums; the
+// program checks that before timing. OpenCV's pixel rules differ a little from GDI's; its
+// pixel count is shown beside ours. The closing table gives the ratios of the medians.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,8 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "BenchRun.h"
 #include "geometry/PolygonRaster.h"
 #include "geometry/Rounding.h"
+#include "objects/EllipseOutline.h"
+
+#ifdef TAMRIVEL_BENCH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
 
 namespace {
 
@@ -24,6 +39,7 @@ struct TImage {
   std::vector<int16_t> Pixels;
 };
 
+// CT-like values: -1024 .. 3071, random, so that no summing shortcut pays off.
 TImage MakeImage(int32_t Size) {
   TImage Image;
   Image.Width = Image.Height = Size;
@@ -34,32 +50,63 @@ TImage MakeImage(int32_t Size) {
   return Image;
 }
 
-// An ellipse ROI's outline: 121 points, 3-degree steps, last equal to the first.
-std::vector<TPoint> Ellipse(double CX, double CY, double RX, double RY) {
-  std::vector<TPoint> Points;
-  for (int32_t K = 0; K < 120; ++K) {
-    const double Phi = K * 3 * kPi / 180;
-    Points.push_back(TPoint{RoundHalfAway(CX + RX * std::cos(Phi)),
-                            RoundHalfAway(CY + RY * std::sin(Phi))});
-  }
-  Points.push_back(Points.front());
-  return Points;
+// The outline an ellipse ROI hands to its statistics: 121 points, built by the ROI's own
+// outline builder.
+std::vector<TPoint> EllipseRoi(int32_t RadiusX, int32_t RadiusY, int32_t Size) {
+  TDegreeTable SinTable;
+  TDegreeTable CosTable;
+  FillDegreeTables(SinTable, CosTable);
+  TPoint Outline[kEllipseOutlineCapacity];
+  TPoint Handles[kEllipseHandleCount];
+  const int32_t Count = MakeEllipseOutline(RadiusX, RadiusY, Size / 2, Size / 2, 0, Size, Size,
+                                           SinTable, CosTable, Outline, Handles);
+  return std::vector<TPoint>(Outline, Outline + Count);
 }
 
-// A freehand stroke of 1,200 vertices: a closed, wavering loop about 500 pixels across.
-std::vector<TPoint> Freehand(double CX, double CY) {
+// A freehand ROI of 1,200 vertices, the closing one included: a wavering loop of the given
+// mean radius about the image centre, inside the image as a freehand ROI always is.
+std::vector<TPoint> FreehandRoi(double Radius, int32_t Size) {
   std::vector<TPoint> Points;
+  const double C = Size / 2.0;
   for (int32_t K = 0; K < 1199; ++K) {
     const double Phi = 2 * kPi * K / 1199;
-    const double R = 250 + 30 * std::sin(7 * Phi) + 12 * std::sin(23 * Phi);
-    Points.push_back(TPoint{RoundHalfAway(CX + R * std::cos(Phi)),
-                            RoundHalfAway(CY + R * std::sin(Phi))});
+    const double R = Radius * (1 + 0.11 * std::sin(7 * Phi) + 0.045 * std::sin(23 * Phi));
+    Points.push_back(TPoint{RoundHalfAway(C + R * std::cos(Phi)), RoundHalfAway(C + R * std::sin(Phi))});
   }
   Points.push_back(Points.front());
   return Points;
 }
 
-TPixelSums ReferenceSums(const std::vector<TPoint> &Points, const TImage &Image) {
+struct TSpan {
+  int32_t Y;
+  int32_t X0;
+  int32_t X1;
+};
+
+struct TCase {
+  std::string Name;
+  int32_t ImageSize;
+  std::vector<TPoint> Points;
+  bool Large;  // held to the floor: most of the time goes into summing
+  std::vector<TSpan> Spans;
+  TPixelSums Sums;
+};
+
+std::vector<TCase> Cases() {
+  std::vector<TCase> Result;
+  Result.push_back({"512/ellipse_r30x20", 512, EllipseRoi(30, 20, 512), false, {}, {}});
+  Result.push_back({"512/ellipse_r250x250", 512, EllipseRoi(250, 250, 512), true, {}, {}});
+  Result.push_back({"512/freehand_1200", 512, FreehandRoi(220, 512), true, {}, {}});
+  Result.push_back({"4096/ellipse_r30x20", 4096, EllipseRoi(30, 20, 4096), false, {}, {}});
+  Result.push_back({"4096/freehand_1200_r1800", 4096, FreehandRoi(1800, 4096), true, {}, {}});
+  return Result;
+}
+
+bool SameSums(const TPixelSums &A, const TPixelSums &B) {
+  return A.Count == B.Count && A.Sum == B.Sum && A.SumSq == B.SumSq;
+}
+
+TPixelSums MaskSums(const std::vector<TPoint> &Points, const TImage &Image) {
   std::vector<uint8_t> Mask(Image.Pixels.size(), 0);
   ForEachPolygonSpan(Points.data(), static_cast<int32_t>(Points.size()), Image.Width,
                      Image.Height, [&](int32_t Y, int32_t X0, int32_t X1) {
@@ -79,90 +126,140 @@ TPixelSums ReferenceSums(const std::vector<TPoint> &Points, const TImage &Image)
   return Sums;
 }
 
-struct TCase {
-  std::string Name;
-  int32_t ImageSize;
-  std::vector<TPoint> Points;
-};
-
-std::vector<TCase> Cases() {
-  std::vector<TCase> Result;
-  for (const int32_t Size : {512, 4096}) {
-    const double C = Size / 2.0;
-    const std::string Prefix = std::to_string(Size) + "/";
-    Result.push_back({Prefix + "ellipse_30x20", Size, Ellipse(C, C, 15, 10)});
-    Result.push_back({Prefix + "ellipse_250x250", Size, Ellipse(C, C, 125, 125)});
-    Result.push_back({Prefix + "polygon_1200", Size, Freehand(C, C)});
+TPixelSums FloorSums(const std::vector<TSpan> &Spans, const TImage &Image) {
+  TPixelAccumulator Sums;
+  for (const TSpan &S : Spans) {
+    Sums.AddRun(Image.Pixels.data() + static_cast<ptrdiff_t>(S.Y) * Image.Width, S.X0, S.X1);
   }
-  return Result;
+  return Sums.Sums();
 }
 
-// Keeps every run's time so that the ratio of the two methods can be shown per case.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-  // Plain tables without colour codes, so that the output can be pasted into notes.
-  TRatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run> &Runs) override {
-    for (const Run &R : Runs) {
-      if (R.run_type == Run::RT_Iteration) Times[R.benchmark_name()] = R.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(Runs);
-  }
-
-  std::map<std::string, double> Times;
+#ifdef TAMRIVEL_BENCH_OPENCV
+struct TOpenCvResult {
+  double Mean = 0;
+  double StdDev = 0;
+  int32_t Count = 0;
 };
+
+TOpenCvResult OpenCvStats(const std::vector<cv::Point> &Points, const cv::Mat &Image,
+                          bool WithCount) {
+  cv::Mat Mask = cv::Mat::zeros(Image.rows, Image.cols, CV_8UC1);
+  const cv::Point *First = Points.data();
+  const int Count = static_cast<int>(Points.size());
+  cv::fillPoly(Mask, &First, &Count, 1, cv::Scalar(255), cv::LINE_8);
+  cv::polylines(Mask, &First, &Count, 1, true, cv::Scalar(255), 1, cv::LINE_8);
+  cv::Scalar Mean;
+  cv::Scalar StdDev;
+  cv::meanStdDev(Image, Mean, StdDev, Mask);
+  TOpenCvResult Result;
+  Result.Mean = Mean[0];
+  Result.StdDev = StdDev[0];
+  if (WithCount) Result.Count = cv::countNonZero(Mask);
+  return Result;
+}
+#endif
+
+void PrintTable(const std::vector<TCase> &AllCases, const bench::TMedianReporter &Reporter) {
+  std::printf("\nMedians in microseconds; ratios from the same run.\n");
+  std::printf("%-26s %9s %9s %9s %9s %9s | %9s %9s %9s\n", "case", "pixels", "raster", "mask",
+              "opencv", "floor", "mask/ras", "ocv/ras", "ras/floor");
+  for (const TCase &Case : AllCases) {
+    double Raster = 0;
+    double Mask = 0;
+    double OpenCv = 0;
+    double Floor = 0;
+    if (!Reporter.Time("Raster/" + Case.Name, Raster)) continue;
+    const bool HasMask = Reporter.Time("Mask/" + Case.Name, Mask);
+    const bool HasOpenCv = Reporter.Time("OpenCV/" + Case.Name, OpenCv);
+    const bool HasFloor = Reporter.Time("Floor/" + Case.Name, Floor);
+    std::printf("%-26s %9d %9.2f", Case.Name.c_str(), Case.Sums.Count, Raster);
+    auto Column = [](bool Has, const char *Format, double Value) {
+      if (Has) {
+        std::printf(Format, Value);
+      } else {
+        std::printf(" %9s", "-");
+      }
+    };
+    Column(HasMask, " %9.1f", Mask);
+    Column(HasOpenCv, " %9.1f", OpenCv);
+    Column(HasFloor, " %9.2f", Floor);
+    std::printf(" |");
+    Column(HasMask, " %8.1fx", Mask / Raster);
+    Column(HasOpenCv, " %8.1fx", OpenCv / Raster);
+    Column(HasFloor, " %8.2fx", Raster / Floor);
+    std::printf("\n");
+  }
+  std::printf("Targets: mask/ras >= 50x for 512/ellipse_r30x20; ocv/ras >= 2x everywhere; "
+              "ras/floor <= 1.5x on the large cases (250 x 250 ellipse, freehand).\n");
+}
 
 }  // namespace
 
 int main(int argc, char **argv) {
   static std::map<int32_t, TImage> Images;
-  static const std::vector<TCase> AllCases = Cases();
-  for (const TCase &Case : AllCases) {
+  static std::vector<TCase> AllCases = Cases();
+#ifdef TAMRIVEL_BENCH_OPENCV
+  // The plug-in computes on the host's one user-interface thread; OpenCV gets one thread too.
+  cv::setNumThreads(1);
+  static std::map<int32_t, cv::Mat> CvImages;
+  static std::map<std::string, std::vector<cv::Point>> CvPoints;
+#endif
+
+  for (TCase &Case : AllCases) {
     if (Images.count(Case.ImageSize) == 0) Images[Case.ImageSize] = MakeImage(Case.ImageSize);
-    const TImage &Image = Images[Case.ImageSize];
-    const TPixelSums Ours = SumPolygonPixels(Case.Points.data(),
-                                             static_cast<int32_t>(Case.Points.size()),
-                                             Image.Pixels.data(), Image.Width, Image.Height);
-    const TPixelSums Reference = ReferenceSums(Case.Points, Image);
-    if (Ours.Count != Reference.Count || Ours.Sum != Reference.Sum ||
-        Ours.SumSq != Reference.SumSq) {
-      std::fprintf(stderr, "%s: the two methods disagree\n", Case.Name.c_str());
+    TImage &Image = Images[Case.ImageSize];
+    const int32_t PointCount = static_cast<int32_t>(Case.Points.size());
+    ForEachPolygonSpan(Case.Points.data(), PointCount, Image.Width, Image.Height,
+                       [&Case](int32_t Y, int32_t X0, int32_t X1) { Case.Spans.push_back({Y, X0, X1}); });
+    Case.Sums = SumPolygonPixels(Case.Points.data(), PointCount, Image.Pixels.data(), Image.Width,
+                                 Image.Height);
+    if (!SameSums(Case.Sums, MaskSums(Case.Points, Image)) ||
+        !SameSums(Case.Sums, FloorSums(Case.Spans, Image))) {
+      std::fprintf(stderr, "%s: the methods disagree\n", Case.Name.c_str());
       return 1;
     }
-    benchmark::RegisterBenchmark(("Raster/" + Case.Name).c_str(),
-                                 [&Case, &Image, Count = Ours.Count](benchmark::State &State) {
+    const TCase *C = &Case;
+    const TImage *I = &Image;
+    benchmark::RegisterBenchmark(("Raster/" + Case.Name).c_str(), [C, I](benchmark::State &State) {
+      for (auto _ : State) {
+        benchmark::DoNotOptimize(SumPolygonPixels(C->Points.data(),
+                                                  static_cast<int32_t>(C->Points.size()),
+                                                  I->Pixels.data(), I->Width, I->Height));
+      }
+      State.counters["pixels"] = C->Sums.Count;
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Mask/" + Case.Name).c_str(), [C, I](benchmark::State &State) {
+      for (auto _ : State) benchmark::DoNotOptimize(MaskSums(C->Points, *I));
+      State.counters["pixels"] = C->Sums.Count;
+    })->Unit(benchmark::kMicrosecond);
+#ifdef TAMRIVEL_BENCH_OPENCV
+    if (CvImages.count(Case.ImageSize) == 0) {
+      CvImages[Case.ImageSize] = cv::Mat(Image.Height, Image.Width, CV_16SC1, Image.Pixels.data());
+    }
+    std::vector<cv::Point> &Points = CvPoints[Case.Name];
+    for (const TPoint &P : Case.Points) Points.push_back(cv::Point(P.X, P.Y));
+    const cv::Mat *CvImage = &CvImages[Case.ImageSize];
+    const std::vector<cv::Point> *CvPoly = &Points;
+    benchmark::RegisterBenchmark(("OpenCV/" + Case.Name).c_str(),
+                                 [CvImage, CvPoly](benchmark::State &State) {
                                    for (auto _ : State) {
-                                     benchmark::DoNotOptimize(SumPolygonPixels(
-                                         Case.Points.data(),
-                                         static_cast<int32_t>(Case.Points.size()),
-                                         Image.Pixels.data(), Image.Width, Image.Height));
+                                     benchmark::DoNotOptimize(OpenCvStats(*CvPoly, *CvImage, false));
                                    }
-                                   State.counters["pixels"] = Count;
+                                   State.counters["pixels"] = OpenCvStats(*CvPoly, *CvImage, true).Count;
                                  })
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Reference/" + Case.Name).c_str(),
-                                 [&Case, &Image, Count = Ours.Count](benchmark::State &State) {
-                                   for (auto _ : State) {
-                                     benchmark::DoNotOptimize(ReferenceSums(Case.Points, Image));
-                                   }
-                                   State.counters["pixels"] = Count;
-                                 })
-        ->Unit(benchmark::kMicrosecond);
+#endif
+    benchmark::RegisterBenchmark(("Floor/" + Case.Name).c_str(), [C, I](benchmark::State &State) {
+      for (auto _ : State) benchmark::DoNotOptimize(FloorSums(C->Spans, *I));
+      State.counters["pixels"] = C->Sums.Count;
+    })->Unit(benchmark::kMicrosecond);
   }
+#ifndef TAMRIVEL_BENCH_OPENCV
+  std::printf("OpenCV was not found when this program was built: no OpenCV figures.\n");
+#endif
 
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
-  benchmark::Shutdown();
-
-  std::printf("\n%-24s %14s %14s %10s\n", "case", "raster (us)", "reference (us)", "speed-up");
-  for (const TCase &Case : AllCases) {
-    const auto Ours = Reporter.Times.find("Raster/" + Case.Name);
-    const auto Reference = Reporter.Times.find("Reference/" + Case.Name);
-    if (Ours == Reporter.Times.end() || Reference == Reporter.Times.end()) continue;
-    std::printf("%-24s %14.2f %14.2f %9.1fx\n", Case.Name.c_str(), Ours->second,
-                Reference->second, Reference->second / Ours->second);
-  }
+  bench::TMedianReporter Reporter;
+  bench::RunAll(argc, argv, Reporter);
+  PrintTable(AllCases, Reporter);
   return 0;
 }

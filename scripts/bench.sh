@@ -1,10 +1,41 @@
 #!/usr/bin/env bash
-# Builds the optimised native build (no sanitizers) and runs the benchmarks.
-#   scripts/bench.sh                     every benchmark
-#   scripts/bench.sh --benchmark_filter=4096   arguments go to each benchmark program
+# Builds and runs the benchmarks: the native ones in the optimised build (bench32 preset: no
+# sanitizers) and the drawing benchmark of the Windows build under Wine. Each program prints
+# its cases and then a table of medians and ratios, all from that one run.
+#   scripts/bench.sh                          everything
+#   scripts/bench.sh native [ARGS...]         only the native programs; ARGS go to each, e.g.
+#                                             --benchmark_filter=4096 or --benchmark_repetitions=9
+#   scripts/bench.sh wine                     only the drawing benchmark under Wine
+# TAMRIVEL_BENCH32_DIR and TAMRIVEL_WIN32_DIR choose other build folders than the presets'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset bench32 >/dev/null
-cmake --build --preset bench32 -j "$(nproc)" --target polygon_raster_bench
-build/bench32/bin/polygon_raster_bench "$@"
+which=all
+if [ "${1:-}" = native ] || [ "${1:-}" = wine ]; then
+  which=$1
+  shift
+fi
+bench32_dir=${TAMRIVEL_BENCH32_DIR:-build/bench32}
+win32_dir=${TAMRIVEL_WIN32_DIR:-build/win32}
+jobs=$(nproc)
+
+if [ "$which" = all ] || [ "$which" = native ]; then
+  cmake --preset bench32 -B "$bench32_dir" >/dev/null
+  cmake --build "$bench32_dir" -j "$jobs" --target polygon_raster_bench drag_step_bench draw_bench
+  for program in polygon_raster_bench drag_step_bench draw_bench; do
+    echo "== $program"
+    "$bench32_dir/bin/$program" "$@"
+    echo
+  done
+fi
+
+if [ "$which" = all ] || [ "$which" = wine ]; then
+  cmake --preset win32 -B "$win32_dir" >/dev/null
+  cmake --build "$win32_dir" -j "$jobs" --target wine_draw_bench
+  # shellcheck source=scripts/wine-env.sh
+  . scripts/wine-env.sh
+  wine_env_start "$PWD/$win32_dir"
+  echo "== wine_draw_bench"
+  wine "$win32_dir/bin/wine_draw_bench.exe" | tr -d '\r'
+  wine_env_stop
+fi

@@ -15,6 +15,7 @@ packages=(
   g++ g++-multilib gcc-multilib
   mingw-w64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
   googletest libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
+  libopencv-core-dev:i386 libopencv-imgproc-dev:i386
   wine wine32:i386 xvfb x11-utils xauth
   fonts-ipafont-gothic
   binutils-mingw-w64-i686 python3

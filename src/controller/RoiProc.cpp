@@ -53,6 +53,8 @@ bool TRoiProc::StartProc() {
 }
 
 void TRoiProc::SetToolMode(int32_t Mode) {
+  // A tool draws; a drag whose release was lost must not outlive the switch.
+  DropDrag();
   ToolMode = Mode;
   int32_t Cursor = kCursorDefault;
   if (Mode == kToolEllipse) Cursor = kCursorEllipseTool;
@@ -71,6 +73,8 @@ void TRoiProc::SetToolMode(int32_t Mode) {
 }
 
 bool TRoiProc::CloseProc() {
+  // The ROIs stay in the host's lists after the run: none may keep a drag's snapshot.
+  DropDrag();
   // Destroying the paste window ends the paste: the settings window is enabled again and the
   // host gets its cursor back.
   if (PasteMode == 1 && PasteForm != nullptr) PasteForm->Destroy();
@@ -80,7 +84,14 @@ bool TRoiProc::CloseProc() {
     RoiForm->Release();
     RoiForm = nullptr;
   }
-  if (CloseQuiet) return true;
+  if (CloseQuiet) {
+    // Even a quiet close gives the host its operations back: after the run nobody else would.
+    if (HostLocked) {
+      EnableHostOps(true);
+      HostLocked = false;
+    }
+    return true;
+  }
   for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
     THostList *Objects = ImageAt(ImgNo)->ObjList;
     bool Cleared = false;

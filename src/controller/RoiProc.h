@@ -89,6 +89,12 @@ private:
   void ShowPosition(int32_t ImgNo, int32_t X, int32_t Y);
   void FinishDrawing(TRoiInfo &Roi);
   void DragStep(int32_t Op, TPoint Now);
+  // Ends a running drag at Now on the hit ROI and on every other selected ROI: their snapshots
+  // go and their statistics are recomputed at the next drawing. Sends nothing.
+  void EndDragEdits(TPoint Now);
+  // A drag still armed or running when its release can no longer come (a tool switch, the end
+  // of the run) is ended without a message.
+  void DropDrag();
   void ArmDrag(int32_t ImgNo, const THit &Hit);
 };
 

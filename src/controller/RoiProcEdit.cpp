@@ -41,6 +41,9 @@ void TRoiProc::ArmDrag(int32_t ImgNo, const THit &Hit) {
 }
 
 bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
+  // The release of the last press never came (the host lost the mouse meanwhile): that drag
+  // ends here as the release would have ended it.
+  if (DragState != 0) EditMouseUp(ImgNo, X, Y);
   TPoint P = ToImage(ImgNo, X, Y);
   PressX = P.X;
   PressY = P.Y;
@@ -144,22 +147,32 @@ bool TRoiProc::EditMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
   return true;
 }
 
+void TRoiProc::EndDragEdits(TPoint Now) {
+  TRoiInfo *Hit = RoiAt(HitImgNo, HitObjNo);
+  if (Hit != nullptr) {
+    Hit->EditShape(kEditEnd, HitCode, Now.X, PressX, Now.Y, PressY);
+    Hit->RecalcRequest = kRecalcAll;
+  }
+  for (int32_t I = 0; I < ImageCount(); ++I) {
+    for (int32_t ObjNo = 0; ObjNo < ImageAt(I)->ObjList->Count; ++ObjNo) {
+      TRoiInfo *Roi = RoiAt(I, ObjNo);
+      if (Roi == nullptr || Roi == Hit || !Roi->Selected) continue;
+      Roi->EditShape(kEditEnd, HitCode, Now.X, PressX, Now.Y, PressY);
+      Roi->RecalcRequest = kRecalcAll;
+    }
+  }
+}
+
+void TRoiProc::DropDrag() {
+  // The shape stays as the last drag step left it, so the press point serves as the end.
+  if (DragState == 2) EndDragEdits(TPoint{PressX, PressY});
+  DragState = 0;
+}
+
 bool TRoiProc::EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
   TPoint P = ToImage(ImgNo, X, Y);
   if (DragState == 2) {
-    TRoiInfo *Hit = RoiAt(HitImgNo, HitObjNo);
-    if (Hit != nullptr) {
-      Hit->EditShape(kEditEnd, HitCode, P.X, PressX, P.Y, PressY);
-      Hit->RecalcRequest = kRecalcAll;
-    }
-    for (int32_t I = 0; I < ImageCount(); ++I) {
-      for (int32_t ObjNo = 0; ObjNo < ImageAt(I)->ObjList->Count; ++ObjNo) {
-        TRoiInfo *Roi = RoiAt(I, ObjNo);
-        if (Roi == nullptr || Roi == Hit || !Roi->Selected) continue;
-        Roi->EditShape(kEditEnd, HitCode, P.X, PressX, P.Y, PressY);
-        Roi->RecalcRequest = kRecalcAll;
-      }
-    }
+    EndDragEdits(P);
     RedrawImage(-1, false);
     platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(kCursorDefault), 0);
     if (RoiForm != nullptr) RoiForm->DispRoiInfo();

@@ -10,10 +10,16 @@
 //
 // Only the polygon's bounding box, limited to the image, is visited, one row at a time, and no
 // memory in proportion to the image is used: the working storage grows with the number of
-// points and the rows of the box. Each edge is set up once, with a few divisions, when the
-// sweep reaches its top row; from then on its crossing and its line pixels follow from row to
-// row by additions alone. Statistics are summed while the rows are swept, without handing the
-// runs to a callback.
+// points and the rows of the box.
+//
+// The sweep works on chains rather than edges: a chain is a run of consecutive edges that all
+// go down, or all go up, horizontal ones included. Across a chain's rows exactly one of its
+// edges crosses each row, with the chain's winding, and its pen pixels in a row join into one
+// run, since the path of the pen is connected and never comes back to a row it left. A ROI's
+// outline has a handful of chains however many points it has, so a row costs a few crossings
+// and runs, and each edge is set up once, with a division or two at most, when its chain
+// reaches it; from then on its crossing and its line pixels follow from row to row by
+// additions alone. Statistics are summed while the rows are swept, without a callback.
 #pragma once
 
 #include <cstdint>
@@ -61,22 +67,29 @@ public:
                  int32_t Height);
 
 private:
-  // An edge before the sweep reaches it: its ends, limited with LimitRasterPoint.
-  struct TPendingEdge {
-    TPoint From;
-    TPoint To;
+  // Edge i runs from Poly[i] to the next point, the last one back to the first.
+  struct TChain {
+    int32_t FirstEdge = 0;  // in polygon order
+    int32_t EdgeCount = 0;
+    int32_t Direction = 0;  // +1 down, -1 up, 0 for a polygon of one row
+    int32_t TopY = 0;
+    int32_t BottomY = 0;
   };
-  // An edge the sweep has reached, from its first visited row to its bottom row.
-  struct TActiveEdge {
-    int32_t BottomY = 0;   // the last row with line pixels; fill crossings stop a row earlier
-    int32_t Winding = 0;   // +1 for an edge drawn downwards, -1 upwards, 0 horizontal
-    int32_t TopX = 0;      // the crossing is TopX + Crossing
-    TFloorWalk Crossing;   // ceil((y - y1)(x2 - x1) / (y2 - y1)) for the current row
-    TRasterLineWalk Line;  // the pen's pixels of the current row
+  // A chain the sweep has reached. Its edges are taken from top to bottom: in polygon order
+  // going down, backwards going up.
+  struct TChainWalk {
+    int32_t Edge = 0;       // the current edge, which reaches the current row
+    int32_t EdgesLeft = 0;  // after it
+    int32_t EdgeStep = 1;   // +1 or -1 through the edges
+    int32_t Winding = 0;
+    int32_t EdgeBottom = 0;  // the current edge's last row
+    TFloorWalk Crossing;     // x1 + ceil((y - y1)(x2 - x1) / (y2 - y1)) in the current row
+    TRasterLineWalk Line;    // the pen's pixels of the current edge in the current row
   };
   struct TCrossing {
     int32_t X = 0;
     int32_t Winding = 0;
+    int32_t Walk = 0;  // the chain's place in Walks
   };
 
   // Sets up the sweep over the rows of the polygon's box within the image; false when the
@@ -86,31 +99,48 @@ private:
   // within the image, possibly none. False once every row has been swept.
   bool NextRow();
 
-  // Sorts the polygon's edges by first visited row.
-  void SortEdges(const TPoint *Points, int32_t PointCount);
-  // Adds the edges whose first visited row is RowY to the active edges.
-  void ActivateEdges();
-  // The crossings and line runs of the active edges in RowY; steps each edge to the next row
+  // Finds the points' box and splits the edges between the points into chains. False when a
+  // point lies beyond the rasteriser's coordinate limits.
+  bool MakeChains(TPoint &Min, TPoint &Max);
+  // Orders the chains that reach the visited rows by first visited row.
+  void SortChains();
+  // Starts the chains whose first visited row is RowY.
+  void StartChains();
+  // Moves the walk to the next edge of its chain that has pixels and reaches RowY, set up at
+  // RowY. False when the chain has none left.
+  bool NextEdge(TChainWalk &Walk) const;
+  // The crossings and line runs of the active chains in RowY; steps each chain to the next row
   // and drops those that end in RowY.
   void CollectRow();
-  // The interior's runs from the crossings by the winding rule.
+  // The interior's runs from the crossings by the winding rule, merged with the line runs into
+  // RowRuns and limited to the image.
   void FillRow();
-  // FillRuns and LineRuns merged into RowRuns and limited to the image.
-  void MergeRow();
 
   int32_t ImageWidth = 0;
   int32_t FirstRow = 0;  // the visited rows of the box
   int32_t LastRow = -1;
   int32_t RowY = 0;      // the row of RowRuns
   TPoint Last;           // the polygon's last point, a pixel of its own
-  size_t NextPending = 0;
-  std::vector<TPendingEdge> Pending;  // by first visited row
-  std::vector<int32_t> RowEnds;       // where each visited row's edges end in Pending
-  std::vector<TActiveEdge> Active;
+  const TPoint *Poly = nullptr;  // the points within the coordinate limits
+  int32_t PolyCount = 0;
+  size_t NextChain = 0;
+  std::vector<TPoint> Limited;   // the points limited, when some lie beyond the limits
+  std::vector<TChain> Chains;    // in polygon order
+  std::vector<TChain> Pending;   // the visited ones, by first visited row
+  std::vector<int32_t> RowEnds;  // where each visited row's chains end in Pending
+  // The chains the sweep is in stay in place in Walks while they last; the sweep goes through
+  // them by index, and a finished chain's place is taken by the next chain that starts.
+  std::vector<TChainWalk> Walks;
+  std::vector<int32_t> Active;
+  std::vector<int32_t> FreeWalks;
+  // The current row: its crossings, the pen's runs and the last point, and its pixel set.
+  // The vectors only grow; the counts say how much of each the row uses.
   std::vector<TCrossing> Crossings;
-  std::vector<TRowRun> FillRuns;  // the interior's runs of the row, in order
-  std::vector<TRowRun> LineRuns;  // the pen's runs and the last point, in order once sorted
-  std::vector<TRowRun> RowRuns;   // the row's pixel set
+  std::vector<TRowRun> LineRuns;
+  std::vector<TRowRun> RowRuns;
+  size_t CrossingCount = 0;
+  size_t LineRunCount = 0;
+  size_t RowRunCount = 0;
 };
 
 // The pixel set of the polygon Points[0 .. PointCount - 1] on a Width x Height image, handed to
@@ -119,6 +149,8 @@ void ForEachPolygonSpan(const TPoint *Points, int32_t PointCount, int32_t Width,
                         const TSpanVisitor &Visit);
 
 // Count, sum and sum of squares of the pixels of that set in Pixels, Width x Height values row
-// by row from the top. No points, no pixels or an empty image give zero sums.
+// by row from the top. No points, no pixels or an empty image give zero sums. It keeps one
+// raster's storage between calls, so it allocates only while the polygons grow, and is meant
+// for one thread: the host's user-interface thread, where all statistics are computed.
 TPixelSums SumPolygonPixels(const TPoint *Points, int32_t PointCount, const int16_t *Pixels,
                             int32_t Width, int32_t Height);

@@ -295,10 +295,12 @@ bool TCanvas::Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int3
                   int32_t YStart, int32_t XEnd, int32_t YEnd) {
   TSoftDC *DC = Soft(DC_);
   if (DC == nullptr) return false;
-  const double Cx = (Left + Right - 1) / 2.0;
-  const double Cy = (Top + Bottom - 1) / 2.0;
-  const double Rx = (Right - Left - 1) / 2.0;
-  const double Ry = (Bottom - Top - 1) / 2.0;
+  // In real arithmetic: the box's corners may lie anywhere in 32 bits.
+  const double BoxLeft = Left, BoxTop = Top, BoxRight = Right, BoxBottom = Bottom;
+  const double Cx = (BoxLeft + BoxRight - 1) / 2.0;
+  const double Cy = (BoxTop + BoxBottom - 1) / 2.0;
+  const double Rx = (BoxRight - BoxLeft - 1) / 2.0;
+  const double Ry = (BoxBottom - BoxTop - 1) / 2.0;
   if (Rx < 0 || Ry < 0) return true;
   const double Pi = 3.141592653589793;
   // Angles grow counter-clockwise on the screen, whose y axis points down.
@@ -307,8 +309,9 @@ bool TCanvas::Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int3
   // Equal rays give the whole ellipse; the tolerance absorbs the excess precision of x87
   // arithmetic, which can leave two equal angles a hair apart.
   if (Sweep < 1e-9) Sweep += 2 * Pi;
-  const int Steps = std::max(8, static_cast<int>(std::ceil(4 * (Rx + Ry))));
-  if (Steps > 1 << 20) return true;
+  const double Samples = std::ceil(4 * (Rx + Ry));
+  if (Samples > 1 << 20) return true;
+  const int Steps = std::max(8, static_cast<int>(Samples));
   // One quadrant is sampled and mirrored, rounding away from the centre, so the ellipse is
   // exactly symmetric about both axes, as GDI draws it.
   for (int I = 0; I <= Steps; ++I) {

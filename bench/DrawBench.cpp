@@ -1,0 +1,70 @@
+// Draw of one ROI with its label on a 512 x 512 display bitmap, natively on the headless
+// backend's software device context (DrawCases.h has the cases). The program counts heap
+// allocations, so each benchmark also reports those of one drawing.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "BenchHost.h"
+#include "BenchRun.h"
+#include "CountingAllocator.h"
+#include "DrawCases.h"
+#include "platform/headless/SoftDC.h"
+#include "tamrivel/HostContract.h"
+
+namespace {
+
+// The host's display bitmap: a software device context with the pen, brush, text colour and
+// font size a host sets.
+class TSoftBitmap final : public THostBitmap {
+public:
+  TSoftBitmap(int Width, int Height) : DC(Width, Height) {
+    DC.PenColor = 0x0000FF;
+    DC.BrushColor = 0x000000;
+    DC.TextColor = 0x00FFFF;
+    DC.BkMode = headless::TBkMode::Opaque;
+  }
+  HDC CanvasDC() override { return headless::ToHandle(&DC); }
+  const char *ClassName() const override { return "TSoftBitmap"; }
+
+  headless::TSoftDC DC;
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  static bench::TBenchImage Image(512);
+  static TSoftBitmap Display(512, 512);
+  Image->DispBitmap = &Display;
+  static const std::vector<bench::TDrawCase> Cases = bench::DrawCases(Image);
+
+  for (const bench::TDrawCase &Case : Cases) {
+    const bench::TDrawCase *C = &Case;
+    benchmark::RegisterBenchmark(("Draw/" + Case.Name).c_str(), [C](benchmark::State &State) {
+      bench::PrepareDraw(*C);
+      const int64_t Before = bench::AllocationCount();
+      for (auto _ : State) benchmark::DoNotOptimize(bench::DrawOnce(*C));
+      const double Made = static_cast<double>(bench::AllocationCount() - Before);
+      State.counters["allocs/draw"] = Made / static_cast<double>(State.iterations());
+    })->Unit(benchmark::kMicrosecond);
+  }
+
+  bench::TMedianReporter Reporter;
+  bench::RunAll(argc, argv, Reporter);
+
+  std::printf("\nDraw of one ROI with its label, 512 x 512 software device context: medians.\n");
+  std::printf("%-26s %12s %12s\n", "case", "draw (us)", "allocs/draw");
+  for (const bench::TDrawCase &Case : Cases) {
+    double Micros = 0;
+    if (!Reporter.Time("Draw/" + Case.Name, Micros)) continue;
+    bench::PrepareDraw(Case);
+    const int64_t Before = bench::AllocationCount();
+    constexpr int32_t kDraws = 16;
+    for (int32_t I = 0; I < kDraws; ++I) bench::DrawOnce(Case);
+    const double PerDraw = static_cast<double>(bench::AllocationCount() - Before) / kDraws;
+    std::printf("%-26s %12.2f %12.1f\n", Case.Name.c_str(), Micros, PerDraw);
+  }
+  return 0;
+}
