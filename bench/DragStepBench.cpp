@@ -51,8 +51,8 @@ void DragSteps(benchmark::State &State, TRoi &Roi, const TDragCase &Case) {
     benchmark::DoNotOptimize(Roi.Lines[0].Text[0]);
   }
   const int64_t Made = bench::AllocationCount() - Before;
-  State.counters["allocs/step"] =
-      static_cast<double>(Made) / static_cast<double>(State.iterations() > 0 ? State.iterations() : 1);
+  const int64_t Steps = State.iterations() > 0 ? static_cast<int64_t>(State.iterations()) : 1;
+  State.counters["allocs/step"] = static_cast<double>(Made) / static_cast<double>(Steps);
   Roi.EditShape(kEditEnd, Case.Code, Case.Press.X, Case.Press.X, Case.Press.Y, Case.Press.Y);
 }
 
@@ -86,7 +86,8 @@ int main(int argc, char **argv) {
       {"ellipse/resize", false, 9, TPoint{316, 256}, TPoint{1, 0}, 20},
       {"ellipse/rotate", false, 10, TPoint{316, 236}, TPoint{0, 1}, 20},
       // Move, the bottom-right corner (handle 1) and vertex 600 of the freehand ROI.
-      {"freehand_1200/move", true, 1, TPoint{Box.MaxX, (Box.MinY + Box.MaxY) / 2}, TPoint{-1, 1}, 200},
+      {"freehand_1200/move", true, 1, TPoint{Box.MaxX, (Box.MinY + Box.MaxY) / 2}, TPoint{-1, 1},
+       200},
       {"freehand_1200/resize", true, 3, TPoint{Box.MaxX, Box.MaxY}, TPoint{-1, -1}, 200},
       {"freehand_1200/vertex", true, 10000 + 600, Freehand.Points[600], TPoint{1, 1}, 200},
   };

@@ -71,7 +71,8 @@ std::vector<TPoint> FreehandRoi(double Radius, int32_t Size) {
   for (int32_t K = 0; K < 1199; ++K) {
     const double Phi = 2 * kPi * K / 1199;
     const double R = Radius * (1 + 0.11 * std::sin(7 * Phi) + 0.045 * std::sin(23 * Phi));
-    Points.push_back(TPoint{RoundHalfAway(C + R * std::cos(Phi)), RoundHalfAway(C + R * std::sin(Phi))});
+    Points.push_back(
+        TPoint{RoundHalfAway(C + R * std::cos(Phi)), RoundHalfAway(C + R * std::sin(Phi))});
   }
   Points.push_back(Points.front());
   return Points;
@@ -87,18 +88,18 @@ struct TCase {
   std::string Name;
   int32_t ImageSize;
   std::vector<TPoint> Points;
-  bool Large;  // held to the floor: most of the time goes into summing
   std::vector<TSpan> Spans;
   TPixelSums Sums;
+  int32_t OpenCvCount = -1;  // OpenCV's pixel count, for comparison
 };
 
 std::vector<TCase> Cases() {
   std::vector<TCase> Result;
-  Result.push_back({"512/ellipse_r30x20", 512, EllipseRoi(30, 20, 512), false, {}, {}});
-  Result.push_back({"512/ellipse_r250x250", 512, EllipseRoi(250, 250, 512), true, {}, {}});
-  Result.push_back({"512/freehand_1200", 512, FreehandRoi(220, 512), true, {}, {}});
-  Result.push_back({"4096/ellipse_r30x20", 4096, EllipseRoi(30, 20, 4096), false, {}, {}});
-  Result.push_back({"4096/freehand_1200_r1800", 4096, FreehandRoi(1800, 4096), true, {}, {}});
+  Result.push_back({"512/ellipse_r30x20", 512, EllipseRoi(30, 20, 512), {}, {}, -1});
+  Result.push_back({"512/ellipse_r250x250", 512, EllipseRoi(250, 250, 512), {}, {}, -1});
+  Result.push_back({"512/freehand_1200", 512, FreehandRoi(220, 512), {}, {}, -1});
+  Result.push_back({"4096/ellipse_r30x20", 4096, EllipseRoi(30, 20, 4096), {}, {}, -1});
+  Result.push_back({"4096/freehand_1200_r1800", 4096, FreehandRoi(1800, 4096), {}, {}, -1});
   return Result;
 }
 
@@ -161,8 +162,8 @@ TOpenCvResult OpenCvStats(const std::vector<cv::Point> &Points, const cv::Mat &I
 
 void PrintTable(const std::vector<TCase> &AllCases, const bench::TMedianReporter &Reporter) {
   std::printf("\nMedians in microseconds; ratios from the same run.\n");
-  std::printf("%-26s %9s %9s %9s %9s %9s | %9s %9s %9s\n", "case", "pixels", "raster", "mask",
-              "opencv", "floor", "mask/ras", "ocv/ras", "ras/floor");
+  std::printf("%-26s %9s %9s %9s %9s %9s %9s | %9s %9s %9s\n", "case", "pixels", "ocv px",
+              "raster", "mask", "opencv", "floor", "mask/ras", "ocv/ras", "ras/floor");
   for (const TCase &Case : AllCases) {
     double Raster = 0;
     double Mask = 0;
@@ -172,7 +173,13 @@ void PrintTable(const std::vector<TCase> &AllCases, const bench::TMedianReporter
     const bool HasMask = Reporter.Time("Mask/" + Case.Name, Mask);
     const bool HasOpenCv = Reporter.Time("OpenCV/" + Case.Name, OpenCv);
     const bool HasFloor = Reporter.Time("Floor/" + Case.Name, Floor);
-    std::printf("%-26s %9d %9.2f", Case.Name.c_str(), Case.Sums.Count, Raster);
+    std::printf("%-26s %9d", Case.Name.c_str(), Case.Sums.Count);
+    if (Case.OpenCvCount >= 0) {
+      std::printf(" %9d", Case.OpenCvCount);
+    } else {
+      std::printf(" %9s", "-");
+    }
+    std::printf(" %9.2f", Raster);
     auto Column = [](bool Has, const char *Format, double Value) {
       if (Has) {
         std::printf(Format, Value);
@@ -209,8 +216,9 @@ int main(int argc, char **argv) {
     if (Images.count(Case.ImageSize) == 0) Images[Case.ImageSize] = MakeImage(Case.ImageSize);
     TImage &Image = Images[Case.ImageSize];
     const int32_t PointCount = static_cast<int32_t>(Case.Points.size());
-    ForEachPolygonSpan(Case.Points.data(), PointCount, Image.Width, Image.Height,
-                       [&Case](int32_t Y, int32_t X0, int32_t X1) { Case.Spans.push_back({Y, X0, X1}); });
+    ForEachPolygonSpan(
+        Case.Points.data(), PointCount, Image.Width, Image.Height,
+        [&Case](int32_t Y, int32_t X0, int32_t X1) { Case.Spans.push_back({Y, X0, X1}); });
     Case.Sums = SumPolygonPixels(Case.Points.data(), PointCount, Image.Pixels.data(), Image.Width,
                                  Image.Height);
     if (!SameSums(Case.Sums, MaskSums(Case.Points, Image)) ||
@@ -240,13 +248,12 @@ int main(int argc, char **argv) {
     for (const TPoint &P : Case.Points) Points.push_back(cv::Point(P.X, P.Y));
     const cv::Mat *CvImage = &CvImages[Case.ImageSize];
     const std::vector<cv::Point> *CvPoly = &Points;
-    benchmark::RegisterBenchmark(("OpenCV/" + Case.Name).c_str(),
-                                 [CvImage, CvPoly](benchmark::State &State) {
-                                   for (auto _ : State) {
-                                     benchmark::DoNotOptimize(OpenCvStats(*CvPoly, *CvImage, false));
-                                   }
-                                   State.counters["pixels"] = OpenCvStats(*CvPoly, *CvImage, true).Count;
-                                 })
+    Case.OpenCvCount = OpenCvStats(Points, *CvImage, true).Count;
+    auto OpenCv = [CvImage, CvPoly](benchmark::State &State) {
+      for (auto _ : State) benchmark::DoNotOptimize(OpenCvStats(*CvPoly, *CvImage, false));
+      State.counters["pixels"] = OpenCvStats(*CvPoly, *CvImage, true).Count;
+    };
+    benchmark::RegisterBenchmark(("OpenCV/" + Case.Name).c_str(), OpenCv)
         ->Unit(benchmark::kMicrosecond);
 #endif
     benchmark::RegisterBenchmark(("Floor/" + Case.Name).c_str(), [C, I](benchmark::State &State) {

@@ -114,6 +114,7 @@ bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
   // the first point to the second; the last edge goes from the last point back to the first.
   // A chain goes one way only, so its top and bottom rows are those of its two ends.
   Min = Max = Poly[0];
+  // Until a chain is closed, its TopY holds the row of its start.
   TChain Chain{0, 0, 0, Poly[0].Y, Poly[0].Y};
   TPoint Previous = Poly[0];
   auto Close = [&](int32_t EndY) {
@@ -125,16 +126,16 @@ bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
     Min = TPoint{std::min(Min.X, P.X), std::min(Min.Y, P.Y)};
     Max = TPoint{std::max(Max.X, P.X), std::max(Max.Y, P.Y)};
     // A chain takes its direction from its first edge that goes up or down; an edge that goes
-    // the other way begins the next chain.
-    const int32_t Direction = P.Y > Previous.Y ? 1 : (P.Y < Previous.Y ? -1 : 0);
-    if (Direction != 0 && Direction != Chain.Direction) {
-      if (Chain.Direction == 0) {
-        Chain.Direction = Direction;
-      } else {
-        Close(Previous.Y);
-        Chains.push_back(Chain);
-        Chain = TChain{Edge, 0, Direction, Previous.Y, Previous.Y};
-      }
+    // the other way begins the next chain. Worked out without branches: up, down and level
+    // edges alternate unpredictably along an outline.
+    const int32_t Direction =
+        static_cast<int32_t>(P.Y > Previous.Y) - static_cast<int32_t>(P.Y < Previous.Y);
+    if (Direction * Chain.Direction < 0) {
+      Close(Previous.Y);
+      Chains.push_back(Chain);
+      Chain = TChain{Edge, 0, Direction, Previous.Y, Previous.Y};
+    } else if (Chain.Direction == 0) {
+      Chain.Direction = Direction;
     }
     ++Chain.EdgeCount;
     Previous = P;
@@ -285,8 +286,8 @@ inline void TPolygonRaster::FillRow() {
   TCrossing *Crossing = Crossings.data();
   TRowRun *Line = LineRuns.data();
   TRowRun *Out = Room(RowRuns, CrossingTotal + LineTotal + 1);
-  int32_t *Chain = Room(Active, CrossingTotal);
   Active.resize(CrossingTotal);
+  int32_t *Chain = Active.data();
   // Between two neighbouring crossings the winding number is that of all crossings up to the
   // left one; the order among crossings at the same column does not matter.
   SortRow(Crossing, CrossingTotal, [](const TCrossing &C) { return C.X; });

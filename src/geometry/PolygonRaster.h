@@ -131,8 +131,8 @@ private:
   // The chains the sweep is in stay in place in Walks while they last; the sweep goes through
   // them by index, and a finished chain's place is taken by the next chain that starts.
   std::vector<TChainWalk> Walks;
-  std::vector<int32_t> Active;
-  std::vector<int32_t> FreeWalks;
+  std::vector<int32_t> Active;     // the chains in the sweep, in the order of their crossings
+  std::vector<int32_t> FreeWalks;  // places in Walks to take again
   // The current row: its crossings, the pen's runs and the last point, and its pixel set.
   // The vectors only grow; the counts say how much of each the row uses.
   std::vector<TCrossing> Crossings;

@@ -79,9 +79,9 @@ inline int32_t FloorQuotient(int32_t Numerator, int32_t Divisor) {
   }
   // One row up or down is a divisor of 1 (an edge's crossing) or 2 (a line's walk).
   if (Divisor == 1) return Numerator;
-  if (Divisor == 2) return Numerator >= 0 ? Numerator / 2 : -((1 - Numerator) / 2);
-  const int32_t Quotient = Numerator / Divisor;
-  return Quotient * Divisor != Numerator && Numerator < 0 ? Quotient - 1 : Quotient;
+  // Division truncates; a negative remainder means the floor is one less.
+  if (Divisor == 2) return Numerator / 2 - (Numerator % 2 < 0 ? 1 : 0);
+  return Numerator / Divisor - (Numerator % Divisor < 0 ? 1 : 0);
 }
 
 // GDI's tie-breaking bias of a line: set for lines going up and to the left, for steep lines

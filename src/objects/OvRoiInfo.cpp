@@ -246,7 +246,7 @@ void TOvRoiInfo::DragResize(const TOvRoiInfo &Snapshot, int32_t Code, int32_t Dx
   const long double S = std::sin(Theta);
   // The movement along the ellipse's own axes.
   const long double U = Dx * C + Dy * S;
-  const long double V = -Dx * S + Dy * C;
+  const long double V = -static_cast<long double>(Dx) * S + Dy * C;
   // Each side of the box follows the mouse, so a semi-axis grows by half the movement.
   int32_t NewRadiusX = Snapshot.RadiusX;
   int32_t NewRadiusY = Snapshot.RadiusY;

@@ -17,13 +17,13 @@ namespace {
 
 std::string PointText(TPoint P) { return "(" + std::to_string(P.X) + ", " + std::to_string(P.Y) + ")"; }
 
-// Picks one of the choices by its weight.
+// Picks one of the actions by its weight.
 struct TChoice {
   int32_t Weight;
-  int32_t Action;
+  TAction Action;
 };
 
-int32_t Choose(TStressRandom &Random, std::initializer_list<TChoice> Choices) {
+TAction Choose(TStressRandom &Random, std::initializer_list<TChoice> Choices) {
   int32_t Total = 0;
   for (const TChoice &Choice : Choices) Total += Choice.Weight;
   int32_t Pick = Random.Below(Total);
@@ -66,28 +66,22 @@ std::string TStressDriver::Step() {
 std::string TStressDriver::StepWithoutRun() {
   ButtonDown_ = false;
   PendingClicks_ = 0;
-  switch (Choose(Random_, {{70, 0}, {10, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}})) {
-    case 0: return Reopen();
-    case 1: return Press(PickPanel());
-    case 2: return Release();
-    case 3: return DoubleClick();
-    case 4: return HostChange();
-    default:
-      Host_.KeyDown(kVkDelete, 0);
-      return "Delete key without a run";
-  }
+  return Perform(Choose(Random_, {{70, TAction::Reopen},
+                                  {10, TAction::Press},
+                                  {5, TAction::Release},
+                                  {5, TAction::DoubleClick},
+                                  {5, TAction::HostChange},
+                                  {5, TAction::DeleteKey}}));
 }
 
 std::string TStressDriver::StepInPaste() {
-  switch (Choose(Random_, {{30, 0}, {10, 1}, {10, 2}, {12, 3}, {3, 4}, {2, 5}, {2, 6}})) {
-    case 0: return Press(PickPanel());
-    case 1: return Move();
-    case 2: return Release();
-    case 3: return PasteControl();
-    case 4: return DeleteKey();
-    case 5: return ClickToolButton();
-    default: return Close();
-  }
+  return Perform(Choose(Random_, {{30, TAction::Press},
+                                  {10, TAction::Move},
+                                  {10, TAction::Release},
+                                  {12, TAction::PasteControl},
+                                  {3, TAction::DeleteKey},
+                                  {2, TAction::ToolButton},
+                                  {2, TAction::Close}}));
 }
 
 std::string TStressDriver::StepInRun() {
@@ -97,57 +91,62 @@ std::string TStressDriver::StepInRun() {
     return PendingClicks_ == 1 ? Press(Panel_) : Release();
   }
   if (ButtonDown_) {
-    switch (Choose(Random_, {{70, 0}, {20, 1}, {1, 2}, {2, 3}, {2, 4}, {2, 5}, {1, 6}})) {
-      case 0: return Move();
-      case 1: return Release();
-      case 2: return Press(PickPanel());  // the host lost the release
-      case 3: return DoubleClick();
-      case 4: return DeleteKey();
-      case 5: return ClickToolButton();
-      default: return Close();
-    }
+    // A press while the button is down: the host lost the release.
+    return Perform(Choose(Random_, {{70, TAction::Move},
+                                    {20, TAction::Release},
+                                    {1, TAction::Press},
+                                    {2, TAction::DoubleClick},
+                                    {2, TAction::DeleteKey},
+                                    {2, TAction::ToolButton},
+                                    {1, TAction::Close}}));
   }
   const bool OutlineOpen = RoiProc->ToolMode == kToolFreehand && RoiProc->EditImgNo != -1;
   const bool FreehandShown =
       RoiForm != nullptr && dynamic_cast<const TMnRoiInfo *>(RoiForm->CurRoi) != nullptr;
-  switch (Choose(Random_, {{24, 0},
-                           {12, 1},
-                           {OutlineOpen ? 20 : 3, 2},
-                           {1, 3},
-                           {7, 4},
-                           {9, 5},
-                           {FreehandShown ? 12 : 3, 6},
-                           {3, 7},
-                           {2, 8},
-                           {3, 9},
-                           {2, 10},
-                           {2, 11},
-                           {3, 12}})) {
-    case 0: return Press(PickPanel());
-    case 1: return Move();
-    case 2: return DoubleClick();
-    case 3: return Release();
-    case 4: return ClickToolButton();
-    case 5: return EditNumber();
-    case 6: return ClickVertexControl();
-    case 7: return DeleteKey();
-    case 8: return Jump();
-    case 9: return OpenPaste();
-    case 10: return Activate();
-    case 11: return Close();
-    default: {
-      const int32_t Other = Random_.Below(20);
-      if (Other == 0 && RoiForm != nullptr) {
-        RoiForm->ResetBtn.Click();
-        return "reset";
-      }
-      if (Other == 1 && RoiForm != nullptr) {
-        RoiForm->BkStsCheckBox.Click();
-        return "label background box";
-      }
-      return HostChange();
-    }
+  return Perform(Choose(Random_, {{24, TAction::Press},
+                                  {12, TAction::Move},
+                                  {OutlineOpen ? 20 : 3, TAction::DoubleClick},
+                                  {1, TAction::Release},
+                                  {7, TAction::ToolButton},
+                                  {9, TAction::EditNumber},
+                                  {FreehandShown ? 16 : 3, TAction::VertexControl},
+                                  {3, TAction::DeleteKey},
+                                  {2, TAction::Jump},
+                                  {3, TAction::OpenPaste},
+                                  {2, TAction::Activate},
+                                  {2, TAction::Close},
+                                  {1, TAction::Reset},
+                                  {1, TAction::LabelBox},
+                                  {3, TAction::HostChange}}));
+}
+
+std::string TStressDriver::Perform(TAction Action) {
+  switch (Action) {
+    case TAction::Press: return Press(PickPanel());
+    case TAction::Move: return Move();
+    case TAction::Release: return Release();
+    case TAction::DoubleClick: return DoubleClick();
+    case TAction::ToolButton: return ClickToolButton();
+    case TAction::EditNumber: return EditNumber();
+    case TAction::VertexControl: return ClickVertexControl();
+    case TAction::DeleteKey: return DeleteKey();
+    case TAction::Jump: return Jump();
+    case TAction::OpenPaste: return OpenPaste();
+    case TAction::PasteControl: return PasteControl();
+    case TAction::Activate: return Activate();
+    case TAction::Close: return Close();
+    case TAction::Reopen: return Reopen();
+    case TAction::Reset:
+      if (RoiForm == nullptr) return "no settings window";
+      RoiForm->ResetBtn.Click();
+      return "reset";
+    case TAction::LabelBox:
+      if (RoiForm == nullptr) return "no settings window";
+      RoiForm->BkStsCheckBox.Click();
+      return "label background box";
+    case TAction::HostChange: return HostChange();
   }
+  return "nothing";
 }
 
 int32_t TStressDriver::PickPanel() {
@@ -318,19 +317,29 @@ std::string TStressDriver::EditNumber() {
 
 std::string TStressDriver::ClickVertexControl() {
   if (RoiForm == nullptr) return "no settings window";
-  switch (Random_.Below(5)) {
-    case 0:
-    case 1: RoiForm->VertexChgCheckBox.Click(); return "vertex editing box";
-    case 2: RoiForm->VertexDelRadioButton.Click(); return "vertex delete button";
-    case 3: RoiForm->VertexAddRadioButton.Click(); return "vertex add button";
-    default:
-      if (Random_.Chance(50)) {
-        RoiForm->VertexMovRadioButton.Click();
-        return "vertex move button";
-      }
-      RoiForm->DelCrowdedVertexButton.Click();
-      return "crowded vertices button";
+  // Mostly what a user does next: ticks the box when vertex editing is off, picks a mode
+  // when it is on.
+  const auto *Shown = dynamic_cast<const TMnRoiInfo *>(RoiForm->CurRoi);
+  const bool Editing = Shown != nullptr && Shown->VertexMode != kVertexOff;
+  const int32_t Pick = Random_.Below(100);
+  if (Editing ? Pick < 10 : Pick < 70) {
+    RoiForm->VertexChgCheckBox.Click();
+    return "vertex editing box";
   }
+  if (Pick < 40) {
+    RoiForm->VertexDelRadioButton.Click();
+    return "vertex delete button";
+  }
+  if (Pick < 65) {
+    RoiForm->VertexAddRadioButton.Click();
+    return "vertex add button";
+  }
+  if (Pick < 85) {
+    RoiForm->VertexMovRadioButton.Click();
+    return "vertex move button";
+  }
+  RoiForm->DelCrowdedVertexButton.Click();
+  return "crowded vertices button";
 }
 
 std::string TStressDriver::DeleteKey() {
@@ -342,7 +351,7 @@ std::string TStressDriver::DeleteKey() {
     }
     // A key on a focused button of the settings window.
     uint16_t Pressed = Key;
-    if (RoiForm->ResetBtn.OnKeyDown) RoiForm->ResetBtn.OnKeyDown(RoiForm->ResetBtn, Pressed, 0);
+    RoiForm->ResetBtn.KeyDown(Pressed, 0);
     return "key " + std::to_string(Key) + " in the settings window";
   }
   Host_.KeyDown(Key, 0);

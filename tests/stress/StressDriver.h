@@ -18,6 +18,27 @@ namespace stress {
 
 class TStressHost;
 
+// What a step of the driver does.
+enum class TAction {
+  Press,
+  Move,
+  Release,
+  DoubleClick,
+  ToolButton,
+  EditNumber,
+  VertexControl,
+  DeleteKey,
+  Jump,
+  OpenPaste,
+  PasteControl,
+  Activate,
+  Close,
+  Reopen,
+  Reset,
+  LabelBox,
+  HostChange,
+};
+
 class TStressDriver {
 public:
   TStressDriver(TStressHost &Host, uint64_t Seed);
@@ -32,6 +53,7 @@ private:
   std::string StepWithoutRun();
   std::string StepInPaste();
   std::string StepInRun();
+  std::string Perform(TAction Action);
 
   // Mouse on the panels.
   std::string Press(int32_t Panel);

@@ -52,12 +52,16 @@ TReadResult ReadSmallFile(const std::string &Path, size_t MaxSize, std::string &
 }
 
 bool ReplaceFileContents(const std::string &Path, std::string_view Bytes) {
+  struct stat Old = {};
+  const bool Exists = stat(Path.c_str(), &Old) == 0 && S_ISREG(Old.st_mode);
+  // A file nobody may write is read-only, as the read-only attribute makes a file on Windows:
+  // it is not replaced, whoever runs the program (a rename would replace it even so).
+  if (Exists && (Old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
   const std::string Temp = Path + ".tmp";
   const int Fd = open(Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (Fd < 0) return false;
   // The new file keeps the permissions of the one it replaces.
-  struct stat Old = {};
-  if (stat(Path.c_str(), &Old) == 0 && S_ISREG(Old.st_mode)) fchmod(Fd, Old.st_mode & 07777);
+  if (Exists) fchmod(Fd, Old.st_mode & 07777);
   bool Ok = WriteAll(Fd, Bytes) && fsync(Fd) == 0;
   Ok = close(Fd) == 0 && Ok;
   Ok = Ok && std::rename(Temp.c_str(), Path.c_str()) == 0;

@@ -56,6 +56,12 @@ TReadResult ReadSmallFile(const std::string &Path, size_t MaxSize, std::string &
 
 bool ReplaceFileContents(const std::string &Path, std::string_view Bytes) {
   const std::wstring Target = Utf8ToWide(Path);
+  // Windows refuses to replace a read-only file; not every implementation of MoveFileExW
+  // does, so the attribute is looked at first.
+  const DWORD Attributes = GetFileAttributesW(Target.c_str());
+  if (Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return false;
+  }
   const std::wstring Temp = Utf8ToWide(Path + ".tmp");
   HANDLE File = CreateFileW(Temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
