@@ -5,7 +5,8 @@
 // moved, resized and (ellipse) turned or (freehand) edited at one vertex.
 //
 // The program counts heap allocations (CountingAllocator.cpp), so each benchmark also reports
-// the allocations of one step; there should be none.
+// the allocations of one step; there should be none. The closing table counts them again
+// around exactly the steps of one drag, the first step apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -56,21 +57,34 @@ void DragSteps(benchmark::State &State, TRoi &Roi, const TDragCase &Case) {
   Roi.EditShape(kEditEnd, Case.Code, Case.Press.X, Case.Press.X, Case.Press.Y, Case.Press.Y);
 }
 
-// Allocations of a few steps outside the timing, for the table.
+// The allocations of a drag's steps, counted outside the timing around exactly the steps (not
+// the press or the release): those of the first step, which may set up what the rest of the
+// drag reuses, and those of the steps after it.
+struct TStepAllocations {
+  int64_t First = 0;
+  double PerStep = 0;
+};
+
 template <typename TRoi>
-double AllocationsPerStep(TRoi &Roi, const TDragCase &Case) {
+void Step(TRoi &Roi, const TDragCase &Case, int32_t Offset) {
+  Roi.EditShape(kEditDrag, Case.Code, Case.Press.X + Case.Direction.X * Offset, Case.Press.X,
+                Case.Press.Y + Case.Direction.Y * Offset, Case.Press.Y);
+  Roi.MakeLabelText();
+}
+
+template <typename TRoi>
+TStepAllocations CountAllocations(TRoi &Roi, const TDragCase &Case) {
   Roi.EditShape(kEditBegin, Case.Code, Case.Press.X, Case.Press.X, Case.Press.Y, Case.Press.Y);
-  const int64_t Before = bench::AllocationCount();
+  TStepAllocations Result;
+  int64_t Before = bench::AllocationCount();
+  Step(Roi, Case, 1);
+  Result.First = bench::AllocationCount() - Before;
   constexpr int32_t kSteps = 64;
-  for (int32_t Step = 0; Step < kSteps; ++Step) {
-    const int32_t Offset = Step % 32;
-    Roi.EditShape(kEditDrag, Case.Code, Case.Press.X + Case.Direction.X * Offset, Case.Press.X,
-                  Case.Press.Y + Case.Direction.Y * Offset, Case.Press.Y);
-    Roi.MakeLabelText();
-  }
-  const double PerStep = static_cast<double>(bench::AllocationCount() - Before) / kSteps;
+  Before = bench::AllocationCount();
+  for (int32_t I = 0; I < kSteps; ++I) Step(Roi, Case, I % 32);
+  Result.PerStep = static_cast<double>(bench::AllocationCount() - Before) / kSteps;
   Roi.EditShape(kEditEnd, Case.Code, Case.Press.X, Case.Press.X, Case.Press.Y, Case.Press.Y);
-  return PerStep;
+  return Result;
 }
 
 }  // namespace
@@ -109,15 +123,16 @@ int main(int argc, char **argv) {
   bench::RunAll(argc, argv, Reporter);
 
   std::printf("\nOne drag step (EditShape op 1 and the label text): medians in microseconds.\n");
-  std::printf("%-24s %10s %10s %10s %12s\n", "case", "step (us)", "target", "headroom",
-              "allocs/step");
+  std::printf("%-24s %10s %10s %10s %12s %12s\n", "case", "step (us)", "target", "headroom",
+              "allocs/step", "first step");
   for (const TDragCase &Case : Cases) {
     double Micros = 0;
     if (!Reporter.Time("Drag/" + Case.Name, Micros)) continue;
-    const double PerStep = Case.Freehand ? AllocationsPerStep(Freehand, Case)
-                                         : AllocationsPerStep(Ellipse, Case);
-    std::printf("%-24s %10.2f %10.0f %9.1fx %12.1f\n", Case.Name.c_str(), Micros,
-                Case.TargetMicros, Case.TargetMicros / Micros, PerStep);
+    const TStepAllocations Made =
+        Case.Freehand ? CountAllocations(Freehand, Case) : CountAllocations(Ellipse, Case);
+    std::printf("%-24s %10.2f %10.0f %9.1fx %12g %12lld\n", Case.Name.c_str(), Micros,
+                Case.TargetMicros, Case.TargetMicros / Micros, Made.PerStep,
+                static_cast<long long>(Made.First));
   }
   std::printf("Targets: under 20 us for the ellipse, under 200 us for the freehand ROI, no "
               "allocation per step.\n");

@@ -1,6 +1,7 @@
 // Draw of one ROI with its label on a 512 x 512 display bitmap, natively on the headless
 // backend's software device context (DrawCases.h has the cases). The program counts heap
-// allocations, so each benchmark also reports those of one drawing.
+// allocations, so each benchmark also reports those of one drawing; the closing table counts
+// them again around exactly the draws, the first draw of a case apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -55,16 +56,20 @@ int main(int argc, char **argv) {
   bench::RunAll(argc, argv, Reporter);
 
   std::printf("\nDraw of one ROI with its label, 512 x 512 software device context: medians.\n");
-  std::printf("%-26s %12s %12s\n", "case", "draw (us)", "allocs/draw");
+  std::printf("%-26s %12s %12s %12s\n", "case", "draw (us)", "allocs/draw", "first draw");
   for (const bench::TDrawCase &Case : Cases) {
     double Micros = 0;
     if (!Reporter.Time("Draw/" + Case.Name, Micros)) continue;
     bench::PrepareDraw(Case);
-    const int64_t Before = bench::AllocationCount();
+    int64_t Before = bench::AllocationCount();
+    bench::DrawOnce(Case);
+    const int64_t First = bench::AllocationCount() - Before;
     constexpr int32_t kDraws = 16;
+    Before = bench::AllocationCount();
     for (int32_t I = 0; I < kDraws; ++I) bench::DrawOnce(Case);
     const double PerDraw = static_cast<double>(bench::AllocationCount() - Before) / kDraws;
-    std::printf("%-26s %12.2f %12.1f\n", Case.Name.c_str(), Micros, PerDraw);
+    std::printf("%-26s %12.2f %12g %12lld\n", Case.Name.c_str(), Micros, PerDraw,
+                static_cast<long long>(First));
   }
   return 0;
 }

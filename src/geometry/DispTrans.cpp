@@ -43,6 +43,29 @@ double CurrentRotation(double RotAngle, int32_t Orient, int32_t MirrorB) {
 // A transform built by hand may carry Zoom 0; it is then read as 1 rather than divided by.
 double SafeZoom(double Zoom) { return Zoom != 0 && std::isfinite(Zoom) ? Zoom : 1; }
 
+// The two mappings of one point. With x87 arithmetic a result is exact to extended precision
+// until it is stored as a double, and a point at a half rounds by that: ImgToDisp rounds the
+// unstored value of MapImgToDisp, DispToImg the stored result of DispToImgF. Each has always
+// rounded so, and the mapper keeps both forms, so that no point moves by a pixel.
+TPointF MapImgToDisp(double X, double Y, const TDispTrans &Trans, double Cos, double Sin) {
+  const double U = Trans.Flip * Trans.Zoom * (X - Trans.CenterX);
+  const double V = Trans.Zoom * (Y - Trans.CenterY);
+  TPointF Result;
+  Result.X = Cos * U - Sin * V + (Trans.DispWidth - 1) / 2.0;
+  Result.Y = Sin * U + Cos * V + (Trans.DispHeight - 1) / 2.0;
+  return Result;
+}
+
+TPointF MapDispToImg(int32_t X, int32_t Y, const TDispTrans &Trans, double Cos, double Sin) {
+  const double Zoom = SafeZoom(Trans.Zoom);
+  const double A = X - (Trans.DispWidth - 1) / 2.0;
+  const double B = Y - (Trans.DispHeight - 1) / 2.0;
+  TPointF Result;
+  Result.X = Trans.CenterX + Trans.Flip * (Cos * A + Sin * B) / Zoom;
+  Result.Y = Trans.CenterY + (-Sin * A + Cos * B) / Zoom;
+  return Result;
+}
+
 }  // namespace
 
 long double PixelEdgeLength(const TImageGeom &OrgGeom) {
@@ -113,32 +136,41 @@ TDispTrans GetDispTrans(TImageRecord &ImageRec) {
 }
 
 TPointF ImgToDispF(double X, double Y, TDispTrans Trans) {
-  const double T = Trans.Angle * kPi / 180;
-  const double U = Trans.Flip * Trans.Zoom * (X - Trans.CenterX);
-  const double V = Trans.Zoom * (Y - Trans.CenterY);
-  TPointF Result;
-  Result.X = std::cos(T) * U - std::sin(T) * V + (Trans.DispWidth - 1) / 2.0;
-  Result.Y = std::sin(T) * U + std::cos(T) * V + (Trans.DispHeight - 1) / 2.0;
-  return Result;
+  return TDispMapper(Trans).ImgToDispF(X, Y);
 }
 
 TPoint ImgToDisp(int32_t X, int32_t Y, TDispTrans Trans) {
-  const TPointF Exact = ImgToDispF(X, Y, Trans);
-  return TPoint{RoundHalfEven(Exact.X), RoundHalfEven(Exact.Y)};
+  return TDispMapper(Trans).ImgToDisp(X, Y);
 }
 
 TPointF DispToImgF(int32_t X, int32_t Y, TDispTrans Trans) {
-  const double T = Trans.Angle * kPi / 180;
-  const double Zoom = SafeZoom(Trans.Zoom);
-  const double A = X - (Trans.DispWidth - 1) / 2.0;
-  const double B = Y - (Trans.DispHeight - 1) / 2.0;
-  TPointF Result;
-  Result.X = Trans.CenterX + Trans.Flip * (std::cos(T) * A + std::sin(T) * B) / Zoom;
-  Result.Y = Trans.CenterY + (-std::sin(T) * A + std::cos(T) * B) / Zoom;
-  return Result;
+  return TDispMapper(Trans).DispToImgF(X, Y);
 }
 
 TPoint DispToImg(int32_t X, int32_t Y, TDispTrans Trans) {
-  const TPointF Exact = DispToImgF(X, Y, Trans);
+  return TDispMapper(Trans).DispToImg(X, Y);
+}
+
+TDispMapper::TDispMapper(TDispTrans Trans) : Trans_(Trans) {
+  const double T = Trans.Angle * kPi / 180;
+  Cos_ = std::cos(T);
+  Sin_ = std::sin(T);
+}
+
+TPointF TDispMapper::ImgToDispF(double X, double Y) const {
+  return MapImgToDisp(X, Y, Trans_, Cos_, Sin_);
+}
+
+TPoint TDispMapper::ImgToDisp(int32_t X, int32_t Y) const {
+  const TPointF Exact = MapImgToDisp(X, Y, Trans_, Cos_, Sin_);
+  return TPoint{RoundHalfEven(Exact.X), RoundHalfEven(Exact.Y)};
+}
+
+TPointF TDispMapper::DispToImgF(int32_t X, int32_t Y) const {
+  return MapDispToImg(X, Y, Trans_, Cos_, Sin_);
+}
+
+TPoint TDispMapper::DispToImg(int32_t X, int32_t Y) const {
+  const TPointF Exact = DispToImgF(X, Y);
   return TPoint{RoundHalfEven(Exact.X), RoundHalfEven(Exact.Y)};
 }

@@ -39,8 +39,28 @@ TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_
 TDispTrans GetDispTrans(TImageRecord &ImageRec);
 
 // Image point to display point, and the exact inverse. The integer variants round halves to
-// even.
+// even. Each call works out the cosine and sine of the turn; TDispMapper does that once for
+// many points.
 TPointF ImgToDispF(double X, double Y, TDispTrans Trans);
 TPoint ImgToDisp(int32_t X, int32_t Y, TDispTrans Trans);
 TPointF DispToImgF(int32_t X, int32_t Y, TDispTrans Trans);
 TPoint DispToImg(int32_t X, int32_t Y, TDispTrans Trans);
+
+// A transform made ready for mapping many points, as an outline is mapped for every drawing and
+// hit test: the cosine and sine of its turn are worked out once, when it is made. It maps every
+// point exactly as the functions above do; it is a value of one operation, like the transform,
+// and goes stale if the transform is changed afterwards.
+class TDispMapper {
+public:
+  explicit TDispMapper(TDispTrans Trans);
+
+  TPointF ImgToDispF(double X, double Y) const;
+  TPoint ImgToDisp(int32_t X, int32_t Y) const;
+  TPointF DispToImgF(int32_t X, int32_t Y) const;
+  TPoint DispToImg(int32_t X, int32_t Y) const;
+
+private:
+  TDispTrans Trans_;
+  double Cos_ = 1;
+  double Sin_ = 0;
+};

@@ -53,9 +53,8 @@ TRoiDisplay RoiDisplay(TRoiInfo &Roi) {
 
 void MapToDisplay(const TPoint *Points, int32_t Count, TDispTrans Trans,
                   platform::TCanvasPoint *Out) {
-  for (int32_t I = 0; I < Count; ++I) {
-    Out[I] = ToCanvas(ImgToDisp(Points[I].X, Points[I].Y, Trans));
-  }
+  const TDispMapper Mapper(Trans);
+  for (int32_t I = 0; I < Count; ++I) Out[I] = ToCanvas(Mapper.ImgToDisp(Points[I].X, Points[I].Y));
 }
 
 void DrawLine(platform::TCanvas &Canvas, platform::TCanvasPoint A, platform::TCanvasPoint B) {

@@ -65,9 +65,10 @@ int32_t FirstHitMark(const TPoint *Marks, int32_t Count, int32_t Style, int32_t 
 bool HitBesideSegments(const TPoint *Points, int32_t Count, TDispTrans Trans, int32_t X,
                        int32_t Y) {
   if (Count < 2) return false;
-  TPoint From = ImgToDisp(Points[0].X, Points[0].Y, Trans);
+  const TDispMapper Mapper(Trans);
+  TPoint From = Mapper.ImgToDisp(Points[0].X, Points[0].Y);
   for (int32_t K = 0; K + 1 < Count; ++K) {
-    const TPoint To = ImgToDisp(Points[K + 1].X, Points[K + 1].Y, Trans);
+    const TPoint To = Mapper.ImgToDisp(Points[K + 1].X, Points[K + 1].Y);
     if (LineDist(From.X, From.Y, To.X, To.Y, X, Y) < kOutlineReach) return true;
     From = To;
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kSignificantDigits = 18;
+constexpr int32_t kSignificantDigits = 18;
 
 long double PowerOfTen(int32_t Exponent) {
   // Up to 10^27 every power is exact in extended precision, so common values scale exactly.
@@ -18,10 +18,12 @@ long double PowerOfTen(int32_t Exponent) {
   return Power;
 }
 
-// The magnitude of a finite, non-zero value as 18 decimal digits and the power of ten of the
-// first: Magnitude = 0.Digits * 10^(Exponent + 1).
+// The magnitude of a finite, non-zero value as up to 18 decimal digits and the power of ten of
+// the first: Magnitude = 0.Digits * 10^(Exponent + 1). Rounding may drop digits at the end; a
+// carry into a new leading digit moves them all one place on, which the spare room allows.
 struct TDecimal {
-  std::string Digits;
+  char Digits[kSignificantDigits + 2] = {};
+  int32_t Length = 0;
   int32_t Exponent = 0;
 };
 
@@ -46,45 +48,124 @@ TDecimal ToDecimal(long double Magnitude) {
   }
   if (Scaled >= High) Scaled = High - 1;
   if (Scaled < Low) Scaled = Low;
-  Result.Digits = std::to_string(static_cast<unsigned long long>(Scaled));
+  // Scaled has exactly 18 digits; they are written from the last.
+  uint64_t Whole = static_cast<uint64_t>(Scaled);
+  for (int32_t I = kSignificantDigits - 1; I >= 0; --I) {
+    Result.Digits[I] = static_cast<char>('0' + Whole % 10);
+    Whole /= 10;
+  }
+  Result.Length = kSignificantDigits;
   Result.Exponent = Exponent;
   return Result;
 }
 
 // Rounds the digits at 10^-Decimals, halves up in magnitude; the digits may become one longer.
 void RoundAt(TDecimal &Value, int32_t Decimals) {
-  const int32_t Keep = Value.Exponent + 1 + Decimals;
-  if (Keep >= static_cast<int32_t>(Value.Digits.size())) return;
+  const int64_t Keep = int64_t{Value.Exponent} + 1 + Decimals;
+  if (Keep >= Value.Length) return;
   if (Keep < 0) {
-    Value.Digits.clear();
+    Value.Length = 0;
     return;
   }
-  const bool Up = Value.Digits[static_cast<size_t>(Keep)] >= '5';
-  Value.Digits.resize(static_cast<size_t>(Keep));
+  const int32_t Kept = static_cast<int32_t>(Keep);
+  const bool Up = Value.Digits[Kept] >= '5';
+  Value.Length = Kept;
   if (!Up) return;
-  int32_t I = Keep - 1;
-  while (I >= 0 && Value.Digits[static_cast<size_t>(I)] == '9') {
-    Value.Digits[static_cast<size_t>(I)] = '0';
+  int32_t I = Kept - 1;
+  while (I >= 0 && Value.Digits[I] == '9') {
+    Value.Digits[I] = '0';
     --I;
   }
   if (I >= 0) {
-    ++Value.Digits[static_cast<size_t>(I)];
-  } else {
-    Value.Digits.insert(Value.Digits.begin(), '1');
-    ++Value.Exponent;
+    ++Value.Digits[I];
+    return;
   }
+  std::memmove(Value.Digits + 1, Value.Digits, static_cast<size_t>(Kept));
+  Value.Digits[0] = '1';
+  ++Value.Length;
+  ++Value.Exponent;
 }
 
 // The digit at the decimal position Position (0 units, 1 tens, -1 tenths).
 char DigitAt(const TDecimal &Value, int32_t Position) {
   const int64_t Index = int64_t{Value.Exponent} - Position;
-  if (Index < 0 || Index >= static_cast<int64_t>(Value.Digits.size())) return '0';
-  return Value.Digits[static_cast<size_t>(Index)];
+  if (Index < 0 || Index >= Value.Length) return '0';
+  return Value.Digits[Index];
 }
+
+// Text written into a caller's fixed buffer: characters beyond its capacity are counted but
+// not written, so the caller learns how long the whole text is.
+class TTextOut {
+public:
+  TTextOut(char *Out, size_t Capacity) : Out_(Out), Capacity_(Out == nullptr ? 0 : Capacity) {}
+
+  void Put(char C) {
+    if (Length_ < Capacity_) Out_[Length_] = C;
+    ++Length_;
+  }
+
+  // The decimal digits of Magnitude, with leading zeros up to MinDigits digits.
+  void PutDigits(uint64_t Magnitude, int32_t MinDigits) {
+    char Digits[24] = {};
+    int32_t Count = 0;
+    do {
+      Digits[Count++] = static_cast<char>('0' + Magnitude % 10);
+      Magnitude /= 10;
+    } while (Magnitude != 0);
+    while (Count < MinDigits && Count < static_cast<int32_t>(sizeof(Digits))) {
+      Digits[Count++] = '0';
+    }
+    while (Count > 0) Put(Digits[--Count]);
+  }
+
+  size_t Length() const { return Length_; }
+
+private:
+  char *Out_;
+  size_t Capacity_;
+  size_t Length_ = 0;
+};
+
+uint64_t Magnitude(int64_t Value) {
+  return Value < 0 ? uint64_t{0} - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
+}
+
+// One label line built in place: numbers are formatted straight into its free room, and what
+// goes beyond the line's 32 characters is dropped, as the line would cut it anyway.
+class TLineText {
+public:
+  void Append(std::string_view Part) {
+    const size_t Count = Part.size() < Room() ? Part.size() : Room();
+    if (Count > 0) std::memcpy(Text_ + Length_, Part.data(), Count);
+    Length_ += Count;
+  }
+  void AppendDecimal(long double Value, int32_t Decimals, TSignStyle Sign) {
+    Advance(FormatDecimal(Value, Decimals, Sign, Text_ + Length_, Room()));
+  }
+  void AppendCentredCoord(int32_t Value) {
+    Advance(FormatCentredCoord(Value, Text_ + Length_, Room()));
+  }
+  void AppendInteger(int64_t Value) {
+    TTextOut Out(Text_ + Length_, Room());
+    if (Value < 0) Out.Put('-');
+    Out.PutDigits(Magnitude(Value), 1);
+    Advance(Out.Length());
+  }
+
+  std::string_view View() const { return std::string_view(Text_, Length_); }
+
+private:
+  size_t Room() const { return sizeof(Text_) - Length_; }
+  void Advance(size_t Written) { Length_ += Written < Room() ? Written : Room(); }
+
+  char Text_[kLabelLineLength] = {};
+  size_t Length_ = 0;
+};
 
 }  // namespace
 
-std::string FormatDecimal(long double Value, int32_t Decimals, TSignStyle Sign) {
+size_t FormatDecimal(long double Value, int32_t Decimals, TSignStyle Sign, char *Out,
+                     size_t Capacity) {
   if (!std::isfinite(Value)) Value = 0;
   if (Decimals < 0) Decimals = 0;
   const bool Negative = Value < 0;
@@ -94,34 +175,34 @@ std::string FormatDecimal(long double Value, int32_t Decimals, TSignStyle Sign) 
     RoundAt(Digits, Decimals);
   }
   bool Zero = true;
-  for (char C : Digits.Digits) Zero = Zero && C == '0';
-  std::string Text;
+  for (int32_t I = 0; I < Digits.Length; ++I) Zero = Zero && Digits.Digits[I] == '0';
+  TTextOut Text(Out, Capacity);
   if (Negative && !Zero) {
-    Text += '-';
+    Text.Put('-');
   } else if (Sign == TSignStyle::PlusOrMinus) {
-    Text += '+';
+    Text.Put('+');
   }
   if (Zero || Digits.Exponent < 0) {
-    Text += '0';
+    Text.Put('0');
   } else {
     for (int32_t Position = Digits.Exponent; Position >= 0; --Position) {
-      Text += DigitAt(Digits, Position);
+      Text.Put(DigitAt(Digits, Position));
     }
   }
   if (Decimals > 0) {
-    Text += '.';
+    Text.Put('.');
     for (int32_t Position = -1; Position >= -Decimals; --Position) {
-      Text += Zero ? '0' : DigitAt(Digits, Position);
+      Text.Put(Zero ? '0' : DigitAt(Digits, Position));
     }
   }
-  return Text;
+  return Text.Length();
 }
 
-std::string FormatCentredCoord(int32_t Value) {
-  const int64_t Magnitude = Value < 0 ? -int64_t{Value} : int64_t{Value};
-  std::string Digits = std::to_string(Magnitude);
-  if (Digits.size() < 3) Digits.insert(0, 3 - Digits.size(), '0');
-  return (Value < 0 ? "-" : "+") + Digits;
+size_t FormatCentredCoord(int32_t Value, char *Out, size_t Capacity) {
+  TTextOut Text(Out, Capacity);
+  Text.Put(Value < 0 ? '-' : '+');
+  Text.PutDigits(Magnitude(Value), 3);
+  return Text.Length();
 }
 
 void SetLabelLine(TLabelLine &Line, std::string_view Text) {
@@ -141,12 +222,34 @@ void MakeRoiLabelText(TRoiInfo &Roi, TPoint Reference) {
   auto Limited = [](int64_t V) {
     return static_cast<int32_t>(V < INT32_MIN ? INT32_MIN : (V > INT32_MAX ? INT32_MAX : V));
   };
-  std::string Position(1, GetLetter(Roi));
-  Position += ":" + FormatCentredCoord(Limited(X)) + "," + FormatCentredCoord(Limited(Y));
-  SetLabelLine(Roi.Lines[0], Position);
-  SetLabelLine(Roi.Lines[1], " MN=" + FormatDecimal(Roi.Mean, 1, TSignStyle::PlusOrMinus));
-  SetLabelLine(Roi.Lines[2], " SD=" + FormatDecimal(Roi.StdDev, 2, TSignStyle::MinusOnly));
-  SetLabelLine(Roi.Lines[3], " #P=" + std::to_string(Roi.PixelCount));
-  SetLabelLine(Roi.Lines[4], " AR=" + FormatDecimal(Roi.Area, 1, TSignStyle::MinusOnly));
-  SetLabelLine(Roi.Lines[5], "");
+  TLineText Position;
+  const char Letter[1] = {GetLetter(Roi)};
+  Position.Append(std::string_view(Letter, 1));
+  Position.Append(":");
+  Position.AppendCentredCoord(Limited(X));
+  Position.Append(",");
+  Position.AppendCentredCoord(Limited(Y));
+  SetLabelLine(Roi.Lines[0], Position.View());
+
+  TLineText Mean;
+  Mean.Append(" MN=");
+  Mean.AppendDecimal(Roi.Mean, 1, TSignStyle::PlusOrMinus);
+  SetLabelLine(Roi.Lines[1], Mean.View());
+
+  TLineText Deviation;
+  Deviation.Append(" SD=");
+  Deviation.AppendDecimal(Roi.StdDev, 2, TSignStyle::MinusOnly);
+  SetLabelLine(Roi.Lines[2], Deviation.View());
+
+  TLineText Pixels;
+  Pixels.Append(" #P=");
+  Pixels.AppendInteger(Roi.PixelCount);
+  SetLabelLine(Roi.Lines[3], Pixels.View());
+
+  TLineText Area;
+  Area.Append(" AR=");
+  Area.AppendDecimal(Roi.Area, 1, TSignStyle::MinusOnly);
+  SetLabelLine(Roi.Lines[4], Area.View());
+
+  SetLabelLine(Roi.Lines[5], std::string_view());
 }

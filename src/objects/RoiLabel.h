@@ -1,8 +1,11 @@
 // The label text of a ROI: its letter and reference point, then its four results.
+//
+// A label is rebuilt on every step of a drag, so nothing here allocates: numbers are written
+// into the caller's fixed buffer and each line is built in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "geometry/Point.h"
@@ -13,14 +16,18 @@ enum class TSignStyle {
   PlusOrMinus,  // "+" before zero and positive values, as the format "+0.0;-0.0"
 };
 
-// Value with Decimals decimals. The value is first taken to its 18 significant decimal digits
-// and then rounded at the last decimal shown, halves away from zero, so a value that prints as
-// a half (0.05, 12.25) always rounds up in magnitude. A value that rounds to zero takes the
-// sign of zero. Values that are not finite are shown as 0.
-std::string FormatDecimal(long double Value, int32_t Decimals, TSignStyle Sign);
+// Writes Value with Decimals decimals into Out and answers the length of the whole text. Only
+// the first Capacity characters are written (no terminating zero), so a text longer than the
+// buffer comes out cut. The value is first taken to its 18 significant decimal digits and then
+// rounded at the last decimal shown, halves away from zero, so a value that prints as a half
+// (0.05, 12.25) always rounds up in magnitude. A value that rounds to zero takes the sign of
+// zero. Values that are not finite are shown as 0.
+size_t FormatDecimal(long double Value, int32_t Decimals, TSignStyle Sign, char *Out,
+                     size_t Capacity);
 
-// A centred coordinate: its sign and at least three digits, "+044", "-120", "+000".
-std::string FormatCentredCoord(int32_t Value);
+// A centred coordinate: its sign and at least three digits, "+044", "-120", "+000". Writes and
+// answers as FormatDecimal does.
+size_t FormatCentredCoord(int32_t Value, char *Out, size_t Capacity);
 
 // Sets the line to Text cut to its first 32 characters.
 void SetLabelLine(TLabelLine &Line, std::string_view Text);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -20,6 +21,19 @@ std::string LineOf(const TRoiInfo &Roi, int Index) {
   return std::string(Roi.Lines[Index].Text, Roi.Lines[Index].Length);
 }
 
+// The whole text of a number, in a buffer larger than any the tables need.
+std::string Decimal(long double Value, int32_t Decimals, TSignStyle Sign) {
+  char Text[64];
+  const size_t Length = FormatDecimal(Value, Decimals, Sign, Text, sizeof(Text));
+  return std::string(Text, Length < sizeof(Text) ? Length : sizeof(Text));
+}
+
+std::string CentredCoord(int32_t Value) {
+  char Text[16];
+  const size_t Length = FormatCentredCoord(Value, Text, sizeof(Text));
+  return std::string(Text, Length < sizeof(Text) ? Length : sizeof(Text));
+}
+
 struct TFormatCase {
   long double Value;
   int32_t Decimals;
@@ -32,8 +46,7 @@ void PrintTo(const TFormatCase &Case, std::ostream *Out) { *Out << '"' << Case.T
 class LabelNumber : public testing::TestWithParam<TFormatCase> {};
 
 TEST_P(LabelNumber, RoundsHalvesAwayFromZero) {
-  EXPECT_EQ(FormatDecimal(GetParam().Value, GetParam().Decimals, GetParam().Sign),
-            GetParam().Text);
+  EXPECT_EQ(Decimal(GetParam().Value, GetParam().Decimals, GetParam().Sign), GetParam().Text);
 }
 
 constexpr TSignStyle kPlus = TSignStyle::PlusOrMinus;
@@ -57,11 +70,28 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{std::numeric_limits<long double>::infinity(), 2, kMinus, "0.00"}));
 
 TEST(LabelNumber, CentredCoordinatesHaveASignAndThreeDigits) {
-  EXPECT_EQ(FormatCentredCoord(0), "+000");
-  EXPECT_EQ(FormatCentredCoord(44), "+044");
-  EXPECT_EQ(FormatCentredCoord(-120), "-120");
-  EXPECT_EQ(FormatCentredCoord(12345), "+12345");
-  EXPECT_EQ(FormatCentredCoord(INT32_MIN), "-2147483648");
+  EXPECT_EQ(CentredCoord(0), "+000");
+  EXPECT_EQ(CentredCoord(44), "+044");
+  EXPECT_EQ(CentredCoord(-120), "-120");
+  EXPECT_EQ(CentredCoord(12345), "+12345");
+  EXPECT_EQ(CentredCoord(INT32_MIN), "-2147483648");
+}
+
+// A number is written into a fixed buffer, so a long one is cut there; its whole length is
+// still answered, and nothing beyond the buffer is touched.
+TEST(LabelNumber, ATextLongerThanItsBufferIsCutAndItsLengthAnswered) {
+  struct {
+    char Text[8];
+    char Guard[8];
+  } Buffer;
+  std::memset(&Buffer, '#', sizeof(Buffer));
+  EXPECT_EQ(FormatDecimal(-1234567890.25L, 2, kMinus, Buffer.Text, sizeof(Buffer.Text)), 14u);
+  EXPECT_EQ(std::string(Buffer.Text, 8), "-1234567");
+  EXPECT_EQ(std::string(Buffer.Guard, 8), "########");
+  EXPECT_EQ(FormatCentredCoord(-120, Buffer.Text, 2), 4u);
+  EXPECT_EQ(std::string(Buffer.Text, 3), "-12");
+  EXPECT_EQ(FormatDecimal(1, 1, kPlus, nullptr, 0), 4u);
+  EXPECT_EQ(std::string(Buffer.Guard, 8), "########");
 }
 
 class Statistics : public testing::Test {
@@ -169,6 +199,18 @@ TEST_F(Statistics, AnEnormousAreaIsCutToTheLineLength) {
   EXPECT_EQ(Ellipse->Lines[4].Length, 32);
   EXPECT_EQ(LineOf(*Ellipse, 4).substr(0, 4), " AR=");
   EXPECT_EQ(LineOf(*Ellipse, 4).find('.'), std::string::npos);
+}
+
+TEST_F(Statistics, LongResultsKeepTheirTextUpToTheLineLength) {
+  Ellipse->Mean = -123456789012.25L;
+  Ellipse->StdDev = 1e25L;
+  Ellipse->PixelCount = INT32_MAX;
+  Ellipse->Area = 98765432109876.5L;
+  Ellipse->MakeLabelText();
+  EXPECT_EQ(LineOf(*Ellipse, 1), " MN=-123456789012.3");
+  EXPECT_EQ(LineOf(*Ellipse, 2), " SD=10000000000000000000000000.0");
+  EXPECT_EQ(LineOf(*Ellipse, 3), " #P=2147483647");
+  EXPECT_EQ(LineOf(*Ellipse, 4), " AR=98765432109876.5");
 }
 
 TEST_F(Statistics, PositionIsShownInCentredCoordinates) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/headless/HeadlessCanvas.h"
@@ -157,6 +159,93 @@ TEST_F(HeadlessCanvas, PixelsAndArcsUseThePenColour) {
     EXPECT_EQ(Mark.PixelAt(P.X, P.Y), kRed) << P.X << "," << P.Y;
   }
   EXPECT_EQ(Mark.PixelAt(10, 10), kBlack);
+}
+
+// An arc is the part of its ellipse from the start ray counter-clockwise on the screen to the
+// end ray, both rays included, also where it runs through the rays to the right and the left.
+struct TArcCase {
+  const char *Name;
+  TCanvasPoint Start;
+  TCanvasPoint End;
+  bool (*Allowed)(int X, int Y);  // where the arc's pixels may lie
+  std::vector<TCanvasPoint> Set;
+  std::vector<TCanvasPoint> Clear;
+};
+
+void PrintTo(const TArcCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class HeadlessArc : public testing::TestWithParam<TArcCase> {};
+
+// The circle of radius 10 about (10, 10): (20, 10) right, (10, 0) top, (0, 10) left, (10, 20)
+// bottom, (17, 3) the top-right diagonal.
+TEST_P(HeadlessArc, CoversItsPartOfTheEllipse) {
+  const TArcCase &Case = GetParam();
+  headless::TSoftDC Whole(24, 24);
+  Whole.PenColor = kRed;
+  ASSERT_TRUE(TCanvas(headless::ToHandle(&Whole)).Arc(0, 0, 21, 21, 20, 10, 20, 10));
+  headless::TSoftDC Part(24, 24);
+  Part.PenColor = kRed;
+  ASSERT_TRUE(TCanvas(headless::ToHandle(&Part))
+                  .Arc(0, 0, 21, 21, Case.Start.X, Case.Start.Y, Case.End.X, Case.End.Y));
+  for (int Y = 0; Y < 24; ++Y) {
+    for (int X = 0; X < 24; ++X) {
+      if (Part.PixelAt(X, Y) != kRed) continue;
+      EXPECT_EQ(Whole.PixelAt(X, Y), kRed) << X << "," << Y;
+      EXPECT_TRUE(Case.Allowed(X, Y)) << X << "," << Y;
+    }
+  }
+  for (TCanvasPoint P : Case.Set) EXPECT_EQ(Part.PixelAt(P.X, P.Y), kRed) << P.X << "," << P.Y;
+  for (TCanvasPoint P : Case.Clear) {
+    EXPECT_NE(Part.PixelAt(P.X, P.Y), kRed) << P.X << "," << P.Y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, HeadlessArc,
+    testing::Values(
+        TArcCase{"RightToTop", {20, 10}, {10, 0}, [](int X, int Y) { return X >= 10 && Y <= 10; },
+                 {{20, 10}, {10, 0}, {17, 3}}, {{0, 10}, {10, 20}}},
+        TArcCase{"TopToBottom", {10, 0}, {10, 20}, [](int X, int) { return X <= 10; },
+                 {{10, 0}, {0, 10}, {10, 20}}, {{20, 10}, {17, 3}}},
+        // Through the ray to the right, where the angle starts again.
+        TArcCase{"BottomToTop", {10, 20}, {10, 0}, [](int X, int) { return X >= 10; },
+                 {{10, 20}, {20, 10}, {10, 0}, {17, 3}}, {{0, 10}}},
+        // Through the ray to the left, from a start above it to an end below it.
+        TArcCase{"AcrossTheLeft", {0, 5}, {0, 15}, [](int X, int) { return X < 10; },
+                 {{0, 10}}, {{10, 0}, {10, 20}, {20, 10}}},
+        TArcCase{"TopToRightTheLongWay", {10, 0}, {20, 10},
+                 [](int X, int Y) { return X <= 10 || Y >= 10; },
+                 {{10, 0}, {0, 10}, {10, 20}, {20, 10}}, {{17, 3}}}));
+
+// Brushes come from a fixed store of the canvas: making one never allocates but can run out, a
+// freed one can be made again, and only a live brush of the canvas can be freed.
+TEST_F(HeadlessCanvas, BrushesRunOutAndComeBackWhenFreed) {
+  const int Before = headless::SoftBrushCount();
+  std::vector<platform::TBrushHandle> Made;
+  for (int I = 0; I < 10000; ++I) {
+    platform::TBrushHandle Brush = Canvas.MakeSolidBrush(kGreen);
+    if (Brush == nullptr) break;
+    Made.push_back(Brush);
+  }
+  ASSERT_FALSE(Made.empty());
+  ASSERT_LT(Made.size(), 10000u);
+  EXPECT_EQ(headless::SoftBrushCount(), Before + static_cast<int>(Made.size()));
+  std::vector<platform::TBrushHandle> Distinct = Made;
+  std::sort(Distinct.begin(), Distinct.end());
+  EXPECT_EQ(std::unique(Distinct.begin(), Distinct.end()), Distinct.end());
+
+  EXPECT_TRUE(Canvas.DeleteBrushObject(Made.back()));
+  EXPECT_FALSE(Canvas.DeleteBrushObject(Made.back()));  // freed already
+  Made.back() = Canvas.MakeSolidBrush(kRed);
+  ASSERT_NE(Made.back(), nullptr);
+  platform::TBrushHandle Old = Canvas.SelectBrushObject(Made.back());
+  EXPECT_EQ(Canvas.BrushColor(), kRed);
+  EXPECT_NE(Canvas.SelectBrushObject(Old), nullptr);
+
+  headless::TSoftBrush Foreign;
+  EXPECT_FALSE(Canvas.DeleteBrushObject(reinterpret_cast<platform::TBrushHandle>(&Foreign)));
+  for (platform::TBrushHandle Brush : Made) EXPECT_TRUE(Canvas.DeleteBrushObject(Brush));
+  EXPECT_EQ(headless::SoftBrushCount(), Before);
 }
 
 TEST(HeadlessCanvasWithoutDC, EveryCallFailsQuietly) {

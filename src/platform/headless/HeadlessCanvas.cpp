@@ -12,7 +12,22 @@
 namespace headless {
 namespace {
 
+// Brush objects come from a fixed pool rather than the heap: the label drawing makes one on
+// every repaint, and a drawing should allocate nothing. Callers hold a brush only for the length
+// of one drawing, so a few slots are plenty; when every slot is taken no brush can be made,
+// as when GDI runs out of objects.
+constexpr int kBrushPoolSize = 64;
+TSoftBrush BrushPool[kBrushPoolSize];
+bool BrushInUse[kBrushPoolSize] = {};
 int LiveBrushes = 0;
+
+// The pool slot of a brush the canvas made, or -1 for any other pointer.
+int BrushSlot(const TSoftBrush *Brush) {
+  for (int I = 0; I < kBrushPoolSize; ++I) {
+    if (&BrushPool[I] == Brush) return I;
+  }
+  return -1;
+}
 
 // Codes at or below the blank draw no mark, like the blanks of a real font.
 bool HasMark(unsigned char Code) { return Code > 32; }
@@ -140,6 +155,56 @@ char ReadGlyph(const TSoftDC &DC, int X, int Y, TColor Color) {
   return HasMark(static_cast<unsigned char>(Code)) ? static_cast<char>(Code) : '?';
 }
 
+// A direction from an arc's centre, y up, and the tests that place a point of the ellipse on
+// the arc or off it: the sides of the start and end rays a point lies on, from cross products.
+struct TDirection {
+  double X = 0;
+  double Y = 0;
+};
+
+double Cross(TDirection A, TDirection B) { return A.X * B.Y - A.Y * B.X; }
+double Dot(TDirection A, TDirection B) { return A.X * B.X + A.Y * B.Y; }
+
+// The ray from the centre through an offset; the centre itself gives the ray along +x.
+TDirection RayTo(double X, double Y) {
+  if (X == 0 && Y == 0) return TDirection{1, 0};
+  return TDirection{X, Y};
+}
+
+// A point of the ellipse as an offset from the centre. An ellipse of no size has all its
+// points at the centre; each mirror image of one then counts as lying along the x axis on its
+// own side.
+TDirection SampleDirection(double X, double Y, int SideX) {
+  if (X == 0 && Y == 0) return TDirection{static_cast<double>(SideX), 0};
+  return TDirection{X, Y};
+}
+
+// Whether P lies on the ray R, to within a billionth of a radian.
+bool OnRay(TDirection P, TDirection R) {
+  const double Side = Cross(R, P);
+  return Dot(R, P) > 0 && Side * Side <= 1e-18 * Dot(P, P) * Dot(R, R);
+}
+
+// 0 when V lies in the half turn counter-clockwise from the ray R, R itself included; 1 when it
+// lies in the other half turn.
+int HalfTurn(TDirection R, TDirection V) {
+  const double Side = Cross(R, V);
+  if (Side > 0) return 0;
+  if (Side < 0) return 1;
+  return Dot(R, V) > 0 ? 0 : 1;
+}
+
+// Whether P lies on the arc counter-clockwise from the ray Start to the ray End, both rays
+// included: in an earlier half turn from Start than End, or in the same half turn and before
+// End.
+bool OnArc(TDirection P, TDirection Start, TDirection End) {
+  if (OnRay(P, Start) || OnRay(P, End)) return true;
+  const int PointHalf = HalfTurn(Start, P);
+  const int EndHalf = HalfTurn(Start, End);
+  if (PointHalf != EndHalf) return PointHalf < EndHalf;
+  return Cross(P, End) > 0;
+}
+
 TSoftDC *Soft(HDC DC) { return FromHandle(DC); }
 TSoftBrush *SoftBrush(platform::TBrushHandle Brush) {
   return reinterpret_cast<TSoftBrush *>(Brush);
@@ -198,10 +263,14 @@ TColor TCanvas::PenColor() const {
 }
 
 TBrushHandle TCanvas::MakeSolidBrush(TColor Color) {
-  auto *Brush = new headless::TSoftBrush;
-  Brush->Color = Color;
-  ++headless::LiveBrushes;
-  return headless::BrushHandle(Brush);
+  for (int I = 0; I < headless::kBrushPoolSize; ++I) {
+    if (headless::BrushInUse[I]) continue;
+    headless::BrushInUse[I] = true;
+    headless::BrushPool[I].Color = Color;
+    ++headless::LiveBrushes;
+    return headless::BrushHandle(&headless::BrushPool[I]);
+  }
+  return nullptr;
 }
 
 TBrushHandle TCanvas::SelectBrushObject(TBrushHandle Brush) {
@@ -224,7 +293,10 @@ bool TCanvas::DeleteBrushObject(TBrushHandle Brush) {
   if (Soft == nullptr) return false;
   // The DC's own brush is not the canvas's to free, and a selected brush is still in use.
   if (DC != nullptr && (Soft == &DC->HostBrush || Soft == DC->SelectedBrush)) return false;
-  delete Soft;
+  // Only a brush the canvas made and has not freed yet can be freed.
+  const int Slot = headless::BrushSlot(Soft);
+  if (Slot < 0 || !headless::BrushInUse[Slot]) return false;
+  headless::BrushInUse[Slot] = false;
   --headless::LiveBrushes;
   return true;
 }
@@ -303,12 +375,11 @@ bool TCanvas::Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int3
   const double Ry = (BoxBottom - BoxTop - 1) / 2.0;
   if (Rx < 0 || Ry < 0) return true;
   const double Pi = 3.141592653589793;
-  // Angles grow counter-clockwise on the screen, whose y axis points down.
-  const double From = std::atan2(Cy - YStart, XStart - Cx);
-  double Sweep = std::atan2(Cy - YEnd, XEnd - Cx) - From;
-  // Equal rays give the whole ellipse; the tolerance absorbs the excess precision of x87
-  // arithmetic, which can leave two equal angles a hair apart.
-  if (Sweep < 1e-9) Sweep += 2 * Pi;
+  // Directions with y up: angles grow counter-clockwise on the screen, whose y axis points down.
+  const headless::TDirection Start = headless::RayTo(XStart - Cx, Cy - YStart);
+  const headless::TDirection End = headless::RayTo(XEnd - Cx, Cy - YEnd);
+  // Equal rays give the whole ellipse.
+  const bool Whole = headless::OnRay(End, Start);
   const double Samples = std::ceil(4 * (Rx + Ry));
   if (Samples > 1 << 20) return true;
   const int Steps = std::max(8, static_cast<int>(Samples));
@@ -320,10 +391,10 @@ bool TCanvas::Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int3
     const double Oy = Ry * std::sin(T);
     for (int Sx : {1, -1}) {
       for (int Sy : {1, -1}) {
-        double Offset = std::atan2(Sy * Oy, Sx * Ox) - From;
-        while (Offset < 0) Offset += 2 * Pi;
-        while (Offset >= 2 * Pi) Offset -= 2 * Pi;
-        if (Offset > Sweep + 1e-9) continue;
+        if (!Whole && !headless::OnArc(headless::SampleDirection(Sx * Ox, Sy * Oy, Sx), Start,
+                                       End)) {
+          continue;
+        }
         const double X = Sx > 0 ? std::floor(Cx + Ox + 0.5) : std::ceil(Cx - Ox - 0.5);
         const double Y = Sy > 0 ? std::ceil(Cy - Oy - 0.5) : std::floor(Cy + Oy + 0.5);
         headless::Plot(*DC, static_cast<int64_t>(X), static_cast<int64_t>(Y), DC->PenColor);
