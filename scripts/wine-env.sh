@@ -1,6 +1,10 @@
 # Sourced by the scripts that run Windows programs: a private Wine prefix inside the build tree,
-# an Xvfb display on a free number, and the UI font mapped so Japanese and Latin text render.
-# Call wine_env_start before and wine_env_stop after (the stop also runs on exit).
+# an Xvfb display on a free number, the UI font mapped so Japanese and Latin text render, and
+# one wineserver for the prefix that lives until the stop, so that the programs run in between
+# share it instead of each starting one (which costs a Windows test program about two seconds,
+# and would count in its ctest time).
+# Call wine_env_start before and wine_env_stop after (the stop also runs on exit); the stop ends
+# the wineserver and every Wine process of the prefix, and the display.
 
 wine_env_start() {
   local build_dir=$1
@@ -33,14 +37,27 @@ wine_env_start() {
     # Xvfb has no window manager: unmanaged windows spare Wine a wait for one on every show
     # and hide.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    # The registry reaches the disk when the server of the set-up ends.
     wineserver -w
     touch "$WINEPREFIX/.tamrivel-ready-2"
   fi
+
+  # One server for the whole run, started before the first program needs one. It refuses to
+  # start while the prefix has a server already (another script of this build tree is using
+  # it): that one then serves, ending on its own timeout as before.
+  wineserver -p >/dev/null 2>&1 || true
+  # The first program of a server starts Wine's background services, which live as long as the
+  # server and keep the output streams they were started with. Started here, they hold none of
+  # a test's: a test runner waits for a test's output to end, and it would not while they ran.
+  wineboot </dev/null >/dev/null 2>&1 || true
 }
 
 wine_env_stop() {
   if [ -n "${WINEPREFIX:-}" ]; then
+    # The persistent server never ends by itself: it is killed with its processes, and the
+    # stop returns only once it is gone.
     wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
   fi
   if [ -n "${WINE_ENV_XVFB_PID:-}" ]; then
     kill "$WINE_ENV_XVFB_PID" >/dev/null 2>&1 || true

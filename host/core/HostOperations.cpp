@@ -73,9 +73,10 @@ THostOpResult THostOperations::Pan(int32_t Panel, int32_t DX, int32_t DY) {
                              (Image->DisplayHeight() - 1) / 2.0};
   const TViewPoint Center = Transform.DisplayToImage({Middle.X - DX, Middle.Y - DY});
   // With the stored image unturned, the view's position is the centre's offset from the
-  // image's middle in pixel edge lengths, upwards positive.
-  const double Edge = Image->PixelSpacing();
+  // image's middle in pixel edge lengths, upwards positive; in the unit the view is shown in,
+  // also for a stored view whose pixel has no size.
   TImageRecord &Record = Image->Record();
+  const double Edge = static_cast<double>(PanUnit(Record.OrgGeom));
   Record.CurGeom.PosX =
       static_cast<float>(Record.OrgGeom.PosX + (Center.X - (Image->Width() - 1) / 2.0) * Edge);
   Record.CurGeom.PosY =

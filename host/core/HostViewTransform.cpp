@@ -39,6 +39,17 @@ double CurrentRotation(int16_t Orient, double Angle, int Mirror) {
 
 }  // namespace
 
+long double PanUnit(const TImageGeom &Org) {
+  // The record is byte-packed: the fields are copied out before they are used.
+  const long double Base = Org.PixelBase;
+  const long double Width = Org.Width;
+  const long double Scale = Org.Scale;
+  if (Scale == 0) return 1;
+  const long double Unit = Base * 1000 * Width / (Scale * 512);
+  if (Unit == 0 || !std::isfinite(Unit)) return 1;
+  return Unit;
+}
+
 THostViewTransform::THostViewTransform(const TImageRecord &Image) {
   const TImageGeom &Org = Image.OrgGeom;
   const TImageGeom &Cur = Image.CurGeom;
@@ -56,15 +67,9 @@ THostViewTransform::THostViewTransform(const TImageRecord &Image) {
   Angle_ = CurRotation - Flip_ * RefRotation;
   Zoom_ = Org.Scale == 0 ? 1.0 : static_cast<double>(Cur.Scale) / Org.Scale;
   if (Zoom_ == 0) Zoom_ = 1.0;
-  const double EdgeDivisor = Org.Scale * 512.0;
-  const double Edge =
-      EdgeDivisor == 0 ? 0 : static_cast<double>(Org.PixelBase) * 1000.0 * Org.Width / EdgeDivisor;
-  double PanX = 0;
-  double PanY = 0;
-  if (Edge != 0) {
-    PanX = MirrorOrg * (static_cast<double>(Cur.PosX) - Org.PosX) / Edge;
-    PanY = -(static_cast<double>(Cur.PosY) - Org.PosY) / Edge;
-  }
+  const double Unit = static_cast<double>(PanUnit(Org));
+  const double PanX = MirrorOrg * (static_cast<double>(Cur.PosX) - Org.PosX) / Unit;
+  const double PanY = -(static_cast<double>(Cur.PosY) - Org.PosY) / Unit;
   const double T = RefRotation * kPi / 180;
   CenterX_ = std::cos(T) * PanX - std::sin(T) * PanY + (ImgWidth_ - 1) / 2.0;
   CenterY_ = std::sin(T) * PanX + std::cos(T) * PanY + (ImgHeight_ - 1) / 2.0;

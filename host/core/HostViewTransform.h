@@ -14,6 +14,12 @@ struct TViewPoint {
   double Y = 0;
 };
 
+// The edge length of one image pixel in the unit of the views' PosX and PosY, from the stored
+// view: PixelBase x 1000 x Width / (Scale x 512). A stored view whose Scale, PixelBase or Width
+// makes it zero, or not a number, counts one unit per pixel, as the plug-in counts it, so
+// that the host shows a pan where the plug-in maps the mouse.
+long double PanUnit(const TImageGeom &Org);
+
 class THostViewTransform {
 public:
   // Built from the record as it is; the record is not changed.

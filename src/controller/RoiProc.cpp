@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "objects/CombiBase.h"
+#include "objects/MnRoiInfo.h"
 #include "objects/RoiInfo.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
@@ -85,6 +86,9 @@ bool TRoiProc::CloseProc() {
     RoiForm = nullptr;
   }
   if (CloseQuiet) {
+    // The outline being drawn stays in its list as it is, open; it is given its box now, so
+    // that a later run can move and resize it like any other.
+    if (auto *Open = dynamic_cast<TMnRoiInfo *>(RoiAt(EditImgNo, EditObjNo))) Open->KeepOpen();
     // Even a quiet close gives the host its operations back: after the run nobody else would.
     if (HostLocked) {
       EnableHostOps(true);

@@ -160,6 +160,9 @@ bool TRoiProc::DrawMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
       return true;
     }
     if (ImgNo != EditImgNo) return true;
+    // Finished without the double-click that closes it, the outline stays open; it gets its
+    // box as closing would give it one, so that it moves and resizes with its shape.
+    if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) Freehand->KeepOpen();
   }
   FinishDrawing(*Roi);
   return true;

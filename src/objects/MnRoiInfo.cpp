@@ -100,13 +100,16 @@ void TMnRoiInfo::DrawShape(const TRoiDisplay &Display) {
     DrawLine(Canvas, Last, platform::TCanvasPoint{Rubber.X, Rubber.Y});
     Canvas.SetPixelInPenColor(Rubber.X, Rubber.Y);
   }
-  // Handles, letter and marks belong to a closed outline only.
-  if (DrawState != kDrawComplete) return;
+  // Handles and marks need the box, which an outline still being drawn does not have yet; the
+  // letter belongs to a closed outline only.
+  if (!HasBoxes()) return;
   UpdateDisplayHandles(Display.Trans);
-  DrawRoiLetter(Canvas, Display.Trans, Shown, Count, GetLetter(*this));
+  if (DrawState == kDrawComplete) {
+    DrawRoiLetter(Canvas, Display.Trans, Shown, Count, GetLetter(*this));
+  }
   // During a drag the marks would only hide the shape that is being changed.
   if (!Selected || EditSnapshot != nullptr) return;
-  if (VertexMode == kVertexOff) {
+  if (EditMode() == kVertexOff) {
     for (const TPoint &Handle : DisplayHandles) DrawMark(kMarkSquare, Canvas, Handle.X, Handle.Y);
     return;
   }
@@ -167,14 +170,15 @@ bool TMnRoiInfo::HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, in
 }
 
 int32_t TMnRoiInfo::HitHandle(int32_t X, int32_t Y) {
-  if (VertexMode == kVertexInsert) return 0;
-  if (VertexMode != kVertexMove && VertexMode != kVertexDelete) {
+  const int32_t Mode = EditMode();
+  if (Mode == kVertexInsert) return 0;
+  if (Mode != kVertexMove && Mode != kVertexDelete) {
     const int32_t Handle = FirstHitMark(DisplayHandles, kFreehandHandleCount, kMarkSquare, X, Y);
     return Handle < 0 ? 0 : Handle + kCodeFirstHandle;
   }
   if (Image == nullptr) return 0;
   const TDispTrans Trans = GetDispTrans(*Image);
-  const int32_t Base = VertexMode == kVertexMove ? kCodeMoveVertex : kCodeDeleteVertex;
+  const int32_t Base = Mode == kVertexMove ? kCodeMoveVertex : kCodeDeleteVertex;
   // The closing vertex is the first one again and is never offered.
   for (int32_t I = 0; I + 1 < PointCount; ++I) {
     const TPoint Vertex = ImgToDisp(Points[I].X, Points[I].Y, Trans);
@@ -186,8 +190,9 @@ int32_t TMnRoiInfo::HitHandle(int32_t X, int32_t Y) {
 int32_t TMnRoiInfo::HitOutline(int32_t X, int32_t Y) {
   if (Image == nullptr || PointCount <= 0) return 0;
   // Moving or deleting vertices, only the vertices themselves can be hit.
-  if (Selected && (VertexMode == kVertexMove || VertexMode == kVertexDelete)) return 0;
-  const bool Inserting = Selected && VertexMode == kVertexInsert;
+  const int32_t Mode = EditMode();
+  if (Selected && (Mode == kVertexMove || Mode == kVertexDelete)) return 0;
+  const bool Inserting = Selected && Mode == kVertexInsert;
   const TDispTrans Trans = GetDispTrans(*Image);
   const int32_t Count = LimitTo(PointCount, 1, kFreehandCapacity);
   TPoint From = ImgToDisp(Points[0].X, Points[0].Y, Trans);
@@ -218,6 +223,7 @@ void TMnRoiInfo::Assign(const TObject *Source) {
   PointBox = Freehand->PointBox;
   RubberPoint = Freehand->RubberPoint;
   VertexMode = Freehand->VertexMode;
+  KeptOpen = Freehand->KeptOpen;
   std::memcpy(DisplayHandles, Freehand->DisplayHandles, sizeof(DisplayHandles));
 }
 
@@ -248,6 +254,17 @@ void TMnRoiInfo::CloseOutline() {
   if (PointCount == 0) return;
   AddVertex(Points[0].X, Points[0].Y, TAddVertex::Force);
   SetRubberPoint(kNotSet, kNotSet);
+  MakeMasterShape();
+}
+
+void TMnRoiInfo::KeepOpen() {
+  if (PointCount == 0 || HasBoxes()) return;
+  SetRubberPoint(kNotSet, kNotSet);
+  MakeMasterShape();
+  KeptOpen = true;
+}
+
+void TMnRoiInfo::MakeMasterShape() {
   PointBox = BoxOf(Points, PointCount);
   for (int32_t I = 0; I < PointCount; ++I) {
     MasterPoints[I] = TPoint{Points[I].X * kMasterScale, Points[I].Y * kMasterScale};
@@ -291,7 +308,7 @@ TPoint TMnRoiInfo::MasterOf(int32_t X, int32_t Y) const {
 }
 
 void TMnRoiInfo::DeleteVertex(int32_t Code) {
-  if (Code < kCodeDeleteVertex || PointCount <= 3) return;
+  if (KeptOpen || Code < kCodeDeleteVertex || PointCount <= 3) return;
   const int64_t Index = int64_t{Code} - kCodeDeleteVertex;
   // Only vertices before the closing one can be deleted.
   if (Index > PointCount - 2) return;
@@ -309,7 +326,7 @@ void TMnRoiInfo::DeleteVertex(int32_t Code) {
 
 void TMnRoiInfo::InsertVertex(int32_t X, int32_t Y) {
   const TImageSize Size = RoiImageSize(*this);
-  if (PointCount >= kFreehandInsertLimit) return;
+  if (KeptOpen || PointCount >= kFreehandInsertLimit) return;
   if (X < 0 || Y < 0 || X > Size.Width - 1 || Y > Size.Height - 1) return;
   double Best = kLineDistMiss;
   int32_t Edge = -1;
@@ -337,7 +354,7 @@ void TMnRoiInfo::InsertVertex(int32_t X, int32_t Y) {
 
 void TMnRoiInfo::DeleteCrowdedVertices() {
   const int32_t N = PointCount;
-  if (N <= 4) return;
+  if (KeptOpen || N <= 4) return;
   int64_t Closest = 999999;
   for (int32_t I = 0; I + 1 < N; ++I) {
     const int64_t D2 = Distance2(Points[I], Points[I + 1]);
@@ -427,7 +444,7 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
 }
 
 void TMnRoiInfo::DragVertex(const TMnRoiInfo &Snapshot, int32_t Index, int32_t Dx, int32_t Dy) {
-  if (Index >= PointCount || Index >= Snapshot.PointCount) return;
+  if (KeptOpen || Index >= PointCount || Index >= Snapshot.PointCount) return;
   const TImageSize Size = RoiImageSize(*this);
   const TPoint From = Snapshot.Points[Index];
   const TPoint To = {Limit64(int64_t{From.X} + Dx, 0, Size.Width - 1),

@@ -85,6 +85,12 @@ public:
   // Closes the polygon with a copy of its first vertex and makes the current vertices the
   // master shape.
   void CloseOutline();
+  // Ends the drawing of an outline that stays open (finished without being closed, or the run
+  // ends while it is drawn): the current vertices become the master shape as closing makes
+  // them, but no closing vertex is added, and the rubber point, which only followed the
+  // pointer, goes. From then on the outline moves and resizes by its box, and shows and
+  // answers its box handles, as a closed one does. Call it before the drawing state becomes 0.
+  void KeepOpen();
   // Recomputes Points from MasterPoints stretched from MasterBox into PointBox.
   void ApplyBox();
   // Recomputes both boxes from the valid entries.
@@ -112,8 +118,19 @@ public:
   TPoint Points[kFreehandCapacity] = {};  // image pixels
   TPoint RubberPoint = {kNotSet, kNotSet};
   int32_t VertexMode = kVertexOff;
+  // Set by KeepOpen: the outline was never closed, yet has its master shape and boxes. The
+  // vertex edits all assume the closing vertex, so such an outline is edited as a whole only,
+  // by its box, whatever VertexMode says.
+  bool KeptOpen = false;
 
 private:
+  // Whether the master shape and the boxes describe the vertices: the outline was closed, or
+  // kept open at the end of its drawing. An outline still being drawn has only its vertices.
+  bool HasBoxes() const { return DrawState == kDrawComplete || KeptOpen; }
+  // The master shape at a hundred times the current vertices, in their bounding box.
+  void MakeMasterShape();
+  // The vertex mode the mouse and the marks follow: off for an outline kept open.
+  int32_t EditMode() const { return KeptOpen ? kVertexOff : VertexMode; }
   // The outline, the rubber-band line, the letter and the handle or vertex marks on the
   // image's display.
   void DrawShape(const TRoiDisplay &Display);

@@ -3,6 +3,8 @@
 // request, so the handles are where the ROIs were last drawn, as for a user.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "controller/RoiProc.h"
 #include "core/HostHarness.h"
 #include "objects/MnRoiInfo.h"
@@ -202,6 +204,44 @@ TEST_F(EditingTest, VertexDeleteModeDeletesTheVertexAtThePress) {
   EXPECT_EQ(RoiProc->DragState, 1);
   EXPECT_EQ(Roi->Points[3], (TPoint{100, 260}));
   ASSERT_TRUE(Host->MouseUp(0, kButtonLeft, 0, 200, 260));
+}
+
+// A release between two strokes finishes the outline without closing it. Finished, it is
+// selected and shows its box handles; a drag of one resizes it with its shape, and resizing
+// back gives the vertices it was drawn with.
+TEST_F(EditingTest, AnOutlineFinishedOpenResizesWithItsShape) {
+  RoiProc->SetToolMode(kToolFreehand);
+  const std::vector<TPoint> Corners = {{100, 100}, {160, 110}, {200, 100}, {200, 180}, {100, 180}};
+  for (TPoint P : Corners) {
+    Host->MouseDown(0, kButtonLeft, 0, P.X, P.Y);
+    Host->MouseUp(0, kButtonLeft, 0, P.X, P.Y);
+  }
+  Host->MouseMove(0, 0, 150, 250);
+  ASSERT_TRUE(Host->MouseUp(0, kButtonLeft, 0, 150, 250));
+  auto *Roi = dynamic_cast<TMnRoiInfo *>(
+      static_cast<TObject *>(Host->Image(0).Objects().Item(0)));
+  ASSERT_NE(Roi, nullptr);
+  ASSERT_EQ(Roi->DrawState, kDrawComplete);
+  ASSERT_TRUE(Roi->Selected);
+  EXPECT_EQ(RoiProc->ToolMode, kToolNone);
+  auto Vertices = [&] { return std::vector<TPoint>(Roi->Points, Roi->Points + Roi->PointCount); };
+  EXPECT_EQ(Vertices(), Corners) << "finished open: no closing vertex";
+
+  // Handle 1, the bottom-right corner of the box, by (50, 40): the box grows from 100 x 80
+  // to 150 x 120 pixels about its top-left corner.
+  Host->RepaintAll();
+  const TPoint Handle = Roi->DisplayHandles[1];
+  ASSERT_EQ(Handle, (TPoint{200, 180}));
+  ASSERT_TRUE(Host->MouseDown(0, kButtonLeft, 0, Handle.X, Handle.Y));
+  EXPECT_EQ(RoiProc->HitCode, 3);
+  ASSERT_TRUE(Host->MouseMove(0, 0, 250, 220));
+  ASSERT_TRUE(Host->MouseUp(0, kButtonLeft, 0, 250, 220));
+  EXPECT_EQ(Vertices(), (std::vector<TPoint>{{100, 100}, {190, 115}, {250, 100}, {250, 220},
+                                             {100, 220}}));
+  ASSERT_TRUE(Host->MouseDown(0, kButtonLeft, 0, 250, 220));
+  ASSERT_TRUE(Host->MouseMove(0, 0, 200, 180));
+  ASSERT_TRUE(Host->MouseUp(0, kButtonLeft, 0, 200, 180));
+  EXPECT_EQ(Vertices(), Corners);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "core/HostHarness.h"
 #include "core/HostOperations.h"
 #include "core/HostViewTransform.h"
+#include "core/ImageRenderer.h"
 #include "tamrivel/AnaObjects.h"
 #include "ui/RoiForm.h"
 
@@ -59,6 +62,83 @@ TEST_F(HostOperationsTest, ZoomPanAndFitMoveThePictureAsTheUserExpects) {
 
   EXPECT_EQ(Ops.Zoom(5, 2), THostOpResult::NoImage);
   EXPECT_EQ(Ops.Zoom(0, 0), THostOpResult::BadValue);
+}
+
+// A stored view whose pixel has no size (or none that is a number): the plug-in then counts the
+// view's position in image pixels, and the host shows the picture panned by as many pixels, so
+// that the ROI outline the plug-in exports for the display lies on the image pixels it was
+// drawn on, before and after the host's own pan.
+TEST_F(HostOperationsTest, AViewWithoutAPixelSizeIsPannedInPixelsByBothSides) {
+  const struct {
+    const char *Name;
+    int16_t Scale;
+    float PixelBase;
+  } Cases[] = {
+      {"zero PixelBase", 512, 0.0f},
+      {"PixelBase not a number", 512, std::numeric_limits<float>::quiet_NaN()},
+      {"infinite PixelBase", 512, std::numeric_limits<float>::infinity()},
+      {"zero Scale", 0, 0.25f},
+  };
+  constexpr int16_t kBlack = -1000;  // the default window shows these as 0 and 255
+  constexpr int16_t kWhite = 1000;
+  for (const auto &Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    hostcore::THostHarness Host{1, 128};
+    hostcore::THostImage &Image = Host->Image(0);
+    TImageGeom &Org = Image.Record().OrgGeom;
+    TImageGeom &Cur = Image.Record().CurGeom;
+    Org.Scale = Cur.Scale = Case.Scale;
+    Org.PixelBase = Cur.PixelBase = Case.PixelBase;
+    // 9 pixels to the right and 5 down: the picture moves 9 left and 5 up.
+    Image.SetPan(9, -5);
+    Host->UpdatePanels();
+    ASSERT_TRUE(Host->Open());
+    ASSERT_TRUE(Host->MouseDown(0, kButtonLeft, 0, 50, 60));
+    ASSERT_TRUE(Host->MouseMove(0, 0, 70, 60));
+    ASSERT_TRUE(Host->MouseUp(0, kButtonLeft, 0, 70, 60));
+    hostcore::THostOperations HostOps{Host.Session()};
+
+    for (const std::string Step : {"drawn", "after the host's pan"}) {
+      SCOPED_TRACE(Step);
+      const hostcore::TRoiCoordList InImage = Host->RoiCoords(0, false);
+      const hostcore::TRoiCoordList InDisplay = Host->RoiCoords(0, true);
+      ASSERT_EQ(InImage.RoiCount, 1);
+      ASSERT_EQ(InDisplay.Items.size(), InImage.Items.size());
+      ASSERT_GT(InImage.Items.size(), 20u);
+      // The outline alone is white in the image; the host renders it where the plug-in says
+      // the display shows it.
+      Image.Fill(kBlack);
+      for (size_t I = 1; I < InImage.Items.size(); ++I) {
+        Image.SetPixel(InImage.Items[I].X, InImage.Items[I].Y, kWhite);
+      }
+      hostcore::RenderImage(Image);
+      const hostcore::THostViewTransform Transform(Image.Record());
+      for (size_t I = 1; I < InDisplay.Items.size(); ++I) {
+        const TRoiCoord Shown = InDisplay.Items[I];
+        const TRoiCoord Drawn = InImage.Items[I];
+        ASSERT_EQ(Image.Bitmap().ColorAt(Shown.X, Shown.Y) & 0xFF, 255u)
+            << "point " << I << " of the outline, at " << Drawn.X << "," << Drawn.Y;
+        const TViewPoint Exact = Transform.ImageToDisplay({double(Drawn.X), double(Drawn.Y)});
+        EXPECT_NEAR(Exact.X, Shown.X, 0.5) << I;
+        EXPECT_NEAR(Exact.Y, Shown.Y, 0.5) << I;
+      }
+      if (Step == "drawn") {
+        // The outline starts at the release point, display (70, 60): 9 pixels left of and 5
+        // above the image pixel it lies on.
+        EXPECT_EQ(InDisplay.Items[1].X, 70);
+        EXPECT_EQ(InDisplay.Items[1].Y, 60);
+        EXPECT_EQ(InImage.Items[1].X, 79) << "the pan counts in pixels";
+        EXPECT_EQ(InImage.Items[1].Y, 65);
+      }
+      // The host's pan moves the picture by as many display pixels as the pointer moved.
+      const TViewPoint Before = hostcore::THostViewTransform(Image.Record()).ImageToDisplay({60, 60});
+      ASSERT_EQ(HostOps.Pan(0, 12, -7), THostOpResult::Done);
+      const TViewPoint After = hostcore::THostViewTransform(Image.Record()).ImageToDisplay({60, 60});
+      EXPECT_NEAR(After.X - Before.X, 12, 1e-3);
+      EXPECT_NEAR(After.Y - Before.Y, -7, 1e-3);
+    }
+    ASSERT_TRUE(Host->Close(false));
+  }
 }
 
 TEST_F(HostOperationsTest, LayoutsShowTheFirstImagesInSquareGrids) {

@@ -506,4 +506,27 @@ TEST_F(HostScriptsTest, SelectedImagesReceiveCopiesFromThePasteWindow) {
   EXPECT_GT(Copy["PixelCount"].AsInteger(), 0);
 }
 
+TEST_F(HostScriptsTest, AFreehandRoiIsPastedByAPressOnAnotherImage) {
+  ASSERT_NO_FATAL_FAILURE(Run("paste-freehand.txt"));
+  // The button of the freehand page opens the window; the press on image 1 pastes there and
+  // repaints that image alone; closing the window gives the host its cursor back.
+  EXPECT_EQ(Entry("button \"貼り付け...\"")["result"].AsString(), "clicked");
+  EXPECT_EQ(MessagesOf("button \"貼り付け...\""), (TStrings{"UM_SETCURSOR -2", "UM_SETCURSOR 0"}));
+  EXPECT_EQ(MessagesOf("down 1 left - 128 128"), TStrings{"UM_REDRAWPANEL p1"});
+  EXPECT_EQ(MessagesOf("pump", 0), TStrings{"UM_SETCURSOR 0"});
+  const TOutlines Copy = Outlines(Entry("coords 1"));
+  ASSERT_EQ(Copy.Rois.size(), 1u);
+  EXPECT_EQ(Copy.Kinds[0], 1);
+  EXPECT_TRUE(SamePoints(Copy.Rois[0], Points({{80, 80}, {160, 80}, {170, 150}, {90, 160},
+                                               {80, 80}})));
+  EXPECT_TRUE(SamePoints(Copy.Rois[0], OutlineOf(Entry("coords 0"))));
+  const TJsonValue &Pasted = Roi(Entry("dump image 1"), 0);
+  EXPECT_EQ(Pasted["class"].AsString(), "TMnRoiInfo");
+  EXPECT_EQ(Pasted["Letter"].AsString(), "A");
+  EXPECT_FALSE(Pasted["Selected"].AsBool());
+  EXPECT_EQ(Pasted["DrawState"].AsInteger(), 0);
+  EXPECT_EQ(Pasted["RecalcRequest"].AsInteger(), 0);
+  EXPECT_GT(Pasted["PixelCount"].AsInteger(), 5000);
+}
+
 }  // namespace

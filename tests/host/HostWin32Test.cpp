@@ -16,6 +16,7 @@
 #include "win32/CursorSet.h"
 #include "win32/HostCommands.h"
 #include "win32/PanelInput.h"
+#include "win32/PluginWindows.h"
 #include "win32/Utf8.h"
 #include "win32/Win32Platform.h"
 
@@ -268,6 +269,62 @@ TEST(Win32Cursors, ToolCursorsAreTheHostsOwnAndTheOthersTheSystems) {
   EXPECT_EQ(Cursors.Cursor(TCursorShape::Hand), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));
   EXPECT_EQ(Cursors.Cursor(TCursorShape::Arrow), LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
   EXPECT_EQ(Cursors.Cursor(TCursorShape::Hidden), nullptr);
+}
+
+// The settings window holds a "貼り付け..." button on the ellipse's page and another on the
+// freehand's; only the page of the ROI shown is on the screen. A click by caption is the user's
+// click on the button they see.
+BOOL CALLBACK CollectPasteButtons(HWND Wnd, LPARAM Param) {
+  wchar_t Text[32] = {};
+  GetWindowTextW(Wnd, Text, 32);
+  if (hostwin32::WideToUtf8(Text) == "貼り付け...") {
+    reinterpret_cast<std::vector<HWND> *>(Param)->push_back(Wnd);
+  }
+  return TRUE;
+}
+
+TEST(Win32PluginControls, ACaptionOnTwoPagesFindsTheButtonOfThePageShown) {
+  hostcore::THostHarness Harness(1, 128);
+  ASSERT_TRUE(Harness->PluginLoaded());
+  ASSERT_TRUE(Harness->Open());
+  ASSERT_TRUE(Harness->Start());
+  HWND Form = Harness->Startup().FormWnd;
+  std::vector<HWND> Buttons;
+  EnumChildWindows(Form, CollectPasteButtons, reinterpret_cast<LPARAM>(&Buttons));
+  ASSERT_EQ(Buttons.size(), 2u);
+  hostcore::TControlClick Click;
+  Click.Caption = "貼り付け...";
+
+  // A circle, then a triangle: each in turn is the ROI the window shows, with its own page.
+  Harness->MouseDown(0, kButtonLeft, 0, 40, 40);
+  Harness->MouseUp(0, kButtonLeft, 0, 50, 40);
+  hostcore::TControlClick Freehand;
+  Freehand.ToolButton = 2;
+  HWND Shown[2] = {};
+  for (int Kind = 0; Kind < 2; ++Kind) {
+    if (Kind == 1) {
+      ASSERT_EQ(Harness.Platform().ClickPluginControl(Form, Freehand),
+                hostcore::TClickResult::Clicked);
+      for (const auto &P : {std::make_pair(70, 70), std::make_pair(110, 70), std::make_pair(90, 110)}) {
+        Harness->MouseDown(0, kButtonLeft, 0, P.first, P.second);
+        Harness->MouseUp(0, kButtonLeft, 0, P.first, P.second);
+      }
+      Harness->DblClick();
+      Harness->MouseDown(0, kButtonLeft, 0, 90, 110);
+      Harness->MouseUp(0, kButtonLeft, 0, 90, 110);
+    }
+    Harness->Pump();
+    int Visible = 0;
+    for (HWND Button : Buttons) Visible += IsWindowVisible(Button) ? 1 : 0;
+    EXPECT_EQ(Visible, 1) << "kind " << Kind;
+    hostcore::TClickResult Result = hostcore::TClickResult::NotFound;
+    Shown[Kind] = hostwin32::FindPluginControl(Form, Click, Result);
+    EXPECT_EQ(Result, hostcore::TClickResult::Clicked) << "kind " << Kind;
+    EXPECT_TRUE(IsWindowVisible(Shown[Kind])) << "kind " << Kind;
+  }
+  EXPECT_NE(Shown[0], Shown[1]) << "each page's own button";
+  ASSERT_TRUE(Harness->Close(false));
+  Harness->Pump();
 }
 
 }  // namespace

@@ -268,6 +268,51 @@ TEST_F(Freehand, AssignCopiesEveryVertexAndTheModes) {
   EXPECT_EQ(Copy.RubberPoint, Roi.RubberPoint);
 }
 
+// An outline still open when its drawing ends for good (the run ends while it is drawn).
+TEST_F(Freehand, AnOutlineKeptOpenIsMovedAndResizedByItsBoxAlone) {
+  Draw({{20, 10}, {40, 12}, {60, 10}, {60, 40}, {20, 40}});
+  Roi.DrawState = kDrawClicking;
+  Roi.SetRubberPoint(50, 70);
+  const std::vector<TPoint> Drawn = Vertices();
+  Roi.KeepOpen();
+  EXPECT_EQ(Vertices(), Drawn) << "no closing vertex, nothing moved";
+  EXPECT_FALSE(Roi.HasRubberPoint());
+  EXPECT_EQ(Roi.DrawState, kDrawClicking);
+  EXPECT_EQ(Roi.PointBox.MinX, 20);
+  EXPECT_EQ(Roi.PointBox.MaxY, 40);
+  EXPECT_EQ(Roi.MasterBox.MaxX, 6000);
+  EXPECT_EQ(Roi.MasterPoints[1], (TPoint{4000, 1200}));
+
+  Drag(3, TPoint{60, 40}, 30, 30);  // handle 1, bottom-right: 1.75 times as wide, twice as high
+  EXPECT_EQ(Vertices(), (std::vector<TPoint>{{20, 10}, {55, 14}, {90, 10}, {90, 70}, {20, 70}}));
+  Drag(3, TPoint{90, 70}, -30, -30);
+  EXPECT_EQ(Vertices(), Drawn) << "the master shape is untouched by resizing";
+  Roi.EditShape(kSet, 0, 30, 0, 0, 0);  // the first vertex's x, the whole outline follows
+  EXPECT_EQ(Roi.Points[0], (TPoint{30, 10}));
+  EXPECT_EQ(Roi.Points[4], (TPoint{30, 40}));
+
+  // The vertex edits need a closing vertex: they leave the open outline as it is.
+  const std::vector<TPoint> Moved = Vertices();
+  Roi.VertexMode = kVertexMove;
+  Drag(kCodeMoveVertex, Roi.Points[0], 5, 5);
+  Roi.DeleteVertex(kCodeDeleteVertex + 1);
+  Roi.InsertVertex(50, 10);
+  Roi.DeleteCrowdedVertices();
+  EXPECT_EQ(Vertices(), Moved);
+
+  // A closed outline is not kept open.
+  TMnRoiInfo Closed{kAnaKindRoi, 0};
+  Closed.Image = &*Image;
+  Closed.AddVertex(5, 5, TAddVertex::IfNew);
+  Closed.AddVertex(9, 5, TAddVertex::IfNew);
+  Closed.AddVertex(9, 9, TAddVertex::IfNew);
+  Closed.CloseOutline();
+  Closed.DrawState = kDrawComplete;
+  Closed.KeepOpen();
+  EXPECT_FALSE(Closed.KeptOpen);
+  EXPECT_EQ(Closed.PointCount, 4);
+}
+
 TEST_F(Freehand, EditsOnAnEmptyRoiDoNothing) {
   Drag(1, TPoint{5, 5}, 3, 3);
   Roi.EditShape(kSet, 0, 30, 0, 0, 0);

@@ -1,10 +1,13 @@
 // Gestures the host cuts short: a release that never comes (the host lost the mouse), a tool
 // picked or the run ended in the middle of a drag, the run ended quietly in the middle of a
 // drawing. Whatever comes next, no ROI left in the host's lists keeps a drag's snapshot, the
-// Delete key works again, and the host gets its operations back.
+// Delete key works again, the host gets its operations back, and an outline left open can be
+// moved and resized in a later run without losing its shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/HostHarness.h"
 #include "tamrivel/AnaObjects.h"
@@ -13,6 +16,9 @@ namespace {
 
 using hostcore::TClickResult;
 using hostcore::TControlClick;
+
+// An image or display point; pairs compare and print as they are.
+using TXY = std::pair<int32_t, int32_t>;
 
 class InterruptedGestures : public ::testing::Test {
 protected:
@@ -48,6 +54,31 @@ protected:
     const TClickResult Result = Harness.Platform().ClickPluginControl(Host->Startup().FormWnd, Control);
     Host->Pump();
     return Result;
+  }
+
+  // The vertices of the first ROI of image ImgNo, in image pixels.
+  std::vector<TXY> Vertices(int32_t ImgNo) {
+    const hostcore::TRoiCoordList List = Host->RoiCoords(ImgNo, false);
+    if (List.RoiCount < 1 || List.Items.empty()) return {};
+    const auto Count = static_cast<size_t>(List.Items[0].X);
+    std::vector<TXY> Result;
+    for (size_t I = 1; I <= Count && I < List.Items.size(); ++I) {
+      Result.emplace_back(List.Items[I].X, List.Items[I].Y);
+    }
+    return Result;
+  }
+
+  // A press, a move to each point in turn and a release at the last one, on image ImgNo.
+  void Drag(int32_t ImgNo, std::initializer_list<TXY> Path) {
+    const TXY First = *Path.begin();
+    Host->MouseDown(ImgNo, kButtonLeft, 0, First.first, First.second);
+    TXY Last = First;
+    for (TXY P : Path) {
+      Host->MouseMove(ImgNo, 0, P.first, P.second);
+      Last = P;
+    }
+    Host->MouseUp(ImgNo, kButtonLeft, 0, Last.first, Last.second);
+    Host->Pump();
   }
 
   hostcore::THostHarness Harness{2, 128};
@@ -113,6 +144,43 @@ TEST_F(InterruptedGestures, AQuietCloseInADrawingGivesTheHostItsOperationsBack) 
   // The unfinished outline stays in its list, as a quiet close leaves it.
   ASSERT_EQ(Objects().Count, 2);
   EXPECT_EQ(static_cast<TRoiInfo *>(Objects().Object(1))->DrawState, kDrawDragging);
+}
+
+// The outline is drawn click by click and left open when the run ends quietly; the next run
+// finds it in the list, selects it, moves it and resizes it by its bottom-right handle and back.
+TEST_F(InterruptedGestures, AnOutlineLeftOpenKeepsItsShapeWhenMovedAndResizedInTheNextRun) {
+  ASSERT_EQ(Click(2), TClickResult::Clicked);
+  const std::vector<TXY> Corners = {{30, 30}, {90, 30}, {90, 80}, {30, 80}};
+  for (TXY P : Corners) {
+    Host->MouseDown(1, kButtonLeft, 0, P.first, P.second);
+    Host->MouseUp(1, kButtonLeft, 0, P.first, P.second);
+  }
+  Host->MouseMove(1, 0, 60, 110);  // the rubber-band line follows the pointer
+  ASSERT_TRUE(Host->Close(true));
+  Host->Pump();
+  ASSERT_EQ(Vertices(1), Corners);
+
+  ASSERT_TRUE(Host->Open());
+  ASSERT_TRUE(Host->Start());
+  ASSERT_EQ(Click(0), TClickResult::Clicked) << "no tool: the mouse edits";
+  auto *Open = static_cast<TRoiInfo *>(Host->Image(1).Objects().Object(0));
+  // Selecting it by its top edge, away from the handles, and moving it by (5, 5).
+  Drag(1, {{45, 30}});
+  ASSERT_TRUE(Open->Selected);
+  Drag(1, {{45, 30}, {47, 32}, {50, 35}});
+  std::vector<TXY> Moved;
+  for (TXY P : Corners) Moved.emplace_back(P.first + 5, P.second + 5);
+  EXPECT_EQ(Vertices(1), Moved) << "moved as a whole";
+
+  // The bottom-right handle, at the box corner (95, 85), by (30, 20): the box grows from
+  // 60 x 50 to 90 x 70 pixels about its top-left corner.
+  Drag(1, {{95, 85}, {110, 95}, {125, 105}});
+  const std::vector<TXY> Stretched = {{35, 35}, {125, 35}, {125, 105}, {35, 105}};
+  EXPECT_EQ(Vertices(1), Stretched) << "resized with its shape";
+  Drag(1, {{125, 105}, {95, 85}});
+  EXPECT_EQ(Vertices(1), Moved) << "resized back without wear";
+  EXPECT_EQ(Open->DrawState, kDrawClicking) << "still the outline the first run left open";
+  EXPECT_EQ(Open->EditSnapshot, nullptr);
 }
 
 }  // namespace

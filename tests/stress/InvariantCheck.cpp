@@ -1,5 +1,6 @@
 #include "stress/InvariantCheck.h"
 
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -56,6 +57,33 @@ std::string CheckEllipse(const TOvRoiInfo &Roi, int32_t Width, int32_t Height) {
   return "";
 }
 
+// A closed outline, and one kept open when its run ended, is its master shape stretched into
+// its box, each vertex to the nearest pixel: moves and resizes change the box alone, so the
+// shape survives them. (An outline still being drawn has no master shape yet.)
+std::string CheckFreehandShape(const TMnRoiInfo &Roi) {
+  if (Roi.DrawState != kDrawComplete && !Roi.KeptOpen) return "";
+  const TRoiBox &M = Roi.MasterBox;
+  const TRoiBox &B = Roi.PointBox;
+  auto Scale = [](int32_t MasterMin, int32_t MasterMax, int32_t Min, int32_t Max) {
+    const double Master = static_cast<double>(MasterMax) - MasterMin;
+    return Master == 0 ? 1.0 : (static_cast<double>(Max) - Min) / Master;
+  };
+  const double Sx = Scale(M.MinX, M.MaxX, B.MinX, B.MaxX);
+  const double Sy = Scale(M.MinY, M.MaxY, B.MinY, B.MaxY);
+  const int32_t Count = Roi.PointCount < kFreehandCapacity ? Roi.PointCount : kFreehandCapacity;
+  for (int32_t I = 0; I < Count; ++I) {
+    const TPoint Master = Roi.MasterPoints[I];
+    const double X = (static_cast<double>(Master.X) - M.MinX) * Sx + B.MinX;
+    const double Y = (static_cast<double>(Master.Y) - M.MinY) * Sy + B.MinY;
+    if (std::fabs(Roi.Points[I].X - X) > 0.5 + 1e-9 ||
+        std::fabs(Roi.Points[I].Y - Y) > 0.5 + 1e-9) {
+      return Text("freehand vertex ", I, " (", Roi.Points[I].X, ", ", Roi.Points[I].Y,
+                  ") is not its master point stretched into the box (", X, ", ", Y, ")");
+    }
+  }
+  return "";
+}
+
 std::string CheckFreehand(const TMnRoiInfo &Roi, int32_t Width, int32_t Height) {
   if (Roi.PointCount < 0 || Roi.PointCount > kFreehandInsertLimit) {
     return Text("freehand vertex count ", Roi.PointCount);
@@ -76,7 +104,7 @@ std::string CheckFreehand(const TMnRoiInfo &Roi, int32_t Width, int32_t Height) 
   if (Roi.VertexMode < kVertexOff || Roi.VertexMode > kVertexInsert) {
     return Text("vertex mode ", Roi.VertexMode);
   }
-  return "";
+  return CheckFreehandShape(Roi);
 }
 
 }  // namespace
