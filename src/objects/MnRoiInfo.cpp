@@ -177,11 +177,11 @@ int32_t TMnRoiInfo::HitHandle(int32_t X, int32_t Y) {
     return Handle < 0 ? 0 : Handle + kCodeFirstHandle;
   }
   if (Image == nullptr) return 0;
-  const TDispTrans Trans = GetDispTrans(*Image);
+  const TDispMapper Mapper(GetDispTrans(*Image));
   const int32_t Base = Mode == kVertexMove ? kCodeMoveVertex : kCodeDeleteVertex;
   // The closing vertex is the first one again and is never offered.
   for (int32_t I = 0; I + 1 < PointCount; ++I) {
-    const TPoint Vertex = ImgToDisp(Points[I].X, Points[I].Y, Trans);
+    const TPoint Vertex = Mapper.ImgToDisp(Points[I].X, Points[I].Y);
     if (HitMark(kMarkSquare, X, Y, Vertex.X, Vertex.Y)) return Base + I;
   }
   return 0;
@@ -193,14 +193,14 @@ int32_t TMnRoiInfo::HitOutline(int32_t X, int32_t Y) {
   const int32_t Mode = EditMode();
   if (Selected && (Mode == kVertexMove || Mode == kVertexDelete)) return 0;
   const bool Inserting = Selected && Mode == kVertexInsert;
-  const TDispTrans Trans = GetDispTrans(*Image);
+  const TDispMapper Mapper(GetDispTrans(*Image));
   const int32_t Count = LimitTo(PointCount, 1, kFreehandCapacity);
-  TPoint From = ImgToDisp(Points[0].X, Points[0].Y, Trans);
+  TPoint From = Mapper.ImgToDisp(Points[0].X, Points[0].Y);
   // Every edge, and the one from the last vertex back to the first, which a closed outline
   // has as a point of no length.
   for (int32_t I = 0; I < Count; ++I) {
     const TPoint &Next = Points[I + 1 < Count ? I + 1 : 0];
-    const TPoint To = ImgToDisp(Next.X, Next.Y, Trans);
+    const TPoint To = Mapper.ImgToDisp(Next.X, Next.Y);
     if (Inserting) {
       // A new vertex goes onto an edge, so the pointer must be beside one, not beyond its ends.
       if (LineDist(From.X, From.Y, To.X, To.Y, X, Y) < kOutlineReach) return kCodeInsertVertex;

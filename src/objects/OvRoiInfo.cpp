@@ -71,9 +71,10 @@ void TOvRoiInfo::DrawShape(const TRoiDisplay &Display) {
   MapToDisplay(Outline, Count, Display.Trans, Shown);
   Canvas.Polyline(Shown, Count);
   // Handles and letter belong to a finished ellipse; while it is being drawn its last stored
-  // handles stay as they are.
+  // handles stay as they are. An ellipse whose drawing a quiet close cut short can still be
+  // selected in a later run, and then it needs its handles where its box is.
+  if (DrawState == kDrawComplete || Selected) UpdateDisplayHandles(Display.Trans);
   if (DrawState == kDrawComplete) {
-    UpdateDisplayHandles(Display.Trans);
     DrawRoiLetter(Canvas, Display.Trans, Shown, Count, GetLetter(*this));
   }
   // During a drag the marks would only hide the shape that is being changed.

@@ -183,4 +183,35 @@ TEST_F(InterruptedGestures, AnOutlineLeftOpenKeepsItsShapeWhenMovedAndResizedInT
   EXPECT_EQ(Open->EditSnapshot, nullptr);
 }
 
+// An ellipse whose drawing the run ended quietly is kept as far as it was drawn; selected in
+// the next run it shows its handles where its box is, so its right-hand handle resizes it
+// instead of the press falling through to a move.
+TEST_F(InterruptedGestures, AnEllipseLeftUnfinishedIsResizedByItsHandlesInTheNextRun) {
+  ASSERT_EQ(Click(1), TClickResult::Clicked);
+  Host->MouseDown(1, kButtonLeft, 0, 64, 64);
+  Host->MouseMove(1, 0, 84, 64);
+  ASSERT_TRUE(Host->Close(true));
+  Host->Pump();
+  const std::vector<TXY> Drawn = Vertices(1);
+  ASSERT_FALSE(Drawn.empty());
+
+  ASSERT_TRUE(Host->Open());
+  ASSERT_TRUE(Host->Start());
+  ASSERT_EQ(Click(0), TClickResult::Clicked) << "no tool: the mouse edits";
+  auto *Kept = static_cast<TRoiInfo *>(Host->Image(1).Objects().Object(0));
+  Drag(1, {{78, 50}});
+  ASSERT_TRUE(Kept->Selected);
+  Drag(1, {{84, 64}, {90, 64}, {94, 64}});
+  const auto LeftMost = [](const std::vector<TXY> &Points) {
+    return std::min_element(Points.begin(), Points.end())->first;
+  };
+  const auto RightMost = [](const std::vector<TXY> &Points) {
+    return std::max_element(Points.begin(), Points.end())->first;
+  };
+  EXPECT_GT(RightMost(Vertices(1)), RightMost(Drawn)) << "the right side follows the handle";
+  EXPECT_LE(LeftMost(Vertices(1)), LeftMost(Drawn))
+      << "a move would have taken the left side along";
+  EXPECT_EQ(Kept->EditSnapshot, nullptr);
+}
+
 }  // namespace
