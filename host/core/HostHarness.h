@@ -27,6 +27,14 @@ public:
   THostSession &Session() { return *Session_; }
   THostSession *operator->() { return Session_.get(); }
 
+  // A click on a control of the run's windows, then the message loop runs, as between any
+  // two inputs of the user.
+  TClickResult Click(const TControlClick &Control) {
+    const TClickResult Result = Platform_->ClickPluginControl(Session_->Startup().FormWnd, Control);
+    Session_->Pump();
+    return Result;
+  }
+
 private:
   // The session goes first: it ends the run and frees the plug-in's objects while the
   // platform (and on Win32 the loaded library) still exists.

@@ -2,6 +2,19 @@
 
 namespace hostcore {
 
+TControlClick ToolButtonClick(int32_t Tag) {
+  TControlClick Click;
+  Click.ToolButton = Tag;
+  return Click;
+}
+
+TControlClick CaptionClick(const char *Caption, bool InPasteWindow) {
+  TControlClick Click;
+  Click.InPasteWindow = InPasteWindow;
+  Click.Caption = Caption;
+  return Click;
+}
+
 const char *ClickResultText(TClickResult Result) {
   switch (Result) {
     case TClickResult::Clicked:

@@ -32,6 +32,9 @@ struct TControlClick {
   std::string Caption;
 };
 
+TControlClick ToolButtonClick(int32_t Tag);
+TControlClick CaptionClick(const char *Caption, bool InPasteWindow = false);
+
 enum class TClickResult { Clicked, NoWindow, NotFound, Disabled, Hidden };
 const char *ClickResultText(TClickResult Result);
 

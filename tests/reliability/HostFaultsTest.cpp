@@ -31,7 +31,8 @@
 namespace {
 
 using hostcore::TClickResult;
-using hostcore::TControlClick;
+using hostcore::CaptionClick;
+using hostcore::ToolButtonClick;
 
 struct TBox {
   int32_t MinX = INT32_MAX;
@@ -80,27 +81,8 @@ TRoiInfo *LastRoi(hostcore::THostSession &Host, int32_t ImgNo) {
   return static_cast<TRoiInfo *>(Objects.Object(Objects.Count - 1));
 }
 
-TControlClick Caption(const char *Text, bool InPasteWindow = false) {
-  TControlClick Click;
-  Click.InPasteWindow = InPasteWindow;
-  Click.Caption = Text;
-  return Click;
-}
-
-TControlClick ToolButton(int32_t Tag) {
-  TControlClick Click;
-  Click.ToolButton = Tag;
-  return Click;
-}
-
 class HostFaults : public ::testing::Test {
 protected:
-  TClickResult Click(const TControlClick &Control) {
-    const TClickResult Result = Harness.Platform().ClickPluginControl(Host->Startup().FormWnd, Control);
-    Host->Pump();
-    return Result;
-  }
-
   void OpenRun() {
     ASSERT_TRUE(Host->Open());
     ASSERT_TRUE(Host->Start());
@@ -118,7 +100,7 @@ protected:
   // A circle with the ellipse tool: pressed at its centre, released Radius to the right.
   void DrawCircle(int32_t Panel, TRoiCoord Centre, int32_t Radius, bool SelectTool) {
     if (SelectTool) {
-      ASSERT_EQ(Click(ToolButton(1)), TClickResult::Clicked);
+      ASSERT_EQ(Harness.Click(ToolButtonClick(1)), TClickResult::Clicked);
     }
     Drag(Panel, Centre, TRoiCoord{Centre.X + Radius, Centre.Y});
   }
@@ -295,9 +277,9 @@ protected:
 TEST_F(PasteSizes, AnEllipseIntoASmallerImageKeepsItsRadiiAndComesInside) {
   // Near the bottom-right corner of the 256 x 256 image, far beyond the 64 x 48 one.
   DrawCircle(0, TRoiCoord{200, 180}, 30, false);
-  ASSERT_EQ(Click(Caption("貼り付け...")), TClickResult::Clicked);
+  ASSERT_EQ(Harness.Click(CaptionClick("貼り付け...")), TClickResult::Clicked);
   PasteIntoBoth();
-  ASSERT_EQ(Click(Caption("閉じる", true)), TClickResult::Clicked);
+  ASSERT_EQ(Harness.Click(CaptionClick("閉じる", true)), TClickResult::Clicked);
 
   const std::vector<std::vector<TRoiCoord>> Source = Outlines(Harness.Session(), 0, false);
   const std::vector<std::vector<TRoiCoord>> Small = Outlines(Harness.Session(), 1, false);
@@ -322,7 +304,7 @@ TEST_F(PasteSizes, AnEllipseIntoASmallerImageKeepsItsRadiiAndComesInside) {
 // The freehand page's paste button, which the window system finds only behind the ellipse
 // page's button of the same caption, is pressed directly here.
 TEST_F(PasteSizes, AFreehandOutlineLargerThanTheImageIsLimitedToIt) {
-  ASSERT_EQ(Click(ToolButton(2)), TClickResult::Clicked);
+  ASSERT_EQ(Harness.Click(ToolButtonClick(2)), TClickResult::Clicked);
   Host->MouseDown(0, kButtonLeft, 0, 150, 150);
   Host->MouseMove(0, 0, 250, 150);
   Host->MouseMove(0, 0, 250, 250);

@@ -15,7 +15,6 @@
 namespace {
 
 using hostcore::TClickResult;
-using hostcore::TControlClick;
 
 // An image or display point; pairs compare and print as they are.
 using TXY = std::pair<int32_t, int32_t>;
@@ -49,11 +48,7 @@ protected:
   }
 
   TClickResult Click(int32_t ToolButton) {
-    TControlClick Control;
-    Control.ToolButton = ToolButton;
-    const TClickResult Result = Harness.Platform().ClickPluginControl(Host->Startup().FormWnd, Control);
-    Host->Pump();
-    return Result;
+    return Harness.Click(hostcore::ToolButtonClick(ToolButton));
   }
 
   // The vertices of the first ROI of image ImgNo, in image pixels.

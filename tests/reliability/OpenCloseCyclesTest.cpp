@@ -14,7 +14,8 @@
 namespace {
 
 using hostcore::TClickResult;
-using hostcore::TControlClick;
+using hostcore::CaptionClick;
+using hostcore::ToolButtonClick;
 
 constexpr int kCycles = 1000;
 // The first runs fill the caches that stay (fonts, glyph bitmaps, list capacities).
@@ -30,28 +31,8 @@ constexpr int64_t kHalfHeapSlack = 32 * 1024;
 // Private memory moves in whole pages as the heaps grow and shrink.
 constexpr int64_t kPrivateSlack = 4 * 1024 * 1024;
 
-TControlClick Caption(const char *Text, bool InPasteWindow = false) {
-  TControlClick Click;
-  Click.InPasteWindow = InPasteWindow;
-  Click.Caption = Text;
-  return Click;
-}
-
-TControlClick ToolButton(int32_t Tag) {
-  TControlClick Click;
-  Click.ToolButton = Tag;
-  return Click;
-}
-
 class OpenCloseCycles : public ::testing::Test {
 protected:
-  // A click, then the message loop runs, as between any two inputs of the user.
-  TClickResult Click(const TControlClick &Control) {
-    const TClickResult Result = Host.Platform().ClickPluginControl(Host->Startup().FormWnd, Control);
-    Host->Pump();
-    return Result;
-  }
-
   // One run: an ellipse drawn in water (its mean needs no window correction, so the jump
   // asks nothing), pasted into the second image, the jump, a freehand outline of two strokes
   // closed by a double-click, and one of the three ways a run ends.
@@ -62,12 +43,12 @@ protected:
     Host->MouseMove(0, 0, 35, 20);
     Host->MouseMove(0, 0, 37, 20);
     Host->MouseUp(0, kButtonLeft, 0, 37, 20);
-    ASSERT_EQ(Click(Caption("貼り付け...")), TClickResult::Clicked) << "run " << Index;
+    ASSERT_EQ(Host.Click(CaptionClick("貼り付け...")), TClickResult::Clicked) << "run " << Index;
     Host->MouseDown(1, kButtonLeft, 0, 32, 20);
     Host->MouseUp(1, kButtonLeft, 0, 32, 20);
-    ASSERT_EQ(Click(Caption("閉じる", true)), TClickResult::Clicked) << "run " << Index;
-    ASSERT_EQ(Click(Caption("ｼﾞｬﾝﾌﾟ")), TClickResult::Clicked) << "run " << Index;
-    ASSERT_EQ(Click(ToolButton(2)), TClickResult::Clicked) << "run " << Index;
+    ASSERT_EQ(Host.Click(CaptionClick("閉じる", true)), TClickResult::Clicked) << "run " << Index;
+    ASSERT_EQ(Host.Click(CaptionClick("ｼﾞｬﾝﾌﾟ")), TClickResult::Clicked) << "run " << Index;
+    ASSERT_EQ(Host.Click(ToolButtonClick(2)), TClickResult::Clicked) << "run " << Index;
     Host->MouseDown(0, kButtonLeft, 0, 20, 28);
     Host->MouseMove(0, 0, 26, 28);
     Host->MouseMove(0, 0, 28, 36);
@@ -82,7 +63,7 @@ protected:
       case 1: Host->Close(true); break;
       default:
         // The user closes the settings window; the host's close afterwards finds no run.
-        ASSERT_EQ(Click(Caption("閉じる")), TClickResult::Clicked) << "run " << Index;
+        ASSERT_EQ(Host.Click(CaptionClick("閉じる")), TClickResult::Clicked) << "run " << Index;
         Host->Pump();
         Host->Close(false);
         break;
