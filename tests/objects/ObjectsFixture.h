@@ -32,6 +32,7 @@ public:
     return Count - 1;
   }
   void Delete(int32_t Index) override {
+    if (Index < 0 || Index >= Count) return;
     auto *Object = static_cast<TObject *>(Storage_[static_cast<size_t>(Index)]);
     Storage_.erase(Storage_.begin() + Index);
     Sync();
@@ -118,9 +119,10 @@ public:
                   static_cast<size_t>(X)];
   }
 
-  TOwningList Objects;
   std::unique_ptr<TImageRecord> Record;
   std::vector<int16_t> Pixels;
+  // Last, so that it goes first: its objects may look at the record while they are destroyed.
+  TOwningList Objects;
 };
 
 }  // namespace objtest
