@@ -1,7 +1,17 @@
 // The statistics of a ROI, computed four ways on the same shapes and images:
 //   Raster  SumPolygonPixels: the polygon's rows swept, sums accumulated as the runs come.
-//   Mask    the straightforward method: a whole-image 8-bit mask, the pixel set filled into it,
-//           a full scan of mask and pixels.
+//   Mask    the straightforward method, step by step as a whole-image mask does it. For each
+//           computation: a W x H mask of one byte per pixel is created cleared and a buffer of
+//           1,048,576 16-bit values is created uninitialised (on the 4096 x 4096 image, where a
+//           ROI can cover more pixels than that, one of W x H values); the pixel set is filled
+//           into the mask with our own span fill, a row at a time with memset, which is kinder
+//           to this method than any polygon fill of a library; the whole mask is scanned row by row
+//           from the top, each row from the left, and the value of every set pixel is appended
+//           to the buffer; then one pass over the collected values forms the sum in a 32-bit
+//           integer (carried into 64 bits every 32,768 values, so that the 10-million-pixel
+//           case cannot overflow; a 32-bit addition all the same) and adds each square, formed
+//           in 32 bits, to an extended-precision accumulator. Both buffers are released at the
+//           end of the computation.
 //   OpenCV  what one would write with OpenCV: fillPoly and a one-pixel polylines into a
 //           whole-image mask, then meanStdDev with that mask.
 //   Floor   a bare pass over the same pixel set handed over as precomputed runs, with the
@@ -11,10 +21,13 @@
 // pixel count is shown beside ours. The closing table gives the ratios of the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,23 +120,47 @@ bool SameSums(const TPixelSums &A, const TPixelSums &B) {
   return A.Count == B.Count && A.Sum == B.Sum && A.SumSq == B.SumSq;
 }
 
+// The value buffer of one computation holds this many values.
+constexpr size_t kValueBufferSize = 1048576;
+
+// The sum of the collected values is carried from its 32-bit accumulator into 64 bits after
+// this many values, which cannot overflow 32 bits.
+constexpr size_t kMaskSumBlock = 32768;
+
 TPixelSums MaskSums(const std::vector<TPoint> &Points, const TImage &Image) {
-  std::vector<uint8_t> Mask(Image.Pixels.size(), 0);
-  ForEachPolygonSpan(Points.data(), static_cast<int32_t>(Points.size()), Image.Width,
-                     Image.Height, [&](int32_t Y, int32_t X0, int32_t X1) {
-                       uint8_t *Row = Mask.data() + static_cast<size_t>(Y) * Image.Width;
-                       for (int32_t X = X0; X < X1; ++X) Row[X] = 1;
+  const int32_t Width = Image.Width;
+  const size_t PixelCount = Image.Pixels.size();
+  std::unique_ptr<uint8_t[]> Mask(new uint8_t[PixelCount]());
+  std::unique_ptr<int16_t[]> Values(new int16_t[std::max(kValueBufferSize, PixelCount)]);
+  ForEachPolygonSpan(Points.data(), static_cast<int32_t>(Points.size()), Width, Image.Height,
+                     [&Mask, Width](int32_t Y, int32_t X0, int32_t X1) {
+                       std::memset(Mask.get() + static_cast<size_t>(Y) * Width + X0, 1,
+                                   static_cast<size_t>(X1 - X0));
                      });
-  TPixelSums Sums;
-  int64_t SumSq = 0;
-  for (size_t I = 0; I < Mask.size(); ++I) {
-    if (Mask[I] == 0) continue;
-    const int32_t Value = Image.Pixels[I];
-    ++Sums.Count;
-    Sums.Sum += Value;
-    SumSq += Value * Value;
+
+  // Row by row from the top, each row from the left: the order of mask and pixels in memory.
+  const int16_t *Pixels = Image.Pixels.data();
+  size_t Count = 0;
+  for (size_t I = 0; I < PixelCount; ++I) {
+    if (Mask[I] != 0) Values[Count++] = Pixels[I];
   }
-  Sums.SumSq = static_cast<long double>(SumSq);
+
+  int64_t Sum = 0;
+  long double SumSq = 0;
+  for (size_t Start = 0; Start < Count; Start += kMaskSumBlock) {
+    const size_t End = std::min(Count, Start + kMaskSumBlock);
+    int32_t BlockSum = 0;
+    for (size_t I = Start; I < End; ++I) {
+      const int32_t Value = Values[I];
+      BlockSum += Value;
+      SumSq += Value * Value;
+    }
+    Sum += BlockSum;
+  }
+  TPixelSums Sums;
+  Sums.Count = static_cast<int32_t>(Count);
+  Sums.Sum = Sum;
+  Sums.SumSq = SumSq;
   return Sums;
 }
 

@@ -12,6 +12,84 @@ constexpr int32_t kSumBlock = 32768;
 // insertion sort beats any other; a row crossed by very many edges is sorted the general way.
 constexpr size_t kInsertionSortLimit = 24;
 
+// Short edges, at most this many rows down and columns to either side, are looked up rather
+// than walked: nearly all edges of a ROI's outline are that short.
+constexpr int32_t kShortRows = 2;
+constexpr int32_t kShortColumns = 2;
+
+// A chain's block of rows has this many spare rows above and below its visited ones, so that a
+// short edge can write all the rows it may have without asking which it has.
+constexpr int32_t kRowMargin = kShortRows;
+
+// The ends of the empty pen run. Taking the smaller left and the larger right end with it
+// leaves another run as it is, and a column added to both ends leaves it empty.
+constexpr int32_t kNoPen = 1 << 28;
+
+// Added to the left end of a run and taken from its right end, this puts the run so far out,
+// empty runs included, that the smaller of its left end and another run's, and the larger of
+// their right ends, are the other run's: the run drops out. Coordinates within
+// kRasterCoordLimit keep all of it within 32 bits.
+constexpr int32_t kPushAside = 1 << 30;
+static_assert(kRasterCoordLimit + kNoPen < kPushAside - kRasterCoordLimit - 8 &&
+                  kRasterCoordLimit + kNoPen < INT32_MAX - kPushAside,
+              "pen runs pushed aside stay beyond all others and within 32 bits");
+
+// What a short edge from its upper end (0, 0) to its lower end gives the rows it reaches,
+// counted from the upper end's row: the columns where it crosses the rows it crosses, and its
+// pen's pixels in each row, taken from the same walks that trace a long edge.
+struct TShortEdge {
+  int32_t CrossX[kShortRows] = {};
+  TRowRun Pen[kShortRows + 1];
+  TRowRun LowerPen;  // Pen in the lower end's row
+  // What the run gathered in the upper end's row is moved by before it is joined with
+  // LowerPen: 0 for a level edge, whose lower end's row is that row, kPushAside for an edge
+  // that goes down, whose lower end's row begins afresh.
+  int32_t Restart = 0;
+};
+
+// Every short edge, by the direction of its chain (the pen draws an edge of a chain that goes up
+// from its lower end), its rows and its columns.
+struct TShortEdgeTable {
+  TShortEdge Edges[2][kShortRows + 1][2 * kShortColumns + 1];
+
+  TShortEdgeTable();
+};
+
+TShortEdgeTable::TShortEdgeTable() {
+  for (int32_t Direction = 0; Direction < 2; ++Direction) {
+    for (int32_t Dy = 0; Dy <= kShortRows; ++Dy) {
+      for (int32_t Dx = -kShortColumns; Dx <= kShortColumns; ++Dx) {
+        const TPoint Upper{0, 0};
+        const TPoint Lower{Dx, Dy};
+        const bool Up = Direction == 1;
+        TShortEdge &Edge = Edges[Direction][Dy][Dx + kShortColumns];
+        TRasterLineWalk Line;
+        Line.Start(Up ? Lower : Upper, Up ? Upper : Lower, 0);
+        for (int32_t K = 0; K <= kShortRows; ++K) {
+          const TRowRun Run = K <= Dy ? Line.Run(K) : TRowRun{};
+          Edge.Pen[K] = Run.Empty() ? TRowRun{kNoPen, -kNoPen} : Run;
+          if (K < Dy) Line.Step();
+        }
+        Edge.LowerPen = Edge.Pen[Dy];
+        Edge.Restart = Dy == 0 ? 0 : kPushAside;
+        if (Dy > 0) {
+          TFloorWalk Cross(Dx, Dy - 1, Dy, 0, 0);
+          for (int32_t K = 0; K < Dy; ++K) {
+            Edge.CrossX[K] = Cross.Value();
+            Cross.Step();
+          }
+        }
+      }
+    }
+  }
+}
+
+// Built once, on first use, from the walks themselves.
+const TShortEdgeTable &ShortEdges() {
+  static const TShortEdgeTable Table;
+  return Table;
+}
+
 template <typename T, typename TKey>
 void SortRow(T *Items, size_t Count, TKey Key) {
   if (Count > kInsertionSortLimit) {
@@ -27,7 +105,7 @@ void SortRow(T *Items, size_t Count, TKey Key) {
 }
 
 // Makes room for Count entries; the storage only grows, so a sweep allocates only while its
-// rows grow busier.
+// polygons grow.
 template <typename T>
 T *Room(std::vector<T> &Storage, size_t Count) {
   if (Storage.size() < Count) Storage.resize(Count);
@@ -72,14 +150,9 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
   ImageWidth = Width;
   FirstRow = 0;
   LastRow = -1;
-  RowY = -1;
-  NextChain = 0;
   Chains.clear();
-  Pending.clear();
-  RowEnds.clear();
-  Walks.clear();
+  Traced.clear();
   Active.clear();
-  FreeWalks.clear();
   if (Points == nullptr || PointCount <= 0 || Width <= 0 || Height <= 0) return false;
 
   // Points beyond the rasteriser's coordinate limits are limited first; a ROI's points never
@@ -103,46 +176,52 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
 
   FirstRow = std::max(Min.Y, 0);
   LastRow = std::min(Max.Y, Height - 1);
-  RowY = FirstRow - 1;
   // A single point is no polygon: GDI draws nothing for it, and only the last point counts.
-  if (PointCount >= 2) SortChains();
+  if (PointCount >= 2) TraceChains();
   return true;
 }
 
 bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
   // One pass finds the points' box and splits the edges into chains, starting with edge 0 from
   // the first point to the second; the last edge goes from the last point back to the first.
-  // A chain goes one way only, so its top and bottom rows are those of its two ends.
-  Min = Max = Poly[0];
-  // Until a chain is closed, its TopY holds the row of its start.
-  TChain Chain{0, 0, 0, Poly[0].Y, Poly[0].Y};
-  TPoint Previous = Poly[0];
-  auto Close = [&](int32_t EndY) {
-    const int32_t StartY = Chain.TopY;
-    Chain.TopY = std::min(StartY, EndY);
-    Chain.BottomY = std::max(StartY, EndY);
-  };
+  // A chain goes one way only, so its top and bottom rows are those of its two ends. The state
+  // is kept in locals, which stay in registers.
+  const TPoint *Points = Poly;
+  const int32_t Count = PolyCount;
+  int32_t MinX = Points[0].X;
+  int32_t MaxX = MinX;
+  int32_t MinY = Points[0].Y;
+  int32_t MaxY = MinY;
+  int32_t ChainStart = 0;  // the current chain's first edge
+  int32_t ChainDirection = 0;
+  int32_t PreviousY = Points[0].Y;
   auto TakeEdge = [&](int32_t Edge, TPoint P) {
-    Min = TPoint{std::min(Min.X, P.X), std::min(Min.Y, P.Y)};
-    Max = TPoint{std::max(Max.X, P.X), std::max(Max.Y, P.Y)};
+    MinX = std::min(MinX, P.X);
+    MaxX = std::max(MaxX, P.X);
+    MinY = std::min(MinY, P.Y);
+    MaxY = std::max(MaxY, P.Y);
     // A chain takes its direction from its first edge that goes up or down; an edge that goes
     // the other way begins the next chain. Worked out without branches: up, down and level
     // edges alternate unpredictably along an outline.
     const int32_t Direction =
-        static_cast<int32_t>(P.Y > Previous.Y) - static_cast<int32_t>(P.Y < Previous.Y);
-    if (Direction * Chain.Direction < 0) {
-      Close(Previous.Y);
-      Chains.push_back(Chain);
-      Chain = TChain{Edge, 0, Direction, Previous.Y, Previous.Y};
-    } else if (Chain.Direction == 0) {
-      Chain.Direction = Direction;
+        static_cast<int32_t>(P.Y > PreviousY) - static_cast<int32_t>(P.Y < PreviousY);
+    if (Direction * ChainDirection < 0) {
+      const int32_t StartY = Points[ChainStart].Y;
+      Chains.push_back(TChain{ChainStart, Edge - ChainStart, ChainDirection,
+                              std::min(StartY, PreviousY), std::max(StartY, PreviousY)});
+      ChainStart = Edge;
+      ChainDirection = Direction;
     }
-    ++Chain.EdgeCount;
-    Previous = P;
+    // Only the polygon's first chain can have no direction yet: the test is always false
+    // after its first edge that goes up or down.
+    if (ChainDirection == 0) ChainDirection = Direction;
+    PreviousY = P.Y;
   };
-  for (int32_t I = 1; I < PolyCount; ++I) TakeEdge(I - 1, Poly[I]);
-  TakeEdge(PolyCount - 1, Poly[0]);
-  Close(Previous.Y);
+  for (int32_t I = 1; I < Count; ++I) TakeEdge(I - 1, Points[I]);
+  TakeEdge(Count - 1, Points[0]);
+  const int32_t StartY = Points[ChainStart].Y;
+  TChain Chain{ChainStart, Count - ChainStart, ChainDirection, std::min(StartY, PreviousY),
+               std::max(StartY, PreviousY)};
   // The last chain runs on into the first when both go the same way.
   if (!Chains.empty() && Chains.front().Direction == Chain.Direction) {
     Chain.EdgeCount += Chains.front().EdgeCount;
@@ -152,151 +231,271 @@ bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
   } else {
     Chains.push_back(Chain);
   }
-  return Min.X >= -kRasterCoordLimit && Min.Y >= -kRasterCoordLimit &&
-         Max.X <= kRasterCoordLimit && Max.Y <= kRasterCoordLimit;
+  Min = TPoint{MinX, MinY};
+  Max = TPoint{MaxX, MaxY};
+  return MinX >= -kRasterCoordLimit && MinY >= -kRasterCoordLimit && MaxX <= kRasterCoordLimit &&
+         MaxY <= kRasterCoordLimit;
 }
 
-void TPolygonRaster::SortChains() {
-  // A counting sort of the chains that reach the visited rows by their first visited row.
-  RowEnds.assign(static_cast<size_t>(LastRow - FirstRow + 1), 0);
-  auto FirstVisited = [this](const TChain &C) {
-    if (C.BottomY < FirstRow || C.TopY > LastRow) return -1;
-    return std::max(C.TopY, FirstRow) - FirstRow;
-  };
+void TPolygonRaster::TraceChains() {
+  // Each chain that reaches the visited rows gets a block of rows: the visited ones it reaches
+  // and the spare ones about them.
+  int32_t RowTotal = 0;
   for (const TChain &C : Chains) {
-    const int32_t Row = FirstVisited(C);
-    if (Row >= 0) ++RowEnds[static_cast<size_t>(Row)];
+    if (C.BottomY < FirstRow || C.TopY > LastRow) continue;
+    TTracedChain T;
+    T.FirstY = std::max(C.TopY, FirstRow);
+    T.LastY = std::min(C.BottomY, LastRow);
+    T.BottomY = C.BottomY;
+    T.Winding = C.Direction;
+    T.RowBase = RowTotal + kRowMargin - T.FirstY;
+    RowTotal += T.LastY - T.FirstY + 1 + 2 * kRowMargin;
+    Traced.push_back(T);
   }
-  int32_t Total = 0;
-  for (int32_t &Entry : RowEnds) {
-    const int32_t RowCount = Entry;
-    Entry = Total;
-    Total += RowCount;
-  }
-  Pending.resize(static_cast<size_t>(Total));
+  TChainRow *Block = Room(Rows, static_cast<size_t>(RowTotal));
+  size_t Next = 0;
   for (const TChain &C : Chains) {
-    const int32_t Row = FirstVisited(C);
-    if (Row >= 0) Pending[static_cast<size_t>(RowEnds[static_cast<size_t>(Row)]++)] = C;
-  }
-}
-
-void TPolygonRaster::StartChains() {
-  if (RowEnds.empty()) return;
-  const size_t End = static_cast<size_t>(RowEnds[static_cast<size_t>(RowY - FirstRow)]);
-  for (; NextChain < End; ++NextChain) {
-    const TChain &Chain = Pending[NextChain];
-    int32_t Index = 0;
-    if (FreeWalks.empty()) {
-      Index = static_cast<int32_t>(Walks.size());
-      Walks.emplace_back();
-    } else {
-      Index = FreeWalks.back();
-      FreeWalks.pop_back();
-    }
-    TChainWalk &Walk = Walks[static_cast<size_t>(Index)];
-    Walk.Winding = Chain.Direction;
-    Walk.EdgeStep = Chain.Direction < 0 ? -1 : 1;
-    // Taken from top to bottom, a chain that goes up starts at its last edge. The walk stands
-    // one edge before its first, so that NextEdge finds the first edge that reaches this row:
-    // the chain may begin above the image.
-    Walk.Edge = Chain.Direction < 0 ? Chain.FirstEdge + Chain.EdgeCount : Chain.FirstEdge - 1;
-    if (Walk.Edge >= PolyCount) Walk.Edge -= PolyCount;
-    if (Walk.Edge < 0) Walk.Edge += PolyCount;
-    Walk.EdgesLeft = Chain.EdgeCount;
-    if (NextEdge(Walk)) {
-      Active.push_back(Index);
-    } else {
-      FreeWalks.push_back(Index);
-    }
-  }
-}
-
-bool TPolygonRaster::NextEdge(TChainWalk &Walk) const {
-  // Edges of no length have no pixels and are passed over, and so are edges above the row.
-  while (Walk.EdgesLeft > 0) {
-    --Walk.EdgesLeft;
-    Walk.Edge += Walk.EdgeStep;
-    if (Walk.Edge >= PolyCount) Walk.Edge = 0;
-    if (Walk.Edge < 0) Walk.Edge = PolyCount - 1;
-    const TPoint From = Poly[Walk.Edge];
-    const TPoint To = Poly[Walk.Edge + 1 < PolyCount ? Walk.Edge + 1 : 0];
-    if (From == To || std::max(From.Y, To.Y) < RowY) continue;
-    Walk.EdgeBottom = std::max(From.Y, To.Y);
-    Walk.Line.Start(From, To, RowY);
-    if (From.Y != To.Y) {
-      const TPoint Upper = From.Y < To.Y ? From : To;
-      const TPoint Lower = From.Y < To.Y ? To : From;
-      const int32_t Dy = Lower.Y - Upper.Y;
-      // ceil(k dx / dy) is floor((k dx + dy - 1) / dy), k counted from the upper end. An edge
-      // one row high crosses only its upper row, at its upper end.
-      Walk.Crossing = Dy == 1 ? TFloorWalk::Constant(Upper.X)
-                              : TFloorWalk(Lower.X - Upper.X, Dy - 1, Dy, RowY - Upper.Y, Upper.X);
-    }
-    return true;
-  }
-  return false;
-}
-
-inline void TPolygonRaster::CollectRow() {
-  // The row's values are kept in locals: the stores through the run and crossing pointers
-  // could otherwise alias the members and have them reloaded at every step.
-  const int32_t Y = RowY;
-  const size_t ActiveCount = Active.size();
-  const int32_t *Chain = Active.data();
-  TCrossing *Crossing = Room(Crossings, ActiveCount);
-  TRowRun *Line = Room(LineRuns, ActiveCount + 1);
-  size_t CrossingsFound = 0;
-  size_t LinesFound = 0;
-  for (size_t I = 0; I < ActiveCount; ++I) {
-    const int32_t Index = Chain[I];
-    TChainWalk &Walk = Walks[static_cast<size_t>(Index)];
-    TRowRun Run = Walk.Line.Run(Y);
-    // Mostly the chain's edge goes on below the row. Where it ends here, the chain goes on with
-    // its next edges that reach the row, up to the one that goes on below it, or ends. Their
-    // pen pixels in the row join into one run: the pen's path is connected, one pixel to the
-    // next, and never comes back to a row it has left.
-    bool Goes = Y < Walk.EdgeBottom;
-    while (!Goes && NextEdge(Walk)) {
-      const TRowRun Piece = Walk.Line.Run(Y);
-      if (!Piece.Empty()) {
-        Run = Run.Empty() ? Piece
-                          : TRowRun{std::min(Run.X0, Piece.X0), std::max(Run.X1, Piece.X1)};
+    if (C.BottomY < FirstRow || C.TopY > LastRow) continue;
+    const TTracedChain &T = Traced[Next++];
+    // A chain's points are traced where they lie, but for the one chain that runs on from the
+    // last point to the first: its points are copied to lie in a row.
+    const TPoint *Points = Poly + C.FirstEdge;
+    if (C.FirstEdge + C.EdgeCount >= PolyCount) {
+      TPoint *Copy = Room(Wrapped, static_cast<size_t>(C.EdgeCount) + 1);
+      for (int32_t I = 0; I <= C.EdgeCount; ++I) {
+        const int32_t Index = C.FirstEdge + I;
+        Copy[I] = Poly[Index < PolyCount ? Index : Index - PolyCount];
       }
-      Goes = Y < Walk.EdgeBottom;
+      Points = Copy;
     }
-    if (Goes) {
-      // The edge that goes on below the row is the chain's one crossing of it.
-      Crossing[CrossingsFound++] = TCrossing{Walk.Crossing.Value(), Walk.Winding, Index};
-      Walk.Crossing.Step();
-      Walk.Line.Step();
+    TChainRow *ChainBlock = Block + (T.RowBase + T.FirstY - kRowMargin);
+    if (C.Direction < 0) {
+      TraceChain<true>(Points, C.EdgeCount, T, ChainBlock);
     } else {
-      FreeWalks.push_back(Index);
+      TraceChain<false>(Points, C.EdgeCount, T, ChainBlock);
     }
-    if (!Run.Empty()) Line[LinesFound++] = Run;
   }
-  if (Last.Y == Y) Line[LinesFound++] = TRowRun{Last.X, Last.X + 1};
-  CrossingCount = CrossingsFound;
-  LineRunCount = LinesFound;
+  // The sweep takes the chains up as it reaches their first visited rows.
+  std::sort(Traced.begin(), Traced.end(),
+            [](const TTracedChain &A, const TTracedChain &B) { return A.FirstY < B.FirstY; });
 }
 
-inline void TPolygonRaster::FillRow() {
-  const size_t CrossingTotal = CrossingCount;
-  const size_t LineTotal = LineRunCount;
+TPolygonRaster::TPenAt TPolygonRaster::TraceLongEdge(const TPoint *Upper, const TPoint *Lower,
+                                                    bool Up, int32_t FirstY, int32_t LastY,
+                                                    TChainRow *Block, TPenAt At) {
+  const TPoint A = *Upper;
+  const TPoint B = *Lower;
+  int32_t Y = A.Y;
+  if (Y < FirstY - 1) {
+    // The edge begins above the block: it starts in the spare row above the visited ones.
+    At = TPenAt{Block + (kRowMargin - 1), kNoPen, -kNoPen};
+    Y = FirstY - 1;
+  }
+  const int32_t EndY = std::min(B.Y, LastY + 1);
+  TRasterLineWalk Line;
+  Line.Start(Up ? B : A, Up ? A : B, Y);
+  const int32_t Dy = B.Y - A.Y;
+  // ceil(k dx / dy) is floor((k dx + dy - 1) / dy), k counted from the upper end.
+  TFloorWalk Cross = Dy > 0 ? TFloorWalk(B.X - A.X, Dy - 1, Dy, Y - A.Y, A.X) : TFloorWalk();
+  for (;; ++Y) {
+    const TRowRun Run = Line.Run(Y);
+    if (!Run.Empty()) {
+      At.X0 = std::min(At.X0, Run.X0);
+      At.X1 = std::max(At.X1, Run.X1);
+    }
+    if (Y == EndY) return At;
+    *At.Row = TChainRow{Cross.Value(), At.X0, At.X1};
+    At = TPenAt{At.Row + 1, kNoPen, -kNoPen};
+    Cross.Step();
+    Line.Step();
+  }
+}
+
+template <bool Up>
+void TPolygonRaster::TraceChain(const TPoint *Points, int32_t EdgeCount,
+                                const TTracedChain &Visited, TChainRow *Block) {
+  const TShortEdgeTable &Short = ShortEdges();
+  constexpr int32_t Side = Up ? 1 : 0;
+  // Taken from top to bottom: a chain that goes up from its last point back to its first.
+  constexpr int32_t Step = Up ? -1 : 1;
+  const TPoint *A = Up ? Points + EdgeCount : Points;
+  const TPoint *const Bottom = Up ? Points : Points + EdgeCount;
+  const int32_t FirstY = Visited.FirstY;
+  const int32_t LastY = Visited.LastY;
+  // Edges wholly above the visited rows add nothing: a chain that begins above the image
+  // starts with its first edge that reaches them.
+  while (A != Bottom && A[Step].Y < FirstY) A += Step;
+  // Row stands at the upper end's row, where the pen's run gathered so far is PenX0 .. PenX1.
+  const int32_t BlockTop = FirstY - kRowMargin;
+  TChainRow *Row = Block + (A->Y > BlockTop ? A->Y - BlockTop : 0);
+  int32_t PenX0 = kNoPen;
+  int32_t PenX1 = -kNoPen;
+  for (; A != Bottom && A->Y <= LastY; A += Step) {
+    const TPoint Upper = A[0];
+    const TPoint Lower = A[Step];
+    const int32_t Dx = Lower.X - Upper.X;
+    const int32_t Dy = Lower.Y - Upper.Y;
+    if (Dy <= kShortRows && Dx >= -kShortColumns && Dx <= kShortColumns) {
+      const TShortEdge &Edge = Short.Edges[Side][Dy][Dx + kShortColumns];
+      const int32_t X = Upper.X;
+      // The upper end's row is complete once an edge leaves it downwards, and the rows
+      // between the ends are the edge's alone. All are written whatever the edge's height:
+      // a row it does not leave or does not reach is written again later.
+      PenX0 = std::min(PenX0, X + Edge.Pen[0].X0);
+      PenX1 = std::max(PenX1, X + Edge.Pen[0].X1);
+      Row[0] = TChainRow{X + Edge.CrossX[0], PenX0, PenX1};
+      for (int32_t K = 1; K < kShortRows; ++K) {
+        Row[K] = TChainRow{X + Edge.CrossX[K], X + Edge.Pen[K].X0, X + Edge.Pen[K].X1};
+      }
+      // The lower end's row begins with the edge's pixels there; a level edge stays in its row
+      // and its run grows. Worked out with the smaller and the larger of two, which need no
+      // branch, as level and sloping edges follow each other with no pattern.
+      PenX0 = std::min(PenX0 + Edge.Restart, X + Edge.LowerPen.X0);
+      PenX1 = std::max(PenX1 - Edge.Restart, X + Edge.LowerPen.X1);
+      Row += Dy;
+    } else {
+      const TPenAt At = TraceLongEdge(A, A + Step, Up, FirstY, LastY, Block,
+                                      TPenAt{Row, PenX0, PenX1});
+      Row = At.Row;
+      PenX0 = At.X0;
+      PenX1 = At.X1;
+    }
+  }
+  // The chain's last row; its bottom row has no crossing, a row below the visited ones is spare.
+  Row->PenX0 = PenX0;
+  Row->PenX1 = PenX1;
+}
+
+template <typename TEmit>
+void TPolygonRaster::Sweep(TEmit &Emit) {
+  size_t NextChain = 0;
+  int32_t Y = FirstRow;
+  while (Y <= LastRow) {
+    for (; NextChain < Traced.size() && Traced[NextChain].FirstY == Y; ++NextChain) {
+      Active.push_back(static_cast<int32_t>(NextChain));
+    }
+    // Until a chain starts or ends or the last point's row comes, the rows are the active
+    // chains' alone, and each of them crosses every one of them.
+    int32_t End = LastRow + 1;
+    for (const int32_t Index : Active) {
+      End = std::min(End, Traced[static_cast<size_t>(Index)].LastY);
+    }
+    if (NextChain < Traced.size()) End = std::min(End, Traced[NextChain].FirstY);
+    if (Last.Y >= Y) End = std::min(End, Last.Y);
+    if (End > Y && Active.size() == 2) {
+      Y = TwoChainRows(Y, End, Emit);
+    } else if (End > Y && ChainsPairUp()) {
+      Y = PairedRows(Y, End, Emit);
+    } else {
+      MergeRow(Y, Emit);
+      ++Y;
+    }
+  }
+}
+
+template <typename TEmit>
+int32_t TPolygonRaster::TwoChainRows(int32_t Y, int32_t End, TEmit &Emit) {
+  const TChainRow *Row = Rows.data();
+  const int32_t First = Traced[static_cast<size_t>(Active[0])].RowBase;
+  const int32_t Second = Traced[static_cast<size_t>(Active[1])].RowBase;
   const int32_t Width = ImageWidth;
-  TCrossing *Crossing = Crossings.data();
-  TRowRun *Line = LineRuns.data();
-  TRowRun *Out = Room(RowRuns, CrossingTotal + LineTotal + 1);
-  Active.resize(CrossingTotal);
-  int32_t *Chain = Active.data();
+  for (; Y < End; ++Y) {
+    const TChainRow &P = Row[First + Y];
+    const TChainRow &Q = Row[Second + Y];
+    // The two crossings of a row by a closed outline have opposite windings: the stretch
+    // between them is inside. Where each pen run overlaps or touches it, as it does but near
+    // the turns of an outline, the three make one run.
+    const int32_t Left = std::min(P.CrossX, Q.CrossX);
+    const int32_t Right = std::max(P.CrossX, Q.CrossX);
+    if (P.PenX0 <= Right && P.PenX1 >= Left && Q.PenX0 <= Right && Q.PenX1 >= Left) {
+      const int32_t X0 = std::max(std::min(std::min(P.PenX0, Q.PenX0), Left), 0);
+      const int32_t X1 = std::min(std::max(std::max(P.PenX1, Q.PenX1), Right), Width);
+      if (X1 > X0) Emit(Y, X0, X1);
+    } else {
+      MergeRow(Y, Emit);
+    }
+  }
+  return Y;
+}
+
+bool TPolygonRaster::ChainsPairUp() const {
+  if (Active.size() % 2 != 0) return false;
+  int32_t Winding = 0;
+  for (size_t I = 0; I < Active.size(); ++I) {
+    Winding += Traced[static_cast<size_t>(Active[I])].Winding;
+    const bool Inside = Winding != 0;
+    if (Inside != (I % 2 == 0)) return false;
+  }
+  return true;
+}
+
+template <typename TEmit>
+int32_t TPolygonRaster::PairedRows(int32_t Y, int32_t End, TEmit &Emit) {
+  const size_t ChainCount = Active.size();
+  int32_t *Base = Room(ActiveRowBases, ChainCount);
+  for (size_t I = 0; I < ChainCount; ++I) {
+    Base[I] = Traced[static_cast<size_t>(Active[I])].RowBase;
+  }
+  TRowRun *Run = Room(PairRuns, ChainCount / 2);
+  const TChainRow *Row = Rows.data();
+  const int32_t Width = ImageWidth;
+  for (; Y < End; ++Y) {
+    // Each pair's crossings bound a stretch of the interior. Where each of the pair's pen
+    // runs overlaps or touches it, as they do but near the turns of an outline, the three
+    // make one run; and where every such run lies apart from the one before, with a gap
+    // between them, these are the row's runs.
+    bool Apart = true;
+    int32_t PreviousX1 = INT32_MIN;
+    for (size_t K = 0; K < ChainCount; K += 2) {
+      const TChainRow &P = Row[Base[K] + Y];
+      const TChainRow &Q = Row[Base[K + 1] + Y];
+      const int32_t Left = P.CrossX;
+      const int32_t Right = Q.CrossX;
+      const int32_t X0 = std::min(std::min(P.PenX0, Q.PenX0), Left);
+      const int32_t X1 = std::max(std::max(P.PenX1, Q.PenX1), Right);
+      Apart = Apart && Left <= Right && P.PenX0 <= Right && P.PenX1 >= Left &&
+              Q.PenX0 <= Right && Q.PenX1 >= Left && X0 > PreviousX1;
+      Run[K / 2] = TRowRun{X0, X1};
+      PreviousX1 = X1;
+    }
+    if (!Apart) {
+      // The chains' order may change here: the sweep takes its bearings afresh.
+      MergeRow(Y, Emit);
+      return Y + 1;
+    }
+    for (size_t K = 0; K < ChainCount / 2; ++K) {
+      const int32_t X0 = std::max(Run[K].X0, 0);
+      const int32_t X1 = std::min(Run[K].X1, Width);
+      if (X1 > X0) Emit(Y, X0, X1);
+    }
+  }
+  return Y;
+}
+
+template <typename TEmit>
+void TPolygonRaster::MergeRow(int32_t Y, TEmit &Emit) {
+  const size_t ChainCount = Active.size();
+  TCrossing *Crossing = Room(Crossings, ChainCount);
+  TRowRun *Pen = Room(PenRuns, ChainCount + 1);
+  size_t CrossingCount = 0;
+  size_t PenCount = 0;
+  for (size_t I = 0; I < ChainCount; ++I) {
+    const int32_t Index = Active[I];
+    const TTracedChain &Chain = Traced[static_cast<size_t>(Index)];
+    const TChainRow &Row = Rows[static_cast<size_t>(Chain.RowBase + Y)];
+    if (Y < Chain.BottomY) Crossing[CrossingCount++] = TCrossing{Row.CrossX, Chain.Winding, Index};
+    if (Row.PenX0 < Row.PenX1) Pen[PenCount++] = TRowRun{Row.PenX0, Row.PenX1};
+  }
+  if (Last.Y == Y) Pen[PenCount++] = TRowRun{Last.X, Last.X + 1};
   // Between two neighbouring crossings the winding number is that of all crossings up to the
   // left one; the order among crossings at the same column does not matter.
-  SortRow(Crossing, CrossingTotal, [](const TCrossing &C) { return C.X; });
-  SortRow(Line, LineTotal, [](const TRowRun &R) { return R.X0; });
+  SortRow(Crossing, CrossingCount, [](const TCrossing &C) { return C.X; });
+  SortRow(Pen, PenCount, [](const TRowRun &R) { return R.X0; });
 
-  // The interior's runs come in order from the winding sweep and the line runs are sorted, so
+  // The interior's runs come in order from the winding sweep and the pen runs are sorted, so
   // taking from both by left end and joining what overlaps or touches gives the row's pixel
   // set in one pass.
-  size_t RunsMade = 0;
+  const int32_t Width = ImageWidth;
   int32_t MergedX0 = INT32_MIN;
   int32_t MergedX1 = INT32_MIN;
   auto Add = [&](int32_t X0, int32_t X1) {
@@ -306,57 +505,51 @@ inline void TPolygonRaster::FillRow() {
     }
     const int32_t Left = MergedX0 > 0 ? MergedX0 : 0;
     const int32_t Right = MergedX1 < Width ? MergedX1 : Width;
-    if (Right > Left) Out[RunsMade++] = TRowRun{Left, Right};
+    if (Right > Left) Emit(Y, Left, Right);
     MergedX0 = X0;
     MergedX1 = X1;
   };
   size_t Next = 0;
   int32_t Winding = 0;
-  for (size_t I = 0; I < CrossingTotal; ++I) {
-    // The chains go on in the order of their crossings: outlines rarely cross themselves, so
-    // the next row's crossings and runs come in order and the sorts above find nothing to do.
-    Chain[I] = Crossing[I].Walk;
+  for (size_t I = 0; I < CrossingCount; ++I) {
     Winding += Crossing[I].Winding;
     if (Winding == 0) continue;
     const int32_t Start = Crossing[I].X;
     // A winding still open after the last crossing runs to the image's right edge.
-    const int32_t End = I + 1 < CrossingTotal ? Crossing[I + 1].X : Width;
+    const int32_t End = I + 1 < CrossingCount ? Crossing[I + 1].X : Width;
     if (End <= Start) continue;
-    for (; Next < LineTotal && Line[Next].X0 < Start; ++Next) Add(Line[Next].X0, Line[Next].X1);
+    for (; Next < PenCount && Pen[Next].X0 < Start; ++Next) Add(Pen[Next].X0, Pen[Next].X1);
     Add(Start, End);
   }
-  for (; Next < LineTotal; ++Next) Add(Line[Next].X0, Line[Next].X1);
+  for (; Next < PenCount; ++Next) Add(Pen[Next].X0, Pen[Next].X1);
   Add(INT32_MAX, INT32_MAX);
-  RowRunCount = RunsMade;
-}
 
-bool TPolygonRaster::NextRow() {
-  if (RowY >= LastRow) return false;
-  ++RowY;
-  if (NextChain < Pending.size()) StartChains();
-  CollectRow();
-  FillRow();
-  return true;
+  // The chains go on in the order of their crossings, without those that end in this row:
+  // outlines rarely cross themselves, so the next row's crossings come in order and its sorts
+  // find nothing to do.
+  size_t Kept = 0;
+  for (size_t I = 0; I < CrossingCount; ++I) {
+    const int32_t Index = Crossing[I].Chain;
+    if (Traced[static_cast<size_t>(Index)].LastY > Y) Active[Kept++] = Index;
+  }
+  Active.resize(Kept);
 }
 
 void TPolygonRaster::ForEachSpan(const TPoint *Points, int32_t PointCount, int32_t Width,
                                  int32_t Height, const TSpanVisitor &Visit) {
   if (!Begin(Points, PointCount, Width, Height)) return;
-  while (NextRow()) {
-    for (size_t I = 0; I < RowRunCount; ++I) Visit(RowY, RowRuns[I].X0, RowRuns[I].X1);
-  }
+  auto Emit = [&Visit](int32_t Y, int32_t X0, int32_t X1) { Visit(Y, X0, X1); };
+  Sweep(Emit);
 }
 
 TPixelSums TPolygonRaster::Sum(const TPoint *Points, int32_t PointCount, const int16_t *Pixels,
                                int32_t Width, int32_t Height) {
   TPixelAccumulator Sums;
   if (Pixels == nullptr || !Begin(Points, PointCount, Width, Height)) return Sums.Sums();
-  while (NextRow()) {
-    const int16_t *Row = Pixels + static_cast<ptrdiff_t>(RowY) * Width;
-    const TRowRun *Run = RowRuns.data();
-    const size_t Count = RowRunCount;
-    for (size_t I = 0; I < Count; ++I) Sums.AddRun(Row, Run[I].X0, Run[I].X1);
-  }
+  auto Emit = [&Sums, Pixels, Width](int32_t Y, int32_t X0, int32_t X1) {
+    Sums.AddRun(Pixels + static_cast<ptrdiff_t>(Y) * Width, X0, X1);
+  };
+  Sweep(Emit);
   return Sums.Sums();
 }
 

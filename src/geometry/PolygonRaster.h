@@ -10,16 +10,25 @@
 //
 // Only the polygon's bounding box, limited to the image, is visited, one row at a time, and no
 // memory in proportion to the image is used: the working storage grows with the number of
-// points and the rows of the box.
+// points and with the rows of the box its chains (below) cross, a few per row.
 //
-// The sweep works on chains rather than edges: a chain is a run of consecutive edges that all
-// go down, or all go up, horizontal ones included. Across a chain's rows exactly one of its
-// edges crosses each row, with the chain's winding, and its pen pixels in a row join into one
-// run, since the path of the pen is connected and never comes back to a row it left. A ROI's
-// outline has a handful of chains however many points it has, so a row costs a few crossings
-// and runs, and each edge is set up once, with a division or two at most, when its chain
-// reaches it; from then on its crossing and its line pixels follow from row to row by
-// additions alone. Statistics are summed while the rows are swept, without a callback.
+// The work goes by chains rather than edges: a chain is a run of consecutive edges that all go
+// down, or all go up, horizontal ones included. Across a chain's rows exactly one of its edges
+// crosses each row, with the chain's winding, and its pen pixels in a row join into one run,
+// since the path of the pen is connected and never comes back to a row it left. A ROI's outline
+// has a handful of chains however many points it has.
+//
+// Each chain is traced once, edge after edge from its top down, into a block of its rows: the
+// crossing and the pen's run in each. Tracing a chain keeps its whole state in a few locals,
+// and the short edges most of a ROI's outline is made of (at most two rows and two columns) are
+// looked up in a small table of what such an edge gives, with no branch on their shape; longer
+// edges are walked row by row by additions, with no division per row. Then the rows are swept
+// from the top. Between the rows where chains start or end, the same chains cross every row:
+// where two do, as in most rows of a ROI, the row is the stretch between the two crossings
+// joined with the two pen runs, one run found without sorting; where more do, pairing up from
+// the left as the chains of an outline that does not cross itself do, each pair gives its run
+// the same way. Other rows, and rows where runs meet, sort their few crossings and runs and
+// merge them. Statistics are summed while the rows are swept, without a callback.
 #pragma once
 
 #include <cstdint>
@@ -75,72 +84,99 @@ private:
     int32_t TopY = 0;
     int32_t BottomY = 0;
   };
-  // A chain the sweep has reached. Its edges are taken from top to bottom: in polygon order
-  // going down, backwards going up.
-  struct TChainWalk {
-    int32_t Edge = 0;       // the current edge, which reaches the current row
-    int32_t EdgesLeft = 0;  // after it
-    int32_t EdgeStep = 1;   // +1 or -1 through the edges
+  // A chain within the visited rows, traced: its row Y is Rows[RowBase + Y].
+  struct TTracedChain {
+    int32_t FirstY = 0;  // the visited rows it reaches
+    int32_t LastY = 0;
+    int32_t BottomY = 0;  // its lowest row, which it does not cross
     int32_t Winding = 0;
-    int32_t EdgeBottom = 0;  // the current edge's last row
-    TFloorWalk Crossing;     // x1 + ceil((y - y1)(x2 - x1) / (y2 - y1)) in the current row
-    TRasterLineWalk Line;    // the pen's pixels of the current edge in the current row
+    int32_t RowBase = 0;
+  };
+  // What one chain gives one row: where it crosses it (not in its bottom row) and its pen's
+  // pixels there, X0 > X1 when it has none.
+  struct TChainRow {
+    int32_t CrossX = 0;
+    int32_t PenX0 = 0;
+    int32_t PenX1 = 0;
   };
   struct TCrossing {
     int32_t X = 0;
     int32_t Winding = 0;
-    int32_t Walk = 0;  // the chain's place in Walks
+    int32_t Chain = 0;  // its place in Traced
   };
 
-  // Sets up the sweep over the rows of the polygon's box within the image; false when the
-  // polygon covers no pixel of it.
+  // Sets up the sweep over the rows of the polygon's box within the image and traces the
+  // chains; false when the polygon covers no pixel of it.
   bool Begin(const TPoint *Points, int32_t PointCount, int32_t Width, int32_t Height);
-  // The runs of the next row, RowY, into RowRuns: sorted, neither overlapping nor touching,
-  // within the image, possibly none. False once every row has been swept.
-  bool NextRow();
-
   // Finds the points' box and splits the edges between the points into chains. False when a
   // point lies beyond the rasteriser's coordinate limits.
   bool MakeChains(TPoint &Min, TPoint &Max);
-  // Orders the chains that reach the visited rows by first visited row.
-  void SortChains();
-  // Starts the chains whose first visited row is RowY.
-  void StartChains();
-  // Moves the walk to the next edge of its chain that has pixels and reaches RowY, set up at
-  // RowY. False when the chain has none left.
-  bool NextEdge(TChainWalk &Walk) const;
-  // The crossings and line runs of the active chains in RowY; steps each chain to the next row
-  // and drops those that end in RowY.
-  void CollectRow();
-  // The interior's runs from the crossings by the winding rule, merged with the line runs into
-  // RowRuns and limited to the image.
-  void FillRow();
+  // Traces every chain that reaches the visited rows into Rows, and lists them in Traced by
+  // their first visited row.
+  void TraceChains();
+  // Where the tracing of a chain stands: at the row Row, where the pen's run gathered so far
+  // is X0 .. X1.
+  struct TPenAt {
+    TChainRow *Row = nullptr;
+    int32_t X0 = 0;
+    int32_t X1 = 0;
+  };
+  // The rows of one chain, from its top down, into its block of Rows, which starts with the
+  // block's spare rows above the visited ones. Points holds the chain's EdgeCount + 1 points in
+  // polygon order; Up tells a chain that goes up.
+  template <bool Up>
+  static void TraceChain(const TPoint *Points, int32_t EdgeCount, const TTracedChain &Visited,
+                         TChainRow *Block);
+  // The rows of an edge too long to look up, from its upper end down to its lower end, into a
+  // chain's Block as TraceChain takes them: from the upper end's row, where At stands, to the
+  // lower end's row, where the returned place stands with the edge's pen pixels there. Rows
+  // above FirstY - 1 and below LastY + 1 are left out, spare rows standing in for them. The
+  // ends are handed over where they lie, which keeps the copying out of the loop over the
+  // short edges.
+  static TPenAt TraceLongEdge(const TPoint *Upper, const TPoint *Lower, bool Up, int32_t FirstY,
+                              int32_t LastY, TChainRow *Block, TPenAt At);
+
+  // Calls Emit(Y, X0, X1) for the pixel set's runs, row by row from the top, each row's from
+  // the left.
+  template <typename TEmit>
+  void Sweep(TEmit &Emit);
+  // The rows from Y on, up to but not including End, which the two chains in Active cross and
+  // nothing else touches, as most rows of a ROI are; returns End.
+  template <typename TEmit>
+  int32_t TwoChainRows(int32_t Y, int32_t End, TEmit &Emit);
+  // Whether the chains in Active, taken in pairs in their order, enclose the interior between
+  // the two of each pair and leave it outside between the pairs: the windings of an outline
+  // that does not cross itself, in rows that four chains or more cross.
+  bool ChainsPairUp() const;
+  // The rows from Y on, up to but not including End, which the chains in Active cross and
+  // nothing else touches, the chains pairing up. Returns End, or the row after the first one
+  // where the chains change their order or their runs meet, which is merged the general way.
+  template <typename TEmit>
+  int32_t PairedRows(int32_t Y, int32_t End, TEmit &Emit);
+  // Any row: its crossings sorted and filled by the winding rule, merged with the pen's runs
+  // and the last point. Leaves Active in the order of the row's crossings, without the chains
+  // that end in it.
+  template <typename TEmit>
+  void MergeRow(int32_t Y, TEmit &Emit);
 
   int32_t ImageWidth = 0;
   int32_t FirstRow = 0;  // the visited rows of the box
   int32_t LastRow = -1;
-  int32_t RowY = 0;      // the row of RowRuns
   TPoint Last;           // the polygon's last point, a pixel of its own
   const TPoint *Poly = nullptr;  // the points within the coordinate limits
   int32_t PolyCount = 0;
-  size_t NextChain = 0;
   std::vector<TPoint> Limited;   // the points limited, when some lie beyond the limits
   std::vector<TChain> Chains;    // in polygon order
-  std::vector<TChain> Pending;   // the visited ones, by first visited row
-  std::vector<int32_t> RowEnds;  // where each visited row's chains end in Pending
-  // The chains the sweep is in stay in place in Walks while they last; the sweep goes through
-  // them by index, and a finished chain's place is taken by the next chain that starts.
-  std::vector<TChainWalk> Walks;
-  std::vector<int32_t> Active;     // the chains in the sweep, in the order of their crossings
-  std::vector<int32_t> FreeWalks;  // places in Walks to take again
-  // The current row: its crossings, the pen's runs and the last point, and its pixel set.
-  // The vectors only grow; the counts say how much of each the row uses.
+  std::vector<TPoint> Wrapped;   // the points of the chain that runs on past the last point
+  std::vector<TTracedChain> Traced;  // by first visited row
+  std::vector<TChainRow> Rows;       // the traced chains' rows, one block per chain
+  std::vector<int32_t> Active;       // the chains the sweep is in, in the order of their crossings
+  // A row's crossings and pen runs; these and the pairs' storage only grow.
   std::vector<TCrossing> Crossings;
-  std::vector<TRowRun> LineRuns;
-  std::vector<TRowRun> RowRuns;
-  size_t CrossingCount = 0;
-  size_t LineRunCount = 0;
-  size_t RowRunCount = 0;
+  std::vector<TRowRun> PenRuns;
+  // The rows of the chains in Active, and the runs of their pairs in a row.
+  std::vector<int32_t> ActiveRowBases;
+  std::vector<TRowRun> PairRuns;
 };
 
 // The pixel set of the polygon Points[0 .. PointCount - 1] on a Width x Height image, handed to

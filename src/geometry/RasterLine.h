@@ -131,13 +131,13 @@ public:
   int32_t StepRest() const { return StepRemainder; }
   int32_t DivisorValue() const { return Divisor; }
 
+  // The carry is taken without a branch: along a sloping edge it comes and goes with no
+  // pattern a branch predictor could follow.
   void Step() {
-    Quotient += StepQuotient;
     Remainder += StepRemainder;
-    if (Remainder >= Divisor) {
-      Remainder -= Divisor;
-      ++Quotient;
-    }
+    const int32_t Carry = Remainder >= Divisor ? 1 : 0;
+    Quotient += StepQuotient + Carry;
+    Remainder -= Carry != 0 ? Divisor : 0;
   }
 
 private:
@@ -222,20 +222,17 @@ public:
     const int32_t X1 = Right < RightLimit ? Right : RightLimit;
     return TRowRun{X0, X1};
   }
-  // To the next row; never past the lower end's row.
+  // To the next row; never past the lower end's row. The carries are taken without a branch,
+  // as in TFloorWalk::Step.
   void Step() {
-    Left += StepQuotient;
     LeftRest += StepRemainder;
-    if (LeftRest >= Divisor) {
-      LeftRest -= Divisor;
-      ++Left;
-    }
-    Right += StepQuotient;
+    const int32_t LeftCarry = LeftRest >= Divisor ? 1 : 0;
+    Left += StepQuotient + LeftCarry;
+    LeftRest -= LeftCarry != 0 ? Divisor : 0;
     RightRest += StepRemainder;
-    if (RightRest >= Divisor) {
-      RightRest -= Divisor;
-      ++Right;
-    }
+    const int32_t RightCarry = RightRest >= Divisor ? 1 : 0;
+    Right += StepQuotient + RightCarry;
+    RightRest -= RightCarry != 0 ? Divisor : 0;
   }
 
 private:
