@@ -22,6 +22,7 @@
 #include "core/HostHarness.h"
 #include "core/Json.h"
 #include "core/ScriptRunner.h"
+#include "support/PointBox.h"
 
 namespace {
 
@@ -95,21 +96,6 @@ bool SamePoints(const std::vector<TRoiCoord> &A, const std::vector<TRoiCoord> &B
   return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](TRoiCoord P, TRoiCoord Q) {
            return P.X == Q.X && P.Y == Q.Y;
          });
-}
-
-struct TExtent {
-  int32_t MinX = 1 << 30, MinY = 1 << 30, MaxX = -(1 << 30), MaxY = -(1 << 30);
-};
-
-TExtent ExtentOf(const std::vector<TRoiCoord> &Points) {
-  TExtent Box;
-  for (const TRoiCoord &Point : Points) {
-    Box.MinX = std::min(Box.MinX, Point.X);
-    Box.MinY = std::min(Box.MinY, Point.Y);
-    Box.MaxX = std::max(Box.MaxX, Point.X);
-    Box.MaxY = std::max(Box.MaxY, Point.Y);
-  }
-  return Box;
 }
 
 // The colour of pixel X, Y of a 24-bit bottom-up BMP file as "#rrggbb", or "" if unreadable.
@@ -395,7 +381,7 @@ TEST_F(HostScriptsTest, EllipseHandlesResizeAndRotate) {
   EXPECT_EQ(MessagesOf("move 0 - 301 256"), (TStrings{"UM_SETCURSOR -1", "UM_REDRAWPANEL p0"}));
   EXPECT_EQ(MessagesOf("up 0 left - 306 256"), (TStrings{"UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
   // Radius 40 became 45 along x, the left side stayed at 216, the centre moved to (261, 256).
-  const TExtent Resized = ExtentOf(OutlineOf(Entry("coords 0", 0)));
+  const TPointBox Resized = TPointBox::Of(OutlineOf(Entry("coords 0", 0)));
   EXPECT_EQ(Resized.MinX, 216);
   EXPECT_EQ(Resized.MaxX, 306);
   EXPECT_EQ(Resized.MinY, 216);
@@ -410,7 +396,7 @@ TEST_F(HostScriptsTest, EllipseHandlesResizeAndRotate) {
                       "UM_REDRAWPANEL p0", "UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
   const std::vector<TRoiCoord> Turned = OutlineOf(Entry("coords 0", 1));
   ASSERT_FALSE(Turned.empty());
-  const TExtent Box = ExtentOf(Turned);
+  const TPointBox Box = TPointBox::Of(Turned);
   EXPECT_EQ(Box.MinX, 221);
   EXPECT_EQ(Box.MaxX, 301);
   EXPECT_EQ(Box.MinY, 211);

@@ -112,20 +112,13 @@ TEST_P(RoiDrawOnDisplay, LargeEllipseHandlesAreItsImageHandlesOnTheDisplay) {
 
 TEST_P(RoiDrawOnDisplay, LetterStaysOnTheImageWhenTheOutlineTouchesItsTopLeftCorner) {
   objtest::AddEllipse(Image, 20, 20, 0, 0)->Draw();
-  int MinX = kDisp, MinY = kDisp, MaxX = 0, MaxY = 0;
-  for (TPoint Corner : {TPoint{0, 0}, TPoint{127, 0}, TPoint{0, 127}, TPoint{127, 127}}) {
-    const TPoint P = objtest::Shown(*Image, Corner);
-    MinX = std::min(MinX, P.X);
-    MinY = std::min(MinY, P.Y);
-    MaxX = std::max(MaxX, P.X);
-    MaxY = std::max(MaxY, P.Y);
-  }
+  const TPointBox Box = objtest::ShownImageBox(*Image);
   int Inside = 0;
   int Outside = 0;
   for (int Y = 0; Y < kDisp; ++Y) {
     for (int X = 0; X < kDisp; ++X) {
       if (Bitmap.DC.PixelAt(X, Y) != kText) continue;
-      const bool In = X >= MinX && X <= MaxX && Y >= MinY && Y <= MaxY;
+      const bool In = X >= Box.MinX && X <= Box.MaxX && Y >= Box.MinY && Y <= Box.MaxY;
       (In ? Inside : Outside) += 1;
     }
   }

@@ -12,6 +12,7 @@
 #include "objects/MnRoiInfo.h"
 #include "objects/ObjectsFixture.h"
 #include "objects/OvRoiInfo.h"
+#include "support/PointBox.h"
 
 namespace objtest {
 
@@ -39,6 +40,17 @@ inline void ShowOn(TImageRecord &Image, TDisplayCase Case, int16_t DispWidth,
 
 inline TPoint Shown(TImageRecord &Image, TPoint P) {
   return ImgToDisp(P.X, P.Y, GetDispTrans(Image));
+}
+
+// Where the image lies on its display: the box of its four corner pixels as shown.
+inline TPointBox ShownImageBox(TImageRecord &Image) {
+  const int32_t Right = Image.OrgGeom.Width - 1;
+  const int32_t Bottom = Image.OrgGeom.Height - 1;
+  TPointBox Box;
+  for (TPoint Corner : {TPoint{0, 0}, TPoint{Right, 0}, TPoint{0, Bottom}, TPoint{Right, Bottom}}) {
+    Box.Add(Shown(Image, Corner));
+  }
+  return Box;
 }
 
 // A finished ellipse in the image's object list, with its letter.

@@ -86,17 +86,10 @@ TEST_P(Win32RoiDrawOnDisplay, OutlinePixelsLieAtTheMappedPoints) {
 
 TEST_P(Win32RoiDrawOnDisplay, LetterStaysInsideTheImageWhenTheOutlineTouchesItsCorner) {
   objtest::AddEllipse(Image, 20, 20, 0, 0)->Draw();
-  int MinX = kDisp, MinY = kDisp, MaxX = 0, MaxY = 0;
-  for (TPoint Corner : {TPoint{0, 0}, TPoint{127, 0}, TPoint{0, 127}, TPoint{127, 127}}) {
-    const TPoint P = objtest::Shown(*Image, Corner);
-    MinX = std::min(MinX, P.X);
-    MinY = std::min(MinY, P.Y);
-    MaxX = std::max(MaxX, P.X);
-    MaxY = std::max(MaxY, P.Y);
-  }
+  const TPointBox Box = objtest::ShownImageBox(*Image);
   const int All = Bitmap.Count(kText);
   EXPECT_GT(All, 0);
-  EXPECT_EQ(CountIn(kText, MinX, MinY, MaxX + 1, MaxY + 1), All);
+  EXPECT_EQ(CountIn(kText, Box.MinX, Box.MinY, Box.MaxX + 1, Box.MaxY + 1), All);
   EXPECT_EQ(Bitmap.Count(kHostBk), 0) << "the letter has no background";
   EXPECT_EQ(GetBkMode(Bitmap.CanvasDC()), OPAQUE);
 }

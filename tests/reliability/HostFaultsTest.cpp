@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/HostHarness.h"
+#include "support/PointBox.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostMessages.h"
 
@@ -34,13 +35,6 @@ using hostcore::TClickResult;
 using hostcore::CaptionClick;
 using hostcore::ToolButtonClick;
 
-struct TBox {
-  int32_t MinX = INT32_MAX;
-  int32_t MinY = INT32_MAX;
-  int32_t MaxX = INT32_MIN;
-  int32_t MaxY = INT32_MIN;
-};
-
 // The points of the ROIs of an image as the host reads them, ROI by ROI.
 std::vector<std::vector<TRoiCoord>> Outlines(hostcore::THostSession &Host, int32_t ImgNo,
                                              bool InDisplay) {
@@ -54,17 +48,6 @@ std::vector<std::vector<TRoiCoord>> Outlines(hostcore::THostSession &Host, int32
     At += static_cast<size_t>(Count);
   }
   return Rois;
-}
-
-TBox BoxOf(const std::vector<TRoiCoord> &Points) {
-  TBox Box;
-  for (const TRoiCoord &P : Points) {
-    Box.MinX = std::min(Box.MinX, P.X);
-    Box.MinY = std::min(Box.MinY, P.Y);
-    Box.MaxX = std::max(Box.MaxX, P.X);
-    Box.MaxY = std::max(Box.MaxY, P.Y);
-  }
-  return Box;
 }
 
 bool SamePoints(const std::vector<TRoiCoord> &A, const std::vector<TRoiCoord> &B) {
@@ -149,7 +132,7 @@ TEST_P(GeometryFaults, DrawingEditingAndStatisticsWorkAtZoomOne) {
   ASSERT_NE(Roi, nullptr);
   std::vector<std::vector<TRoiCoord>> Rois = Outlines(Harness.Session(), 0, false);
   ASSERT_EQ(Rois.size(), 1u);
-  TBox Box = BoxOf(Rois[0]);
+  TPointBox Box = TPointBox::Of(Rois[0]);
   // Zoom 1 and no pan: the circle lies where it was drawn, in image pixels.
   EXPECT_NEAR((Box.MinX + Box.MaxX) / 2.0, 60, 1);
   EXPECT_NEAR((Box.MinY + Box.MaxY) / 2.0, 60, 1);
@@ -167,7 +150,7 @@ TEST_P(GeometryFaults, DrawingEditingAndStatisticsWorkAtZoomOne) {
 
   // Its outline at 45 degrees, dragged 5 pixels to the right.
   Drag(0, TRoiCoord{67, 53}, TRoiCoord{72, 53});
-  Box = BoxOf(Outlines(Harness.Session(), 0, false)[0]);
+  Box = TPointBox::Of(Outlines(Harness.Session(), 0, false)[0]);
   EXPECT_NEAR((Box.MinX + Box.MaxX) / 2.0, 65, 1);
   EXPECT_NEAR((Box.MinY + Box.MaxY) / 2.0, 60, 1);
   ASSERT_TRUE(Host->Close(false));
@@ -289,7 +272,7 @@ TEST_F(PasteSizes, AnEllipseIntoASmallerImageKeepsItsRadiiAndComesInside) {
   ASSERT_EQ(Large.size(), 1u);
   EXPECT_TRUE(SamePoints(Large[0], Source[0])) << "into a larger image exactly as it was";
   // The centre is limited to the corner; the outline's upper left quarter remains inside.
-  const TBox Box = BoxOf(Small[0]);
+  const TPointBox Box = TPointBox::Of(Small[0]);
   EXPECT_EQ(Box.MaxX, 63);
   EXPECT_EQ(Box.MaxY, 47);
   EXPECT_NEAR(Box.MinX, 63 - 30, 1);
@@ -327,7 +310,7 @@ TEST_F(PasteSizes, AFreehandOutlineLargerThanTheImageIsLimitedToIt) {
   ASSERT_EQ(Large.size(), 1u);
   EXPECT_TRUE(SamePoints(Large[0], Source[0]));
   // A box of 100 x 100 pixels in an image of 64 x 48: moved to the corner and limited to it.
-  const TBox Box = BoxOf(Small[0]);
+  const TPointBox Box = TPointBox::Of(Small[0]);
   EXPECT_EQ(Box.MinX, 0);
   EXPECT_EQ(Box.MinY, 0);
   EXPECT_EQ(Box.MaxX, 63);
