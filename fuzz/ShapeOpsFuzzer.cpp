@@ -222,7 +222,8 @@ private:
         return;
       case 7:
         if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(PickRoi())) {
-          // Thinning closes the outline anew (when it thins anything).
+          // Thinning closes a closed outline anew (when it thins anything); an outline still
+          // being drawn is left as it is, and taking it as closed only stops the long drawings.
           Freehand->DeleteCrowdedVertices();
           Closed_.insert(Freehand);
         }

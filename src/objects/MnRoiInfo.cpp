@@ -224,6 +224,7 @@ void TMnRoiInfo::Assign(const TObject *Source) {
   RubberPoint = Freehand->RubberPoint;
   VertexMode = Freehand->VertexMode;
   KeptOpen = Freehand->KeptOpen;
+  HasMasterShape = Freehand->HasMasterShape;
   std::memcpy(DisplayHandles, Freehand->DisplayHandles, sizeof(DisplayHandles));
 }
 
@@ -271,6 +272,7 @@ void TMnRoiInfo::MakeMasterShape() {
   }
   MasterBox = TRoiBox{PointBox.MinX * kMasterScale, PointBox.MinY * kMasterScale,
                       PointBox.MaxX * kMasterScale, PointBox.MaxY * kMasterScale};
+  HasMasterShape = true;
   ApplyBox();
 }
 
@@ -308,7 +310,7 @@ TPoint TMnRoiInfo::MasterOf(int32_t X, int32_t Y) const {
 }
 
 void TMnRoiInfo::DeleteVertex(int32_t Code) {
-  if (KeptOpen || Code < kCodeDeleteVertex || PointCount <= 3) return;
+  if (!IsClosed() || Code < kCodeDeleteVertex || PointCount <= 3) return;
   const int64_t Index = int64_t{Code} - kCodeDeleteVertex;
   // Only vertices before the closing one can be deleted.
   if (Index > PointCount - 2) return;
@@ -326,7 +328,7 @@ void TMnRoiInfo::DeleteVertex(int32_t Code) {
 
 void TMnRoiInfo::InsertVertex(int32_t X, int32_t Y) {
   const TImageSize Size = RoiImageSize(*this);
-  if (KeptOpen || PointCount >= kFreehandInsertLimit) return;
+  if (!IsClosed() || PointCount >= kFreehandInsertLimit) return;
   if (X < 0 || Y < 0 || X > Size.Width - 1 || Y > Size.Height - 1) return;
   double Best = kLineDistMiss;
   int32_t Edge = -1;
@@ -354,7 +356,7 @@ void TMnRoiInfo::InsertVertex(int32_t X, int32_t Y) {
 
 void TMnRoiInfo::DeleteCrowdedVertices() {
   const int32_t N = PointCount;
-  if (KeptOpen || N <= 4) return;
+  if (!IsClosed() || N <= 4) return;
   int64_t Closest = 999999;
   for (int32_t I = 0; I + 1 < N; ++I) {
     const int64_t D2 = Distance2(Points[I], Points[I + 1]);
@@ -412,8 +414,8 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
     EndEditSnapshot(*this);
     return 0;
   }
-  // Without vertices there is no box to move.
-  if (PointCount == 0) return 0;
+  // Without vertices, or while the outline is still being drawn, there is no box to move.
+  if (PointCount == 0 || !HasBoxes()) return 0;
   const TImageSize Size = RoiImageSize(*this);
   if (Op == kOpSetValue) {
     int64_t Dx = 0;
@@ -444,7 +446,7 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
 }
 
 void TMnRoiInfo::DragVertex(const TMnRoiInfo &Snapshot, int32_t Index, int32_t Dx, int32_t Dy) {
-  if (KeptOpen || Index >= PointCount || Index >= Snapshot.PointCount) return;
+  if (!IsClosed() || Index >= PointCount || Index >= Snapshot.PointCount) return;
   const TImageSize Size = RoiImageSize(*this);
   const TPoint From = Snapshot.Points[Index];
   const TPoint To = {Limit64(int64_t{From.X} + Dx, 0, Size.Width - 1),

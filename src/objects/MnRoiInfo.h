@@ -122,11 +122,15 @@ public:
   // vertex edits all assume the closing vertex, so such an outline is edited as a whole only,
   // by its box, whatever VertexMode says.
   bool KeptOpen = false;
+  // Set once the master shape and the boxes describe the vertices: the outline was closed, or
+  // kept open at the end of its drawing. An outline still being drawn has only its vertices,
+  // and nothing may stretch them into a box it does not have.
+  bool HasMasterShape = false;
 
 private:
-  // Whether the master shape and the boxes describe the vertices: the outline was closed, or
-  // kept open at the end of its drawing. An outline still being drawn has only its vertices.
-  bool HasBoxes() const { return DrawState == kDrawComplete || KeptOpen; }
+  bool HasBoxes() const { return HasMasterShape; }
+  // Whether the outline ends in its closing vertex, as every vertex edit assumes.
+  bool IsClosed() const { return HasMasterShape && !KeptOpen; }
   // The master shape at a hundred times the current vertices, in their bounding box.
   void MakeMasterShape();
   // The vertex mode the mouse and the marks follow: off for an outline kept open.

@@ -313,6 +313,31 @@ TEST_F(Freehand, AnOutlineKeptOpenIsMovedAndResizedByItsBoxAlone) {
   EXPECT_EQ(Closed.PointCount, 4);
 }
 
+// Until it is closed or kept open an outline has no master shape: nothing may stretch its
+// vertices into a box, whatever its drawing state says.
+TEST_F(Freehand, AnOutlineStillBeingDrawnIsNotReshaped) {
+  for (int32_t State : {kDrawDragging, kDrawClicking, kDrawComplete}) {
+    TMnRoiInfo Open{kAnaKindRoi, 0};
+    Open.Image = &*Image;
+    for (TPoint P : {TPoint{0, 79}, TPoint{15, 79}, TPoint{15, 70}}) {
+      Open.AddVertex(P.X, P.Y, TAddVertex::IfNew);
+    }
+    Open.DrawState = State;
+    const std::vector<TPoint> Drawn(Open.Points, Open.Points + Open.PointCount);
+    for (int32_t Code : {1, 3, 4, 9, kCodeMoveVertex}) {
+      Open.EditShape(kBegin, Code, 15, 15, 79, 79);
+      Open.EditShape(kDrag, Code, 40, 15, 95, 79);
+      Open.EditShape(kEnd, Code, 0, 0, 0, 0);
+    }
+    Open.EditShape(kSet, 0, 30, 0, 0, 0);
+    Open.DeleteVertex(kCodeDeleteVertex + 1);
+    Open.InsertVertex(7, 79);
+    Open.DeleteCrowdedVertices();
+    EXPECT_EQ(std::vector<TPoint>(Open.Points, Open.Points + Open.PointCount), Drawn)
+        << "drawing state " << State;
+  }
+}
+
 TEST_F(Freehand, EditsOnAnEmptyRoiDoNothing) {
   Drag(1, TPoint{5, 5}, 3, 3);
   Roi.EditShape(kSet, 0, 30, 0, 0, 0);
