@@ -76,6 +76,17 @@ protected:
     Host->Pump();
   }
 
+  // Starts the next run with no tool and clicks at At on image ImgNo; answers the image's
+  // first ROI, which the click should have selected.
+  TRoiInfo *SelectInNextRun(int32_t ImgNo, TXY At) {
+    EXPECT_TRUE(Host->Open());
+    EXPECT_TRUE(Host->Start());
+    EXPECT_EQ(Click(0), TClickResult::Clicked) << "no tool: the mouse edits";
+    Drag(ImgNo, {At});
+    if (Host->Image(ImgNo).Objects().Count == 0) return nullptr;
+    return static_cast<TRoiInfo *>(Host->Image(ImgNo).Objects().Object(0));
+  }
+
   hostcore::THostHarness Harness{2, 128};
   hostcore::THostHarness &Host = Harness;
   TRoiInfo *Circle = nullptr;
@@ -155,12 +166,9 @@ TEST_F(InterruptedGestures, AnOutlineLeftOpenKeepsItsShapeWhenMovedAndResizedInT
   Host->Pump();
   ASSERT_EQ(Vertices(1), Corners);
 
-  ASSERT_TRUE(Host->Open());
-  ASSERT_TRUE(Host->Start());
-  ASSERT_EQ(Click(0), TClickResult::Clicked) << "no tool: the mouse edits";
-  auto *Open = static_cast<TRoiInfo *>(Host->Image(1).Objects().Object(0));
   // Selecting it by its top edge, away from the handles, and moving it by (5, 5).
-  Drag(1, {{45, 30}});
+  TRoiInfo *Open = SelectInNextRun(1, {45, 30});
+  ASSERT_NE(Open, nullptr);
   ASSERT_TRUE(Open->Selected);
   Drag(1, {{45, 30}, {47, 32}, {50, 35}});
   std::vector<TXY> Moved;
@@ -190,11 +198,8 @@ TEST_F(InterruptedGestures, AnEllipseLeftUnfinishedIsResizedByItsHandlesInTheNex
   const std::vector<TXY> Drawn = Vertices(1);
   ASSERT_FALSE(Drawn.empty());
 
-  ASSERT_TRUE(Host->Open());
-  ASSERT_TRUE(Host->Start());
-  ASSERT_EQ(Click(0), TClickResult::Clicked) << "no tool: the mouse edits";
-  auto *Kept = static_cast<TRoiInfo *>(Host->Image(1).Objects().Object(0));
-  Drag(1, {{78, 50}});
+  TRoiInfo *Kept = SelectInNextRun(1, {78, 50});
+  ASSERT_NE(Kept, nullptr);
   ASSERT_TRUE(Kept->Selected);
   Drag(1, {{84, 64}, {90, 64}, {94, 64}});
   const auto LeftMost = [](const std::vector<TXY> &Points) {
