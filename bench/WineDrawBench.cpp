@@ -12,70 +12,22 @@
 
 #include "BenchHost.h"
 #include "DrawCases.h"
+#include "support/GdiBitmap.h"
 #include "tamrivel/HostContract.h"
 
 namespace {
 
-class TDibDisplay final : public THostBitmap {
-public:
-  TDibDisplay(int Width, int Height) {
-    DC = CreateCompatibleDC(nullptr);
-    BITMAPINFO Info = {};
-    Info.bmiHeader.biSize = sizeof(Info.bmiHeader);
-    Info.bmiHeader.biWidth = Width;
-    Info.bmiHeader.biHeight = -Height;  // top-down rows, as the image's
-    Info.bmiHeader.biPlanes = 1;
-    Info.bmiHeader.biBitCount = 32;
-    Info.bmiHeader.biCompression = BI_RGB;
-    void *Bits = nullptr;
-    Section = CreateDIBSection(DC, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
-    Pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
-    Brush = CreateSolidBrush(RGB(0, 0, 0));
-    Font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック");
-    if (!Ready()) return;
-    OldBitmap = SelectObject(DC, Section);
-    OldPen = SelectObject(DC, Pen);
-    OldBrush = SelectObject(DC, Brush);
-    OldFont = SelectObject(DC, Font);
-    SetTextColor(DC, RGB(255, 255, 0));
-    SetBkColor(DC, RGB(0, 0, 0));
-  }
-  ~TDibDisplay() override {
-    if (DC != nullptr && OldBitmap != nullptr) {
-      SelectObject(DC, OldFont);
-      SelectObject(DC, OldBrush);
-      SelectObject(DC, OldPen);
-      SelectObject(DC, OldBitmap);
-    }
-    if (Font != nullptr) DeleteObject(Font);
-    if (Brush != nullptr) DeleteObject(Brush);
-    if (Pen != nullptr) DeleteObject(Pen);
-    if (Section != nullptr) DeleteObject(Section);
-    if (DC != nullptr) DeleteDC(DC);
-  }
-  TDibDisplay(const TDibDisplay &) = delete;
-  TDibDisplay &operator=(const TDibDisplay &) = delete;
-
-  HDC CanvasDC() override { return DC; }
-  const char *ClassName() const override { return "TDibDisplay"; }
-  bool Ready() const {
-    return DC != nullptr && Section != nullptr && Pen != nullptr && Brush != nullptr &&
-           Font != nullptr;
-  }
-
-private:
-  HDC DC = nullptr;
-  HBITMAP Section = nullptr;
-  HPEN Pen = nullptr;
-  HBRUSH Brush = nullptr;
-  HFONT Font = nullptr;
-  HGDIOBJ OldBitmap = nullptr;
-  HGDIOBJ OldPen = nullptr;
-  HGDIOBJ OldBrush = nullptr;
-  HGDIOBJ OldFont = nullptr;
-};
+// The display as the host prepares it: red pen, black brush, yellow text on black, the UI
+// font.
+objtest::TGdiBitmap::TStyle DisplayStyle() {
+  objtest::TGdiBitmap::TStyle Style;
+  Style.Pen = RGB(255, 0, 0);
+  Style.Brush = RGB(0, 0, 0);
+  Style.Text = RGB(255, 255, 0);
+  Style.Background = RGB(0, 0, 0);
+  Style.FontFace = L"ＭＳ Ｐゴシック";
+  return Style;
+}
 
 double Seconds() {
   LARGE_INTEGER Count;
@@ -97,7 +49,7 @@ double TimeDraws(const bench::TDrawCase &Case, int32_t Draws) {
 
 int main() {
   bench::TBenchImage Image(512);
-  TDibDisplay Display(512, 512);
+  objtest::TGdiBitmap Display(512, 512, DisplayStyle());
   if (!Display.Ready()) {
     std::printf("wine_draw_bench: the DIB section or its GDI objects could not be made\n");
     return 1;

@@ -102,7 +102,7 @@ void TMnRoiInfo::DrawShape(const TRoiDisplay &Display) {
   }
   // Handles and marks need the box, which an outline still being drawn does not have yet; the
   // letter belongs to a closed outline only.
-  if (!HasBoxes()) return;
+  if (!HasMasterShape) return;
   UpdateDisplayHandles(Display.Trans);
   if (DrawState == kDrawComplete) {
     DrawRoiLetter(Canvas, Display.Trans, Shown, Count, GetLetter(*this));
@@ -259,7 +259,7 @@ void TMnRoiInfo::CloseOutline() {
 }
 
 void TMnRoiInfo::KeepOpen() {
-  if (PointCount == 0 || HasBoxes()) return;
+  if (PointCount == 0 || HasMasterShape) return;
   SetRubberPoint(kNotSet, kNotSet);
   MakeMasterShape();
   KeptOpen = true;
@@ -415,7 +415,7 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
     return 0;
   }
   // Without vertices, or while the outline is still being drawn, there is no box to move.
-  if (PointCount == 0 || !HasBoxes()) return 0;
+  if (PointCount == 0 || !HasMasterShape) return 0;
   const TImageSize Size = RoiImageSize(*this);
   if (Op == kOpSetValue) {
     int64_t Dx = 0;

@@ -128,7 +128,6 @@ public:
   bool HasMasterShape = false;
 
 private:
-  bool HasBoxes() const { return HasMasterShape; }
   // Whether the outline ends in its closing vertex, as every vertex edit assumes.
   bool IsClosed() const { return HasMasterShape && !KeptOpen; }
   // The master shape at a hundred times the current vertices, in their bounding box.

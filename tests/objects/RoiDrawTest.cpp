@@ -58,13 +58,7 @@ protected:
   }
   // How many of the 24 pixels of a square mark centred on P are drawn.
   int SquarePixels(TPoint P) const {
-    int N = 0;
-    for (int D = -3; D <= 3; ++D) {
-      for (TPoint Q : {TPoint{P.X + D, P.Y - 3}, TPoint{P.X + D, P.Y + 3}}) N += IsPen(Q);
-      if (D == -3 || D == 3) continue;
-      for (TPoint Q : {TPoint{P.X - 3, P.Y + D}, TPoint{P.X + 3, P.Y + D}}) N += IsPen(Q);
-    }
-    return N;
+    return objtest::SquareMarkPixels(P, [this](TPoint Q) { return IsPen(Q); });
   }
   bool CircleAt(TPoint P) const {
     return IsPen({P.X - 3, P.Y}) && IsPen({P.X + 3, P.Y}) && IsPen({P.X, P.Y - 3}) &&

@@ -53,6 +53,18 @@ inline TPointBox ShownImageBox(TImageRecord &Image) {
   return Box;
 }
 
+// How many of the 24 pixels of a square mark centred on P are drawn, by IsPen(TPoint).
+template <typename TIsPen>
+int SquareMarkPixels(TPoint P, TIsPen IsPen) {
+  int N = 0;
+  for (int D = -3; D <= 3; ++D) {
+    for (TPoint Q : {TPoint{P.X + D, P.Y - 3}, TPoint{P.X + D, P.Y + 3}}) N += IsPen(Q) ? 1 : 0;
+    if (D == -3 || D == 3) continue;
+    for (TPoint Q : {TPoint{P.X - 3, P.Y + D}, TPoint{P.X + 3, P.Y + D}}) N += IsPen(Q) ? 1 : 0;
+  }
+  return N;
+}
+
 // A finished ellipse in the image's object list, with its letter.
 inline TOvRoiInfo *AddEllipse(TTestImage &Image, int32_t RadiusX, int32_t RadiusY,
                               int32_t CenterX, int32_t CenterY, int32_t Angle = 0) {

@@ -33,13 +33,7 @@ protected:
 
   bool IsPen(TPoint P) const { return Bitmap.At(P.X, P.Y) == kPen; }
   int SquarePixels(TPoint P) const {
-    int N = 0;
-    for (int D = -3; D <= 3; ++D) {
-      for (TPoint Q : {TPoint{P.X + D, P.Y - 3}, TPoint{P.X + D, P.Y + 3}}) N += IsPen(Q);
-      if (D == -3 || D == 3) continue;
-      for (TPoint Q : {TPoint{P.X - 3, P.Y + D}, TPoint{P.X + 3, P.Y + D}}) N += IsPen(Q);
-    }
-    return N;
+    return objtest::SquareMarkPixels(P, [this](TPoint Q) { return IsPen(Q); });
   }
   // Colour pixels inside the box from (Left, Top) to (Right, Bottom), edges excluded.
   int CountIn(COLORREF Color, int Left, int Top, int Right, int Bottom) const {

@@ -20,6 +20,9 @@ public:
     COLORREF Brush = RGB(0, 0, 255);
     COLORREF Text = RGB(0, 255, 0);
     COLORREF Background = RGB(255, 255, 0);
+    // A 12-pixel font of this face in the Japanese character set, as the host's display
+    // uses; null for the stock GUI font.
+    const wchar_t *FontFace = nullptr;
   };
 
   TGdiBitmap(int Width, int Height, TStyle Style) : Width_(Width), Height_(Height) {
@@ -36,10 +39,15 @@ public:
     Bits_ = static_cast<uint32_t *>(Pixels);
     Pen_ = CreatePen(PS_SOLID, 1, Style.Pen);
     Brush_ = CreateSolidBrush(Style.Brush);
+    if (Style.FontFace != nullptr) {
+      Font_ = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                          DEFAULT_PITCH | FF_DONTCARE, Style.FontFace);
+    }
     OldBitmap_ = SelectObject(DC_, Section_);
     OldPen_ = SelectObject(DC_, Pen_);
     OldBrush_ = SelectObject(DC_, Brush_);
-    OldFont_ = SelectObject(DC_, GetStockObject(DEFAULT_GUI_FONT));
+    OldFont_ = SelectObject(DC_, Font_ != nullptr ? Font_ : GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(DC_, Style.Text);
     SetBkColor(DC_, Style.Background);
     SetBkMode(DC_, OPAQUE);
@@ -50,6 +58,7 @@ public:
     SelectObject(DC_, OldBrush_);
     SelectObject(DC_, OldPen_);
     SelectObject(DC_, OldBitmap_);
+    if (Font_ != nullptr) DeleteObject(Font_);
     DeleteObject(Brush_);
     DeleteObject(Pen_);
     DeleteObject(Section_);
@@ -94,6 +103,7 @@ private:
   uint32_t *Bits_ = nullptr;
   HPEN Pen_ = nullptr;
   HBRUSH Brush_ = nullptr;
+  HFONT Font_ = nullptr;
   HGDIOBJ OldBitmap_ = nullptr;
   HGDIOBJ OldPen_ = nullptr;
   HGDIOBJ OldBrush_ = nullptr;
