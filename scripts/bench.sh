@@ -34,7 +34,7 @@ if [ "$which" = all ] || [ "$which" = wine ]; then
   cmake --build "$win32_dir" -j "$jobs" --target wine_draw_bench
   # shellcheck source=scripts/wine-env.sh
   . scripts/wine-env.sh
-  wine_env_start "$PWD/$win32_dir"
+  wine_env_start "$(cd "$win32_dir" && pwd)"
   echo "== wine_draw_bench"
   wine "$win32_dir/bin/wine_draw_bench.exe" | tr -d '\r'
   wine_env_stop

@@ -6,6 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 which=${1:-all}
+case $which in
+  all | linux32 | win32) ;;
+  *)
+    echo "usage: scripts/test.sh [linux32|win32]" >&2
+    exit 2
+    ;;
+esac
 
 if [ -z "${TAMRIVEL_SKIP_SETUP:-}" ]; then
   bash scripts/setup.sh

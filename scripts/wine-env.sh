@@ -15,15 +15,27 @@ wine_env_start() {
   unset WINEARCH
 
   if [ -z "${TAMRIVEL_KEEP_DISPLAY:-}" ] || [ -z "${DISPLAY:-}" ]; then
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display number itself and writes it once it accepts connections, so
+    # two runs started at the same moment never take the same one.
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     WINE_ENV_XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 1 50); do
-      [ -e "/tmp/.X11-unix/X$n" ] && break
+    local n=
+    for _ in $(seq 1 100); do
+      n=$(tr -dc 0-9 <"$number_file")
+      [ -n "$n" ] && break
+      kill -0 "$WINE_ENV_XVFB_PID" 2>/dev/null || break
       sleep 0.1
     done
+    rm -f "$number_file"
+    if [ -z "$n" ]; then
+      echo "wine-env: Xvfb did not start" >&2
+      kill "$WINE_ENV_XVFB_PID" >/dev/null 2>&1 || true
+      WINE_ENV_XVFB_PID=
+      return 1
+    fi
+    export DISPLAY=":$n"
   fi
   trap wine_env_stop EXIT
 
