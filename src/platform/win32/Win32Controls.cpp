@@ -132,11 +132,27 @@ std::wstring WindowText(HWND Wnd) {
   return Text;
 }
 
+// Loads a system library from the system directory and nowhere else. A bare name would also
+// find a file of that name beside the host's program or in the current directory (a study
+// folder the user opened), and run it inside the host. Systems that predate the search flag
+// refuse it; they are given the library's full path in the system directory instead.
+HMODULE LoadSystemLibrary(const wchar_t *Name) {
+  HMODULE Module = LoadLibraryExW(Name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (Module != nullptr || GetLastError() != ERROR_INVALID_PARAMETER) return Module;
+  wchar_t Directory[MAX_PATH];
+  const UINT Length = GetSystemDirectoryW(Directory, MAX_PATH);
+  if (Length == 0 || Length >= MAX_PATH) return nullptr;
+  std::wstring Path(Directory, Length);
+  Path += L'\\';
+  Path += Name;
+  return LoadLibraryExW(Path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
 // The tooltip control lives in comctl32, which is not linked: the library imports only the
 // system's core DLLs, and loads it the first time a hint is needed.
 bool TooltipsAvailable() {
   static const bool Available = [] {
-    HMODULE Module = LoadLibraryW(L"comctl32.dll");
+    HMODULE Module = LoadSystemLibrary(L"comctl32.dll");
     if (Module == nullptr) return false;
     using TInit = BOOL(WINAPI *)(const INITCOMMONCONTROLSEX *);
     auto Init = reinterpret_cast<TInit>(
@@ -167,7 +183,7 @@ HWND TooltipsOf(HWND Form) {
 void SetImeOff(HWND Wnd, bool Off) {
   using TAssociate = BOOL(WINAPI *)(HWND, HANDLE, DWORD);
   static const TAssociate Associate = [] {
-    HMODULE Module = LoadLibraryW(L"imm32.dll");
+    HMODULE Module = LoadSystemLibrary(L"imm32.dll");
     if (Module == nullptr) return TAssociate{nullptr};
     return reinterpret_cast<TAssociate>(
         reinterpret_cast<void *>(GetProcAddress(Module, "ImmAssociateContextEx")));
