@@ -263,11 +263,11 @@ TEST_F(Statistics, ACopyWhollyOutsideASmallerImageHasNoPixels) {
   Ellipse->MakeLabelText();
   EXPECT_EQ(LineOf(*Ellipse, 1), " MN=+0.0");
   EXPECT_EQ(LineOf(*Ellipse, 3), " #P=0");
-  // An image without pixels keeps the last results.
+  // An image without pixels covers none: the last results do not stay.
   Source.PixelCount = 5;
   Large->Pixels = nullptr;
   Source.CalcStatistics();
-  EXPECT_EQ(Source.PixelCount, 5);
+  EXPECT_EQ(Source.PixelCount, 0);
 }
 
 }  // namespace
