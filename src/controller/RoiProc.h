@@ -62,6 +62,9 @@ public:
   // gone ends as a lost release does, and the other ROIs it carried drop their snapshots.
   // Answers whether anything ended.
   bool CheckHeldRois();
+  // The same at the start of a host event, and the settings window shows nothing of a ROI
+  // that is gone.
+  void CheckHostChanges();
   // The display point (X, Y) of image ImgNo in image pixels.
   TPoint ToImage(int32_t ImgNo, int32_t X, int32_t Y) const;
   // Clears Selected of every ROI of every image; true when any was selected.

@@ -8,7 +8,7 @@
 
 bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
   (void)Shift;
-  if (CheckHeldRois() && RoiForm != nullptr) RoiForm->DispRoiInfo();
+  CheckHostChanges();
   if (PasteMode == 1 || DragState != 0 || EditImgNo != -1 || Key != kVkDelete) return true;
   for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
     TImageRecord *Image = ImageAt(ImgNo);
@@ -25,7 +25,7 @@ bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
 }
 
 bool TRoiProc::DblClick() {
-  if (CheckHeldRois() && RoiForm != nullptr) RoiForm->DispRoiInfo();
+  CheckHostChanges();
   if (PasteMode == 1 || ToolMode != kToolFreehand || EditImgNo < 0 || EditObjNo < 0) return true;
   auto *Roi = dynamic_cast<TMnRoiInfo *>(DrawnRoi());
   if (Roi == nullptr) return true;

@@ -83,8 +83,18 @@ bool TRoiProc::ClearSelection() {
   return Cleared;
 }
 
+void TRoiProc::CheckHostChanges() {
+  const bool Ended = CheckHeldRois();
+  if (RoiForm == nullptr) return;
+  if (Ended) {
+    RoiForm->DispRoiInfo();
+  } else {
+    RoiForm->CheckShownRoi();
+  }
+}
+
 bool TRoiProc::CheckEvent(int32_t ImgNo) {
-  if (CheckHeldRois() && RoiForm != nullptr) RoiForm->DispRoiInfo();
+  CheckHostChanges();
   return ImageAt(ImgNo) != nullptr;
 }
 

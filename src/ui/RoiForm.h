@@ -44,6 +44,8 @@ public:
   // Paste support for the paste window: one copy of the shown ROI into image ImgNo, and the end
   // of a paste when the paste window goes.
   void PasteRoi(int32_t ImgNo);
+  // Refreshes the window when the host has deleted the ROI it shows.
+  void CheckShownRoi() { ShownRoi(TRefresh::Yes); }
   void EndPaste();
 
   // The window is being activated: a number typed but not applied is dropped, and the window
