@@ -20,6 +20,7 @@
 #include "platform/Forms.h"
 #include "platform/Image.h"
 #include "platform/win32/Glyphs.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Module.h"
@@ -130,22 +131,6 @@ std::wstring WindowText(HWND Wnd) {
   const int Copied = GetWindowTextW(Wnd, Text.data(), Length + 1);
   Text.resize(static_cast<size_t>(std::max(Copied, 0)));
   return Text;
-}
-
-// Loads a system library from the system directory and nowhere else. A bare name would also
-// find a file of that name beside the host's program or in the current directory (a study
-// folder the user opened), and run it inside the host. Systems that predate the search flag
-// refuse it; they are given the library's full path in the system directory instead.
-HMODULE LoadSystemLibrary(const wchar_t *Name) {
-  HMODULE Module = LoadLibraryExW(Name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (Module != nullptr || GetLastError() != ERROR_INVALID_PARAMETER) return Module;
-  wchar_t Directory[MAX_PATH];
-  const UINT Length = GetSystemDirectoryW(Directory, MAX_PATH);
-  if (Length == 0 || Length >= MAX_PATH) return nullptr;
-  std::wstring Path(Directory, Length);
-  Path += L'\\';
-  Path += Name;
-  return LoadLibraryExW(Path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 // The tooltip control lives in comctl32, which is not linked: the library imports only the
