@@ -376,7 +376,9 @@ private:
     switch (In_.ConsumeIntegralInRange<int>(0, 2)) {
       case 0: Record.Pixels = nullptr; break;
       case 1: Record.OrgGeom.Width = 0; break;
-      default: Record.OrgGeom.Height = static_cast<int16_t>(-In_.ConsumeIntegralInRange<int>(1, 300)); break;
+      default:
+        Record.OrgGeom.Height = static_cast<int16_t>(-In_.ConsumeIntegralInRange<int>(1, 300));
+        break;
     }
     Roi->RecalcRequest = kRecalcAll;
     Roi->Draw();

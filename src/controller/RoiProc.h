@@ -56,7 +56,9 @@ public:
   // Makes the ROI at object index ObjNo of image ImgNo the one being drawn.
   void HoldDrawn(int32_t ImgNo, int32_t ObjNo);
   // The ROI being drawn, or null when nothing is being drawn.
-  TRoiInfo *DrawnRoi() { return EditImgNo == -1 ? nullptr : HeldRoi(EditImgNo, EditObjNo, EditRoi); }
+  TRoiInfo *DrawnRoi() {
+    return EditImgNo == -1 ? nullptr : HeldRoi(EditImgNo, EditObjNo, EditRoi);
+  }
   // The host may have deleted the ROI being drawn or the ROI a drag holds since the last call.
   // A drawing whose ROI is gone ends and the host gets its operations back; a drag whose ROI is
   // gone ends as a lost release does, and the other ROIs it carried drop their snapshots.
