@@ -1,5 +1,6 @@
 #include "stress/StressDriver.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -492,8 +493,9 @@ std::string TStressDriver::DeleteHeldOrAnyObject() {
   std::vector<const void *> Held;
   if (RoiForm != nullptr) Held.insert(Held.end(), {RoiForm->CurRoi, RoiForm->PasteSource});
   if (RoiProc != nullptr) Held.insert(Held.end(), {RoiProc->EditRoi, RoiProc->HitRoi});
+  Held.erase(std::remove(Held.begin(), Held.end(), nullptr), Held.end());
   const void *Wanted = nullptr;
-  if (!Held.empty() && Random_.Chance(60)) {
+  if (!Held.empty() && Random_.Chance(75)) {
     Wanted = Held[static_cast<size_t>(Random_.Below(static_cast<int32_t>(Held.size())))];
   }
   for (int32_t ImgNo = 0; Wanted != nullptr && ImgNo < Host_.ImageCount(); ++ImgNo) {
@@ -534,7 +536,7 @@ std::string TStressDriver::HostileChange() {
     case 7: {
       const auto Fault = static_cast<TRecordFault>(Random_.Below(3));
       Host_.RepaintWithFault(ImgNo, Fault);
-      return "host repaints" + Image + " with record fault " +
+      return "host repaints image " + std::to_string(ImgNo) + " with record fault " +
              std::to_string(static_cast<int>(Fault));
     }
     case 8:
