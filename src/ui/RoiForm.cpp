@@ -640,7 +640,10 @@ void TRoiForm::BkStsCheckBoxClick() {
 }
 
 void TRoiForm::PasteButtonClick() {
+  // The button was pressed for a ROI the host has deleted since: there is nothing to paste,
+  // and the window now shows what is selected.
   PasteSource = ShownRoi(TRefresh::Yes);
+  if (PasteSource == nullptr) return;
   PasteImgNo = CurImgNo;
   Controller_.PasteMode = 1;
   SetEnabled(false);

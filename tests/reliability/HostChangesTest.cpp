@@ -227,6 +227,11 @@ const TShownRoiAction kShownRoiActions[] = {
        F.DeleteBtn.SetFocus();
      }},
     {"JumpButton", false, [](TRoiForm &F) { F.JumpBtn.Click(); }},
+    {"PasteButton", false,
+     [](TRoiForm &F) {
+       F.OvPasteButton.Click();
+       EXPECT_EQ(PasteForm, nullptr) << "no paste window for a ROI that is gone";
+     }},
     {"EnterInThePositionEdit", true,
      [](TRoiForm &F) {
        TypeInto(F.MnRoiPosXEdit, "5");
