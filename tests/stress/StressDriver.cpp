@@ -466,10 +466,6 @@ std::string TStressDriver::HostChange() {
   return "host changes the view" + Image;
 }
 
-}  // namespace stress
-
-namespace stress {
-
 int32_t TStressDriver::ShownImage(int32_t Panel) const {
   const int32_t ImgNo = Host_.PanelImage(Panel);
   return ImgNo < Host_.ImageCount() ? ImgNo : -1;
