@@ -1,6 +1,8 @@
 // Arbitrary sequences of the ROIs' shape operations on two images of arbitrary sizes and views:
 // making, drawing, closing, editing, dragging, copying between the images, drawing on the
-// display bitmap, hit testing, the coordinate export and removal. After every operation each
+// display bitmap, hit testing, the coordinate export and removal, and among them what the host
+// and other plug-ins do to the same lists: deleting any entry, adding objects of their own, and
+// a repaint while the image record has no pixels or no size. After every operation each
 // ROI must keep its shape within its arrays and, unless it is a copy from the other image that
 // has not been re-shaped since, inside its image; the images' combined-object counts must
 // follow their lists. The sanitizers catch everything else.
@@ -321,9 +323,70 @@ private:
         return;
       }
       default:
-        Orphan();
-        return;
+        // The last operation is one of those that re-shape no ROI of the run: a ROI without an
+        // image, and what the host does to the lists and records between the plug-in's calls.
+        switch (In_.ConsumeIntegralInRange<int>(0, 3)) {
+          case 0: Orphan(); return;
+          case 1: HostDelete(); return;
+          case 2: HostAdd(); return;
+          default: DrawOnEmptyRecord(); return;
+        }
     }
+  }
+
+  // The host, or the plug-in that made the object, deletes any entry of a list; a combined
+  // object's maker keeps the image's combined numbering and count in order, as this library
+  // does for its own.
+  void HostDelete() {
+    TFuzzImage &Image = *Images_[ImageIndex()];
+    const int32_t Count = Image.Objects.Count;
+    if (Count == 0) return;
+    const int32_t Index = In_.ConsumeIntegralInRange<int32_t>(0, Count - 1);
+    const bool Combined = IsCombiObject(Image.Objects.At(Index));
+    Image.Objects.Delete(Index);
+    if (!Combined) return;
+    RenumberCombi(Image.Record.get());
+    --Image.Record->CombiCount;
+  }
+
+  // Another plug-in adds a combined object (a distance, with its letter), or the host an object
+  // that is no combined object.
+  void HostAdd() {
+    TFuzzImage &Image = *Images_[ImageIndex()];
+    if (In_.ConsumeBool()) {
+      auto *Distance = new objtest::TForeignObject("TDist2Info", kAnaKindDist);
+      Distance->Image = Image.Record.get();
+      AddToImage(*Distance, true);
+      return;
+    }
+    auto *Text = new objtest::TForeignObject("TTextInfo", 3);
+    Text->Image = Image.Record.get();
+    Image.Objects.Add(Text);
+  }
+
+  // A repaint while the ROI's image record has no pixels, no width or a negative height: no
+  // pixels, so statistics of none, and the record is whole again afterwards.
+  void DrawOnEmptyRecord() {
+    TRoiInfo *Roi = PickRoi();
+    if (Roi == nullptr) return;
+    TImageRecord &Record = *Roi->Image;
+    int16_t *const Pixels = Record.Pixels;
+    const int16_t Width = Record.OrgGeom.Width;
+    const int16_t Height = Record.OrgGeom.Height;
+    switch (In_.ConsumeIntegralInRange<int>(0, 2)) {
+      case 0: Record.Pixels = nullptr; break;
+      case 1: Record.OrgGeom.Width = 0; break;
+      default:
+        Record.OrgGeom.Height = static_cast<int16_t>(-In_.ConsumeIntegralInRange<int>(1, 300));
+        break;
+    }
+    Roi->RecalcRequest = kRecalcAll;
+    Roi->Draw();
+    Expect(Roi->PixelCount == 0 && Roi->Mean == 0 && Roi->Area == 0,
+           "statistics from a record without pixels");
+    Record.Pixels = Pixels;
+    Record.OrgGeom.Width = Width;
+    Record.OrgGeom.Height = Height;
   }
 
   // A ROI that never got an image: every operation must still be harmless.

@@ -48,8 +48,11 @@ void GuardedVoid(TCall Call) {
   }
 }
 
-// The image index of the event's panel, or -1 when the panel shows no image.
+// The image index of the event's panel, or -1 when the panel shows no image. The panel table
+// has room for 25 panels; an event on any other panel number is refused. The slot is the
+// host's to keep within its index map, which carries no length to check it against.
 int32_t EventImage(const TDisplayRecord *DispInfo, const TIndexMap *IndexMap, int32_t Panel) {
+  if (Panel < 0 || Panel >= kMaxPanels) return -1;
   int32_t Slot = DispInfo->Panels[Panel].ImgSlot;
   if (Slot < 0) return -1;
   return IndexMap->SlotToImage[Slot];

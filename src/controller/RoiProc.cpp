@@ -61,12 +61,14 @@ void TRoiProc::SetToolMode(int32_t Mode) {
   if (Mode == kToolEllipse) Cursor = kCursorEllipseTool;
   if (Mode == kToolFreehand) Cursor = kCursorFreehandTool;
   SendCursor(HostWnd, Cursor);
-  if (EditImgNo != -1) {
+  // The ROI left unfinished goes, unless the host has removed it already.
+  if (DrawnRoi() != nullptr) {
     DeleteFromImage(ImageAt(EditImgNo), EditObjNo);
     RedrawImage(EditImgNo, false);
   }
   EditImgNo = -1;
   EditObjNo = -1;
+  EditRoi = nullptr;
   if (HostLocked) {
     EnableHostOps(true);
     HostLocked = false;
@@ -88,7 +90,7 @@ bool TRoiProc::CloseProc() {
   if (CloseQuiet) {
     // The outline being drawn stays in its list as it is, open; it is given its box now, so
     // that a later run can move and resize it like any other.
-    if (auto *Open = AsMnRoi(RoiAt(EditImgNo, EditObjNo))) Open->KeepOpen();
+    if (auto *Open = AsMnRoi(DrawnRoi())) Open->KeepOpen();
     // Even a quiet close gives the host its operations back: after the run nobody else would.
     if (HostLocked) {
       EnableHostOps(true);
@@ -120,6 +122,7 @@ bool TRoiProc::CloseProc() {
 }
 
 int32_t TRoiProc::PanelImage(int32_t Panel) const {
+  if (Panel < 0 || Panel >= kMaxPanels) return -1;
   int32_t Slot = DispInfo->Panels[Panel].ImgSlot;
   if (Slot < 0) return -1;
   return ImgIndexMap->SlotToImage[Slot];

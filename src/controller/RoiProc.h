@@ -51,11 +51,32 @@ public:
   // The ROI at object index ObjNo of image ImgNo, or null when there is none (the host may
   // have changed the list).
   TRoiInfo *RoiAt(int32_t ImgNo, int32_t ObjNo) const;
+  // Roi when it is still an entry of image ImgNo's object list, or null. Roi is only compared
+  // with the entries, never read, so it may be an object the host has freed meanwhile. ObjNo is
+  // where it was last seen; it is looked at first and set to where the ROI is now.
+  TRoiInfo *HeldRoi(int32_t ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const;
+  // Makes the ROI at object index ObjNo of image ImgNo the one being drawn.
+  void HoldDrawn(int32_t ImgNo, int32_t ObjNo);
+  // The ROI being drawn, or null when nothing is being drawn.
+  TRoiInfo *DrawnRoi() {
+    return EditImgNo == -1 ? nullptr : HeldRoi(EditImgNo, EditObjNo, EditRoi);
+  }
+  // The host may have deleted the ROI being drawn or the ROI a drag holds since the last call.
+  // A drawing whose ROI is gone ends and the host gets its operations back; a drag whose ROI is
+  // gone ends as a lost release does, and the other ROIs it carried drop their snapshots.
+  // Answers whether anything ended.
+  bool CheckHeldRois();
+  // The same at the start of a host event, and the settings window shows nothing of a ROI
+  // that is gone.
+  void CheckHostChanges();
   // The display point (X, Y) of image ImgNo in image pixels.
   TPoint ToImage(int32_t ImgNo, int32_t X, int32_t Y) const;
   // Clears Selected of every ROI of every image; true when any was selected.
   bool ClearSelection();
+  // The record of image ImgNo, or null when the image list has no entry ImgNo: the host may
+  // close images while its panels still point at them.
   TImageRecord *ImageAt(int32_t ImgNo) const {
+    if (ImgNo < 0 || ImgNo >= ImageCount()) return nullptr;
     return static_cast<TImageRecord *>(ImgList->Item(ImgNo));
   }
 
@@ -77,8 +98,13 @@ public:
   int32_t AnaParam = 0;
   int32_t ToolMode = kToolNone;
   int32_t PasteMode = 0;
+  // The ROI being drawn: its image, where it was last seen in that image's list, and the
+  // object itself, which identifies it there. EditImgNo is -1 when nothing is being drawn.
   int32_t EditImgNo = -1;
   int32_t EditObjNo = -1;
+  TRoiInfo *EditRoi = nullptr;
+  // The ROI the press of a drag hit, identified in the same way as the ROI being drawn.
+  TRoiInfo *HitRoi = nullptr;
   bool HostLocked = false;
 
 private:
@@ -88,6 +114,9 @@ private:
     int16_t Cursor = 0;
   };
   THit HitSearch(int32_t ImgNo, int32_t X, int32_t Y) const;
+  // Every mouse event first checks what the controller holds; an event on an image the list
+  // no longer has is then ignored (false).
+  bool CheckEvent(int32_t ImgNo);
   void ShowPosition(int32_t ImgNo, int32_t X, int32_t Y);
   void FinishDrawing(TRoiInfo &Roi);
   void DragStep(int32_t Op, TPoint Now);

@@ -38,6 +38,7 @@ void TRoiProc::ArmDrag(int32_t ImgNo, const THit &Hit) {
   HitCode = Hit.Code;
   HitImgNo = ImgNo;
   HitObjNo = Hit.ObjNo;
+  HitRoi = RoiAt(ImgNo, Hit.ObjNo);
 }
 
 bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
@@ -101,7 +102,7 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
 
 // One step of a drag on the hit ROI and, for a body drag, on every other selected ROI.
 void TRoiProc::DragStep(int32_t Op, TPoint Now) {
-  TRoiInfo *Hit = RoiAt(HitImgNo, HitObjNo);
+  TRoiInfo *Hit = HeldRoi(HitImgNo, HitObjNo, HitRoi);
   if (Hit == nullptr) return;
   auto Edit = [&](TRoiInfo &Roi) {
     if (Op == kEditBegin) Roi.EditShape(kEditBegin, HitCode, Now.X, PressX, Now.Y, PressY);
@@ -148,7 +149,7 @@ bool TRoiProc::EditMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
 }
 
 void TRoiProc::EndDragEdits(TPoint Now) {
-  TRoiInfo *Hit = RoiAt(HitImgNo, HitObjNo);
+  TRoiInfo *Hit = HeldRoi(HitImgNo, HitObjNo, HitRoi);
   if (Hit != nullptr) {
     Hit->EditShape(kEditEnd, HitCode, Now.X, PressX, Now.Y, PressY);
     Hit->RecalcRequest = kRecalcAll;
@@ -167,6 +168,7 @@ void TRoiProc::DropDrag() {
   // The shape stays as the last drag step left it, so the press point serves as the end.
   if (DragState == 2) EndDragEdits(TPoint{PressX, PressY});
   DragState = 0;
+  HitRoi = nullptr;
 }
 
 bool TRoiProc::EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
@@ -178,5 +180,6 @@ bool TRoiProc::EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
     if (RoiForm != nullptr) RoiForm->DispRoiInfo();
   }
   DragState = 0;
+  HitRoi = nullptr;
   return true;
 }

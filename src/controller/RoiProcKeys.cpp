@@ -8,6 +8,7 @@
 
 bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
   (void)Shift;
+  CheckHostChanges();
   if (PasteMode == 1 || DragState != 0 || EditImgNo != -1 || Key != kVkDelete) return true;
   for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
     TImageRecord *Image = ImageAt(ImgNo);
@@ -24,8 +25,9 @@ bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
 }
 
 bool TRoiProc::DblClick() {
+  CheckHostChanges();
   if (PasteMode == 1 || ToolMode != kToolFreehand || EditImgNo < 0 || EditObjNo < 0) return true;
-  auto *Roi = AsMnRoi(RoiAt(EditImgNo, EditObjNo));
+  auto *Roi = AsMnRoi(DrawnRoi());
   if (Roi == nullptr) return true;
   // Closing is the end of the drawing: the same finish as a released ellipse, and the press
   // and release that follow the double-click are not new clicks.

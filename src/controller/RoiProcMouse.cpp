@@ -20,8 +20,53 @@ TRoiInfo *TRoiProc::RoiAt(int32_t ImgNo, int32_t ObjNo) const {
   return AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
 }
 
+TRoiInfo *TRoiProc::HeldRoi(int32_t ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const {
+  const TImageRecord *Image = ImageAt(ImgNo);
+  if (Roi == nullptr || Image == nullptr) return nullptr;
+  const THostList *Objects = Image->ObjList;
+  // The list holds the objects as the plug-in added them; the address alone identifies one.
+  const void *Wanted = Roi;
+  if (ObjNo >= 0 && ObjNo < Objects->Count && Objects->Item(ObjNo) == Wanted) {
+    return RoiAt(ImgNo, ObjNo);
+  }
+  for (int32_t Index = 0; Index < Objects->Count; ++Index) {
+    if (Objects->Item(Index) != Wanted) continue;
+    ObjNo = Index;
+    return RoiAt(ImgNo, Index);
+  }
+  return nullptr;
+}
+
+void TRoiProc::HoldDrawn(int32_t ImgNo, int32_t ObjNo) {
+  EditImgNo = ImgNo;
+  EditObjNo = ObjNo;
+  EditRoi = RoiAt(ImgNo, ObjNo);
+}
+
+bool TRoiProc::CheckHeldRois() {
+  bool Ended = false;
+  if (EditImgNo != -1 && DrawnRoi() == nullptr) {
+    EditImgNo = -1;
+    EditObjNo = -1;
+    EditRoi = nullptr;
+    if (HostLocked) {
+      EnableHostOps(true);
+      HostLocked = false;
+    }
+    Ended = true;
+  }
+  if (DragState != 0 && HeldRoi(HitImgNo, HitObjNo, HitRoi) == nullptr) {
+    HitRoi = nullptr;
+    DropDrag();
+    Ended = true;
+  }
+  return Ended;
+}
+
 TPoint TRoiProc::ToImage(int32_t ImgNo, int32_t X, int32_t Y) const {
-  return DispToImg(X, Y, GetDispTrans(*ImageAt(ImgNo)));
+  TImageRecord *Image = ImageAt(ImgNo);
+  if (Image == nullptr) return TPoint{X, Y};
+  return DispToImg(X, Y, GetDispTrans(*Image));
 }
 
 bool TRoiProc::ClearSelection() {
@@ -38,9 +83,24 @@ bool TRoiProc::ClearSelection() {
   return Cleared;
 }
 
+void TRoiProc::CheckHostChanges() {
+  const bool Ended = CheckHeldRois();
+  if (RoiForm == nullptr) return;
+  if (Ended) {
+    RoiForm->DispRoiInfo();
+  } else {
+    RoiForm->CheckShownRoi();
+  }
+}
+
+bool TRoiProc::CheckEvent(int32_t ImgNo) {
+  CheckHostChanges();
+  return ImageAt(ImgNo) != nullptr;
+}
+
 bool TRoiProc::MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Button;
-  if (SkipMouse) return true;
+  if (!CheckEvent(ImgNo) || SkipMouse) return true;
   if (PasteMode == 1) {
     if (PasteForm != nullptr) PasteForm->PasteClickImg(ImgNo);
     return true;
@@ -51,6 +111,7 @@ bool TRoiProc::MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X
 
 bool TRoiProc::MouseMove(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Shift;
+  if (!CheckEvent(ImgNo)) return true;
   ShowPosition(ImgNo, X, Y);
   if (PasteMode == 1) return true;
   if (ToolMode == kToolNone) return EditMouseMove(ImgNo, X, Y);
@@ -59,7 +120,7 @@ bool TRoiProc::MouseMove(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
 
 bool TRoiProc::MouseUp(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Button, (void)Shift;
-  if (PasteMode == 1) return true;
+  if (!CheckEvent(ImgNo) || PasteMode == 1) return true;
   if (SkipMouse) {
     SkipMouse = false;
     return true;
@@ -93,8 +154,7 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
     Roi->Image = Image;
     Roi->SetGeometry(0, 0, P.X, P.Y, 0);
     Roi->DrawState = kDrawDragging;
-    EditObjNo = AddToImage(*Roi, true);
-    EditImgNo = ImgNo;
+    HoldDrawn(ImgNo, AddToImage(*Roi, true));
     Roi->RecalcRequest = kRecalcLabel;
   } else if (ToolMode == kToolFreehand) {
     if (EditImgNo == -1) {
@@ -104,12 +164,11 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
       Roi->Image = Image;
       Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
       Roi->DrawState = kDrawDragging;
-      EditObjNo = AddToImage(*Roi, true);
-      EditImgNo = ImgNo;
+      HoldDrawn(ImgNo, AddToImage(*Roi, true));
       Roi->RecalcRequest = kRecalcLabel;
     } else {
       if (ImgNo != EditImgNo) return true;
-      auto *Roi = AsMnRoi(RoiAt(EditImgNo, EditObjNo));
+      auto *Roi = AsMnRoi(DrawnRoi());
       if (Roi == nullptr) return true;
       Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
       Roi->DrawState = kDrawDragging;
@@ -126,7 +185,7 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
 bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
   if (EditImgNo < 0 || EditObjNo < 0 || ImgNo != EditImgNo) return true;
   if (IsBmpImage(*ImageAt(ImgNo))) return true;
-  TRoiInfo *Roi = RoiAt(EditImgNo, EditObjNo);
+  TRoiInfo *Roi = DrawnRoi();
   if (Roi == nullptr) return true;
   TPoint P = ToImage(ImgNo, X, Y);
   if (auto *Ellipse = AsOvRoi(Roi)) {
@@ -151,7 +210,7 @@ bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
 bool TRoiProc::DrawMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
   (void)X, (void)Y;
   if (IsBmpImage(*ImageAt(ImgNo)) || EditImgNo == -1) return true;
-  TRoiInfo *Roi = RoiAt(EditImgNo, EditObjNo);
+  TRoiInfo *Roi = DrawnRoi();
   if (Roi == nullptr) return true;
   if (ToolMode == kToolFreehand) {
     if (Roi->DrawState == kDrawDragging) {
@@ -178,6 +237,7 @@ void TRoiProc::FinishDrawing(TRoiInfo &Roi) {
   RedrawImage(-1, false);
   EditImgNo = -1;
   EditObjNo = -1;
+  EditRoi = nullptr;
   if (RoiForm != nullptr) RoiForm->DispRoiInfo();
   if (HostLocked) {
     EnableHostOps(true);

@@ -28,8 +28,14 @@ long double RoiPixelSize(const TImageGeom &OrgGeom) {
 
 void CalcRoiStatistics(TRoiInfo &Roi, const TPoint *Points, int32_t PointCount) {
   const TImageRecord *ImageRec = Roi.Image;
-  if (ImageRec == nullptr || ImageRec->Pixels == nullptr) return;
+  if (ImageRec == nullptr) return;
   const TImageGeom &Geom = ImageRec->OrgGeom;
+  // A record with no pixels to read, or with a size that holds none, covers no pixel: the
+  // results are those of an empty ROI, never the last image's.
+  if (ImageRec->Pixels == nullptr || Geom.Width <= 0 || Geom.Height <= 0) {
+    CalcPixelStats(Roi, TPixelSums{}, RoiPixelSize(Geom));
+    return;
+  }
   const TPixelSums Sums =
       SumPolygonPixels(Points, PointCount, ImageRec->Pixels, Geom.Width, Geom.Height);
   CalcPixelStats(Roi, Sums, RoiPixelSize(Geom));

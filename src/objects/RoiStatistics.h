@@ -18,5 +18,6 @@ long double RoiPixelSize(const TImageGeom &OrgGeom);
 void CalcPixelStats(TRoiInfo &Roi, const TPixelSums &Sums, long double PixelSize);
 
 // Collects the pixels of the polygon Points[0 .. PointCount - 1] on the ROI's image and sets the
-// four results. A ROI without an image or an image without pixels keeps its results.
+// four results. A ROI without an image keeps its results; an image record without pixels, or
+// whose width or height is not positive, gives the results of no pixels.
 void CalcRoiStatistics(TRoiInfo &Roi, const TPoint *Points, int32_t PointCount);

@@ -334,12 +334,14 @@ void TRoiForm::DispRoiInfo() {
     Updating = true;
   }
 
+  // A drawing or drag whose ROI the host deleted ends before the window shows anything.
+  Controller_.CheckHeldRois();
   const bool Drawing = Controller_.EditImgNo != -1;
   int32_t Count = 0;
   TRoiInfo *Found = nullptr;
   int32_t FoundImgNo = -1;
   if (Drawing) {
-    Found = Controller_.RoiAt(Controller_.EditImgNo, Controller_.EditObjNo);
+    Found = Controller_.DrawnRoi();
     FoundImgNo = Controller_.EditImgNo;
     Count = Found != nullptr ? 1 : 0;
     // Nothing on the pages may change while the ROI is being drawn.
@@ -442,8 +444,17 @@ void TRoiForm::EnableVertexControls(bool Enabled) {
 
 void TRoiForm::DrawPreview(TImage &Picture) {
   Picture.FillAll();
-  if (CurRoi != nullptr) CurRoi->PaintPreview(Picture);
+  if (TRoiInfo *Shown = ShownRoi(TRefresh::No)) Shown->PaintPreview(Picture);
   Picture.Repaint();
+}
+
+TRoiInfo *TRoiForm::ShownRoi(TRefresh Refresh) {
+  if (CurRoi == nullptr) return nullptr;
+  int32_t ObjNo = -1;
+  if (TRoiInfo *Roi = Controller_.HeldRoi(CurImgNo, ObjNo, CurRoi)) return Roi;
+  CurRoi = nullptr;
+  if (Refresh == TRefresh::Yes) DispRoiInfo();
+  return nullptr;
 }
 
 void TRoiForm::HideForm() {
@@ -520,7 +531,8 @@ void TRoiForm::EditKeyPress(TControl &Sender, char &Key) {
 
 void TRoiForm::EditExit(TControl &Sender) {
   if (Updating || CurRoi == nullptr) return;
-  if (CurImgNo < 0 || CurImgNo >= Controller_.ImageCount()) return;
+  TRoiInfo *Shown = ShownRoi(TRefresh::Yes);
+  if (Shown == nullptr) return;
   const auto &Edit = static_cast<const platform::TEdit &>(Sender);
   int32_t Number = 0;
   const bool IsNumber = ParseWholeNumber(Edit.Text(), Number);
@@ -529,7 +541,7 @@ void TRoiForm::EditExit(TControl &Sender) {
   const int64_t Hh = Half.Hh;
   // What is not a number sets the ROI to the value it has.
   int64_t Value = 0;
-  if (const TOvRoiInfo *Ellipse = AsEllipse(CurRoi)) {
+  if (const TOvRoiInfo *Ellipse = AsEllipse(Shown)) {
     switch (Edit.Tag()) {
       case kTagCenterX: Value = IsNumber ? Hw + Number : Ellipse->CenterX; break;
       case kTagCenterY: Value = IsNumber ? Hh - Number : Ellipse->CenterY; break;
@@ -538,7 +550,7 @@ void TRoiForm::EditExit(TControl &Sender) {
       case kTagAngle: Value = IsNumber ? Number : Ellipse->Angle; break;
       default: return;
     }
-  } else if (const TMnRoiInfo *Freehand = AsFreehand(CurRoi)) {
+  } else if (const TMnRoiInfo *Freehand = AsFreehand(Shown)) {
     switch (Edit.Tag()) {
       case kTagFirstX: Value = IsNumber ? Hw + Number : Freehand->Points[0].X; break;
       case kTagFirstY: Value = IsNumber ? Hh - Number : Freehand->Points[0].Y; break;
@@ -547,8 +559,8 @@ void TRoiForm::EditExit(TControl &Sender) {
   } else {
     return;
   }
-  CurRoi->EditShape(3, Edit.Tag() % 10, LimitToInt32(Value), 0, 0, 0);
-  CurRoi->RecalcRequest = kRecalcAll;
+  Shown->EditShape(3, Edit.Tag() % 10, LimitToInt32(Value), 0, 0, 0);
+  Shown->RecalcRequest = kRecalcAll;
   Controller_.RedrawImage(CurImgNo, false);
   DispRoiInfo();
 }
@@ -560,7 +572,7 @@ void TRoiForm::VertexChgCheckBoxClick() {
   VertexDelRadioButton.SetEnabled(Editing);
   VertexAddRadioButton.SetEnabled(Editing);
   DelCrowdedVertexButton.SetEnabled(Editing);
-  TMnRoiInfo *Freehand = AsFreehand(CurRoi);
+  TMnRoiInfo *Freehand = AsFreehand(ShownRoi(TRefresh::Yes));
   if (Freehand == nullptr) return;
   if (!Editing) {
     Freehand->VertexMode = kVertexOff;
@@ -576,7 +588,7 @@ void TRoiForm::VertexChgCheckBoxClick() {
 }
 
 void TRoiForm::DelCrowdedVertexButtonClick() {
-  TMnRoiInfo *Freehand = AsFreehand(CurRoi);
+  TMnRoiInfo *Freehand = AsFreehand(ShownRoi(TRefresh::Yes));
   if (Freehand == nullptr) return;
   Freehand->DeleteCrowdedVertices();
   Freehand->RecalcRequest = kRecalcAll;
@@ -585,9 +597,10 @@ void TRoiForm::DelCrowdedVertexButtonClick() {
 }
 
 void TRoiForm::JumpBtnClick() {
-  if (CurRoi == nullptr || CurRoi->Image == nullptr) return;
+  const TRoiInfo *Shown = ShownRoi(TRefresh::Yes);
+  if (Shown == nullptr || Shown->Image == nullptr) return;
   HWND Owner = Handle();
-  const bool Written = JumpToMeanLevel(*CurRoi->Image, CurRoi->Mean, [Owner](const char *Text) {
+  const bool Written = JumpToMeanLevel(*Shown->Image, Shown->Mean, [Owner](const char *Text) {
     return platform::ShowInformation(Owner, Text) == platform::TModalResult::Ok;
   });
   if (Written) Controller_.RedrawImage(CurImgNo, true);
@@ -612,6 +625,7 @@ void TRoiForm::ResetBtnClick() {
     if (Passed) Controller_.RedrawImage(ImgNo, false);
   }
   Controller_.EditImgNo = -1;
+  Controller_.EditRoi = nullptr;
   DispRoiInfo();
   if (Controller_.HostLocked) {
     Controller_.EnableHostOps(true);
@@ -625,6 +639,11 @@ void TRoiForm::BkStsCheckBoxClick() {
 }
 
 void TRoiForm::PasteButtonClick() {
+  // The button was pressed for a ROI the host has deleted since: there is nothing to paste,
+  // and the window now shows what is selected.
+  PasteSource = ShownRoi(TRefresh::Yes);
+  if (PasteSource == nullptr) return;
+  PasteImgNo = CurImgNo;
   Controller_.PasteMode = 1;
   SetEnabled(false);
   PasteForm = new TPasteForm(Controller_, *this);
@@ -635,8 +654,8 @@ void TRoiForm::PasteButtonClick() {
     default: PasteCursor = kCursorDefault; break;
   }
   PastedFlags.assign(static_cast<size_t>(Controller_.ImageCount()), false);
-  if (CurImgNo >= 0 && CurImgNo < Controller_.ImageCount()) {
-    PastedFlags[static_cast<size_t>(CurImgNo)] = true;
+  if (PasteImgNo >= 0 && PasteImgNo < Controller_.ImageCount()) {
+    PastedFlags[static_cast<size_t>(PasteImgNo)] = true;
   }
   platform::SendMessageTo(Controller_.HostWnd, UM_SETCURSOR,
                           static_cast<uintptr_t>(static_cast<int32_t>(kCursorArrow)), 0);
@@ -644,17 +663,24 @@ void TRoiForm::PasteButtonClick() {
 }
 
 void TRoiForm::PasteRoi(int32_t ImgNo) {
-  if (CurRoi == nullptr || ImgNo == CurImgNo) return;
+  if (PasteSource == nullptr || ImgNo == PasteImgNo) return;
   if (ImgNo < 0 || ImgNo >= Controller_.ImageCount()) return;
+  int32_t SourceObjNo = -1;
+  TRoiInfo *Source = Controller_.HeldRoi(PasteImgNo, SourceObjNo, PasteSource);
+  if (Source == nullptr) {
+    // The host deleted the source: nothing is left to copy for the rest of this paste.
+    PasteSource = nullptr;
+    return;
+  }
   // The host may have added images while the paste window is open; they hold no copy yet.
   const auto Index = static_cast<size_t>(ImgNo);
   if (Index >= PastedFlags.size()) PastedFlags.resize(Index + 1, false);
   if (PastedFlags[Index]) return;
-  TRoiInfo *Copy = CurRoi->CreateRoi(Controller_.AnaKind, Controller_.AnaParam);
+  TRoiInfo *Copy = Source->CreateRoi(Controller_.AnaKind, Controller_.AnaParam);
   if (Copy == nullptr) return;
   PastedFlags[Index] = true;
   Copy->Image = Controller_.ImageAt(ImgNo);
-  Copy->Assign(CurRoi);
+  Copy->Assign(Source);
   Copy->Selected = false;
   if (TMnRoiInfo *Freehand = AsFreehand(Copy)) Freehand->VertexMode = kVertexOff;
   FitIntoImage(*Copy);
@@ -664,6 +690,8 @@ void TRoiForm::PasteRoi(int32_t ImgNo) {
 }
 
 void TRoiForm::EndPaste() {
+  PasteSource = nullptr;
+  PasteImgNo = -1;
   Controller_.PasteMode = 0;
   SetEnabled(true);
   platform::SendMessageTo(Controller_.HostWnd, UM_SETCURSOR,

@@ -44,6 +44,8 @@ public:
   // Paste support for the paste window: one copy of the shown ROI into image ImgNo, and the end
   // of a paste when the paste window goes.
   void PasteRoi(int32_t ImgNo);
+  // Refreshes the window when the host has deleted the ROI it shows.
+  void CheckShownRoi() { ShownRoi(TRefresh::Yes); }
   void EndPaste();
 
   // The window is being activated: a number typed but not applied is dropped, and the window
@@ -100,10 +102,16 @@ public:
   bool Updating = false;
   // Set while the refresh sets the vertex-editing controls; their handler does nothing then.
   bool ChkSetting = false;
-  // The ROI shown; it belongs to its image's object list. Null when none.
+  // The ROI shown when the window was last filled, or null. The host may delete it from its
+  // image's list at any time: it is used only after that list has been asked whether it still
+  // holds it.
   TRoiInfo *CurRoi = nullptr;
   // Image index of CurRoi; kept when CurRoi becomes null.
   int32_t CurImgNo = 0;
+  // What the paste window copies: the ROI shown when it opened, and its image. Null once the
+  // host has deleted it; the paste window then pastes nothing.
+  TRoiInfo *PasteSource = nullptr;
+  int32_t PasteImgNo = -1;
   // The host cursor to restore when the paste window closes.
   int16_t PasteCursor = 0;
   // Images that hold the ROI since the paste window opened, the source image included.
@@ -134,6 +142,10 @@ private:
   void AttachHandlers();
   // The six vertex-editing controls.
   void EnableVertexControls(bool Enabled);
+  // CurRoi while it is still in its image's list, or null. Without Refresh only asks; with it a
+  // ROI that is gone makes the window show the selection as it now is.
+  enum class TRefresh { No, Yes };
+  TRoiInfo *ShownRoi(TRefresh Refresh);
   void ShowEllipse(const TRoiInfo &Roi, int32_t Hw, int32_t Hh);
   void ShowFreehand(const TRoiInfo &Roi, int32_t Hw, int32_t Hh);
 

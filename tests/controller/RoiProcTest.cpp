@@ -164,8 +164,7 @@ TEST_F(RoiProcTest, ToolSwitchDiscardsTheUnfinishedRoiAndUnlocksTheHost) {
   AddRoi(0, false);
   TTestRoi *Unfinished = AddRoi(1, false);
   Unfinished->DrawState = kDrawClicking;
-  RoiProc->EditImgNo = 1;
-  RoiProc->EditObjNo = 0;
+  RoiProc->HoldDrawn(1, 0);
   RoiProc->HostLocked = true;
 
   RoiProc->SetToolMode(kToolEllipse);
@@ -220,8 +219,7 @@ TEST_F(RoiProcTest, QuietCloseKeepsSelectionAndTheUnfinishedRoi) {
   TTestRoi *A = AddRoi(0, true);
   TTestRoi *Unfinished = AddRoi(1, false);
   Unfinished->DrawState = kDrawDragging;
-  RoiProc->EditImgNo = 1;
-  RoiProc->EditObjNo = 0;
+  RoiProc->HoldDrawn(1, 0);
 
   ASSERT_TRUE(Host.Close(true));
   Host.Pump();

@@ -263,11 +263,56 @@ TEST_F(Statistics, ACopyWhollyOutsideASmallerImageHasNoPixels) {
   Ellipse->MakeLabelText();
   EXPECT_EQ(LineOf(*Ellipse, 1), " MN=+0.0");
   EXPECT_EQ(LineOf(*Ellipse, 3), " #P=0");
-  // An image without pixels keeps the last results.
+  // An image without pixels covers none: the last results do not stay.
   Source.PixelCount = 5;
   Large->Pixels = nullptr;
   Source.CalcStatistics();
-  EXPECT_EQ(Source.PixelCount, 5);
+  EXPECT_EQ(Source.PixelCount, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// An image record that holds no pixel to read, whatever its other fields say.
+struct TEmptyRecord {
+  const char *Name;
+  bool NoPixels;
+  int16_t Width;
+  int16_t Height;
+};
+
+void PrintTo(const TEmptyRecord &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class EmptyRecord : public testing::TestWithParam<TEmptyRecord> {};
+
+TEST_P(EmptyRecord, GivesTheResultsOfNoPixels) {
+  const TEmptyRecord &Case = GetParam();
+  objtest::TTestImage Image(32, 32, 100);
+  TOvRoiInfo Roi(kAnaKindRoi, 0);
+  Roi.Image = &*Image;
+  Roi.SetGeometry(5, 5, 16, 16, 0);
+  Roi.CalcStatistics();
+  ASSERT_GT(Roi.PixelCount, 0);
+  ASSERT_EQ(Roi.Mean, 100);
+  if (Case.NoPixels) Image->Pixels = nullptr;
+  Image->OrgGeom.Width = Case.Width;
+  Image->OrgGeom.Height = Case.Height;
+  Roi.CalcStatistics();
+  EXPECT_EQ(Roi.PixelCount, 0);
+  EXPECT_EQ(Roi.Mean, 0);
+  EXPECT_EQ(Roi.StdDev, 0);
+  EXPECT_EQ(Roi.Area, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EmptyRecord,
+                         testing::Values(TEmptyRecord{"NoPixels", true, 32, 32},
+                                         TEmptyRecord{"ZeroWidth", false, 0, 32},
+                                         TEmptyRecord{"ZeroHeight", false, 32, 0},
+                                         TEmptyRecord{"NegativeWidth", false, -32, 32},
+                                         TEmptyRecord{"NegativeHeight", false, 32, -1}),
+                         [](const testing::TestParamInfo<TEmptyRecord> &Info) {
+                           return std::string(Info.param.Name);
+                         });
 
 }  // namespace

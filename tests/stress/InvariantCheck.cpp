@@ -139,9 +139,15 @@ std::string TInvariantCheck::CheckRun() {
     if (!Host_.HostOpsEnabled()) return "the host is locked while nothing is being drawn";
     if (Run.HostLocked) return "HostLocked while nothing is being drawn";
   } else {
-    const TRoiInfo *Roi = Run.RoiAt(Run.EditImgNo, Run.EditObjNo);
+    int32_t ObjNo = Run.EditObjNo;
+    const TRoiInfo *Roi = Run.HeldRoi(Run.EditImgNo, ObjNo, Run.EditRoi);
     if (Roi == nullptr) {
+      // The host deleted it or closed its image; the plug-in sees that at its next event.
+      if (Host_.ChangedSinceEvent()) return "";
       return Text("the ROI being drawn (", Run.EditImgNo, ", ", Run.EditObjNo, ") is gone");
+    }
+    if (ObjNo != Run.EditObjNo && !Host_.ChangedSinceEvent()) {
+      return Text("the ROI being drawn is object ", ObjNo, ", not ", Run.EditObjNo);
     }
     if (Roi->DrawState != kDrawDragging && Roi->DrawState != kDrawClicking) {
       return Text("the ROI being drawn has drawing state ", Roi->DrawState);
@@ -237,7 +243,7 @@ std::string TInvariantCheck::CheckSnapshots() {
       const TRoiInfo *Roi = AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
       if (Roi == nullptr || Roi->EditSnapshot == nullptr) continue;
       const bool Dragging = RoiProc != nullptr && RoiProc->DragState == 2;
-      const bool Hit = Dragging && RoiProc->HitImgNo == ImgNo && RoiProc->HitObjNo == ObjNo;
+      const bool Hit = Dragging && RoiProc->HitImgNo == ImgNo && RoiProc->HitRoi == Roi;
       const bool Carried = Dragging && RoiProc->HitCode == 1 && Roi->Selected;
       if (!Hit && !Carried) return Where(ImgNo, ObjNo) + "a drag snapshot outside its drag";
       if (std::strcmp(Roi->EditSnapshot->ClassName(), Roi->ClassName()) != 0) {
@@ -266,6 +272,8 @@ std::string TInvariantCheck::CheckSettingsWindow() {
       return "";
     }
   }
+  // The host may have deleted it since the plug-in's last event.
+  if (Host_.ChangedSinceEvent()) return "";
   return "the settings window shows a ROI that is gone";
 }
 

@@ -3,7 +3,9 @@
 // and lettered as its list says, a drag snapshot exists only during a drag, the settings window
 // shows no ROI that is gone, the host is never left locked when nothing is being drawn, and the
 // controller's and the windows' states agree. The ROI outlines the host reads through the
-// coordinate export are those ROIs, inside their images.
+// coordinate export are those ROIs, inside their images. What the host changed since the
+// plug-in's last event the plug-in cannot know yet: a held ROI that is gone is a fault only
+// after that event.
 #pragma once
 
 #include <string>

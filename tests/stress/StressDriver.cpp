@@ -1,5 +1,7 @@
 #include "stress/StressDriver.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "controller/RoiProc.h"
@@ -40,7 +42,8 @@ bool Usable(const platform::TControl &Control) {
 
 }  // namespace
 
-TStressDriver::TStressDriver(TStressHost &Host, uint64_t Seed) : Host_(Host), Random_(Seed) {
+TStressDriver::TStressDriver(TStressHost &Host, uint64_t Seed, THostMode Mode)
+    : Host_(Host), Random_(Seed), Mode_(Mode) {
   // The jump's questions: mostly confirmed, sometimes closed without OK.
   headless::SetMessageBoxHandler([this](const std::string &, const std::string &) {
     return Random_.Chance(75) ? platform::TModalResult::Ok : platform::TModalResult::Cancel;
@@ -71,7 +74,8 @@ std::string TStressDriver::StepWithoutRun() {
                                   {5, TAction::Release},
                                   {5, TAction::DoubleClick},
                                   {5, TAction::HostChange},
-                                  {5, TAction::DeleteKey}}));
+                                  {5, TAction::DeleteKey},
+                                  {Hostile(10), TAction::HostileChange}}));
 }
 
 std::string TStressDriver::StepInPaste() {
@@ -81,7 +85,8 @@ std::string TStressDriver::StepInPaste() {
                                   {12, TAction::PasteControl},
                                   {3, TAction::DeleteKey},
                                   {2, TAction::ToolButton},
-                                  {2, TAction::Close}}));
+                                  {2, TAction::Close},
+                                  {Hostile(8), TAction::HostileChange}}));
 }
 
 std::string TStressDriver::StepInRun() {
@@ -98,11 +103,11 @@ std::string TStressDriver::StepInRun() {
                                     {2, TAction::DoubleClick},
                                     {2, TAction::DeleteKey},
                                     {2, TAction::ToolButton},
-                                    {1, TAction::Close}}));
+                                    {1, TAction::Close},
+                                    {Hostile(12), TAction::HostileChange}}));
   }
   const bool OutlineOpen = RoiProc->ToolMode == kToolFreehand && RoiProc->EditImgNo != -1;
-  const bool FreehandShown =
-      RoiForm != nullptr && AsMnRoi(RoiForm->CurRoi) != nullptr;
+  const bool FreehandShown = AsMnRoi(ShownRoi()) != nullptr;
   return Perform(Choose(Random_, {{24, TAction::Press},
                                   {12, TAction::Move},
                                   {OutlineOpen ? 20 : 3, TAction::DoubleClick},
@@ -117,7 +122,8 @@ std::string TStressDriver::StepInRun() {
                                   {2, TAction::Close},
                                   {1, TAction::Reset},
                                   {1, TAction::LabelBox},
-                                  {3, TAction::HostChange}}));
+                                  {3, TAction::HostChange},
+                                  {Hostile(10), TAction::HostileChange}}));
 }
 
 std::string TStressDriver::Perform(TAction Action) {
@@ -145,16 +151,17 @@ std::string TStressDriver::Perform(TAction Action) {
       RoiForm->BkStsCheckBox.Click();
       return "label background box";
     case TAction::HostChange: return HostChange();
+    case TAction::HostileChange: return HostileChange();
   }
   return "nothing";
 }
 
 int32_t TStressDriver::PickPanel() {
   // While a ROI is in vertex editing, mostly the panel of its image, as a user would.
-  const auto *Edited = RoiForm != nullptr ? AsMnRoi(RoiForm->CurRoi) : nullptr;
+  const auto *Edited = AsMnRoi(ShownRoi());
   if (Edited != nullptr && Edited->VertexMode != kVertexOff && Random_.Chance(70)) {
     for (int32_t Panel = 0; Panel < Host_.PanelCount(); ++Panel) {
-      const int32_t ImgNo = Host_.PanelImage(Panel);
+      const int32_t ImgNo = ShownImage(Panel);
       if (ImgNo >= 0 && &Host_.Record(ImgNo) == Edited->Image) return Panel;
     }
   }
@@ -163,14 +170,14 @@ int32_t TStressDriver::PickPanel() {
 }
 
 TPoint TStressDriver::PickPoint(int32_t Panel) {
-  const int32_t ImgNo = Host_.PanelImage(Panel);
+  const int32_t ImgNo = ShownImage(Panel);
   if (ImgNo < 0) return TPoint{Random_.Range(0, 100), Random_.Range(0, 100)};
   const TImageRecord &Record = Host_.Record(ImgNo);
   const int32_t Width = Record.CurGeom.Width;
   const int32_t Height = Record.CurGeom.Height;
   if (Random_.Chance(2)) return TPoint{Random_.Range(-3000, 3000), Random_.Range(-3000, 3000)};
   // The ROI in vertex editing: its vertices, or its edges when adding one.
-  const auto *Edited = RoiForm != nullptr ? AsMnRoi(RoiForm->CurRoi) : nullptr;
+  const auto *Edited = AsMnRoi(ShownRoi());
   if (Edited != nullptr && Edited->VertexMode != kVertexOff && Edited->PointCount > 1 &&
       Edited->Image == &Record && Random_.Chance(70)) {
     const int32_t Vertex = Random_.Below(Edited->PointCount - 1);
@@ -319,7 +326,7 @@ std::string TStressDriver::ClickVertexControl() {
   if (RoiForm == nullptr) return "no settings window";
   // Mostly what a user does next: ticks the box when vertex editing is off, picks a mode
   // when it is on.
-  const auto *Shown = AsMnRoi(RoiForm->CurRoi);
+  const auto *Shown = AsMnRoi(ShownRoi());
   const bool Editing = Shown != nullptr && Shown->VertexMode != kVertexOff;
   const int32_t Pick = Random_.Below(100);
   if (Editing ? Pick < 10 : Pick < 70) {
@@ -381,7 +388,7 @@ std::string TStressDriver::PasteControl() {
     case 1: Paste.SelectImgRadioButton.Click(); return "paste into selected images";
     case 2:
     case 3: {
-      const int32_t ImgNo = Random_.Below(kStressImages);
+      const int32_t ImgNo = Random_.Below(Host_.ImageCount());
       Host_.Image(ImgNo).SetSelected(Random_.Chance(50));
       Paste.PasteSelImgExecButton.Click();
       return "paste execute";
@@ -389,7 +396,7 @@ std::string TStressDriver::PasteControl() {
     case 4: Paste.CloseButton.Click(); return "paste window close button";
     case 5: Paste.Close(); return "paste window close box";
     default: {
-      const int32_t ImgNo = Random_.Below(kStressImages);
+      const int32_t ImgNo = Random_.Below(Host_.ImageCount());
       Host_.Image(ImgNo).SetSelected(Random_.Chance(50));
       return "image " + std::to_string(ImgNo) + " selection";
     }
@@ -423,7 +430,7 @@ std::string TStressDriver::Reopen() {
 }
 
 std::string TStressDriver::HostChange() {
-  const int32_t ImgNo = Random_.Below(kStressImages);
+  const int32_t ImgNo = Random_.Below(Host_.ImageCount());
   const std::string Image = " of image " + std::to_string(ImgNo);
   switch (Random_.Below(5)) {
     case 0: {
@@ -457,6 +464,95 @@ std::string TStressDriver::HostChange() {
   }
   Host_.ChangeView(ImgNo, Random_);
   return "host changes the view" + Image;
+}
+
+int32_t TStressDriver::ShownImage(int32_t Panel) const {
+  const int32_t ImgNo = Host_.PanelImage(Panel);
+  return ImgNo < Host_.ImageCount() ? ImgNo : -1;
+}
+
+const TRoiInfo *TStressDriver::ShownRoi() {
+  if (RoiForm == nullptr || RoiForm->CurRoi == nullptr) return nullptr;
+  // Compared with the lists' entries only: the host may have freed it.
+  const void *Shown = RoiForm->CurRoi;
+  for (int32_t ImgNo = 0; ImgNo < Host_.ImageCount(); ++ImgNo) {
+    const THostList *Objects = Host_.Record(ImgNo).ObjList;
+    for (int32_t ObjNo = 0; ObjNo < Objects->Count; ++ObjNo) {
+      if (Objects->Item(ObjNo) == Shown) return RoiForm->CurRoi;
+    }
+  }
+  return nullptr;
+}
+
+std::string TStressDriver::DeleteHeldOrAnyObject() {
+  // Mostly what the plug-in holds: the ROI shown, drawn, dragged or pasted.
+  std::vector<const void *> Held;
+  if (RoiForm != nullptr) Held.insert(Held.end(), {RoiForm->CurRoi, RoiForm->PasteSource});
+  if (RoiProc != nullptr) Held.insert(Held.end(), {RoiProc->EditRoi, RoiProc->HitRoi});
+  Held.erase(std::remove(Held.begin(), Held.end(), nullptr), Held.end());
+  const void *Wanted = nullptr;
+  if (!Held.empty() && Random_.Chance(75)) {
+    Wanted = Held[static_cast<size_t>(Random_.Below(static_cast<int32_t>(Held.size())))];
+  }
+  for (int32_t ImgNo = 0; Wanted != nullptr && ImgNo < Host_.ImageCount(); ++ImgNo) {
+    const THostList *Objects = Host_.Record(ImgNo).ObjList;
+    for (int32_t ObjNo = 0; ObjNo < Objects->Count; ++ObjNo) {
+      if (Objects->Item(ObjNo) != Wanted) continue;
+      Host_.DeleteObject(ImgNo, ObjNo);
+      return "host deletes held object " + std::to_string(ObjNo) + " of image " +
+             std::to_string(ImgNo);
+    }
+  }
+  const int32_t ImgNo = Random_.Below(Host_.ImageCount());
+  const int32_t Count = Host_.Record(ImgNo).ObjList->Count;
+  if (Count == 0) return "host finds no object to delete in image " + std::to_string(ImgNo);
+  const int32_t ObjNo = Random_.Below(Count);
+  Host_.DeleteObject(ImgNo, ObjNo);
+  return "host deletes object " + std::to_string(ObjNo) + " of image " + std::to_string(ImgNo);
+}
+
+std::string TStressDriver::HostileChange() {
+  const int32_t ImgNo = Random_.Below(Host_.ImageCount());
+  const std::string Image = " of image " + std::to_string(ImgNo);
+  switch (Random_.Below(12)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return DeleteHeldOrAnyObject();
+    case 4:
+      Host_.AddHostObject(ImgNo, TStressHost::TObjectKind::Combined);
+      return "host adds a combined object to image " + std::to_string(ImgNo);
+    case 5:
+      Host_.AddHostObject(ImgNo, TStressHost::TObjectKind::Plain);
+      return "host adds a plain object to image " + std::to_string(ImgNo);
+    case 6:
+      // Whatever its lock says.
+      Host_.ChangeView(ImgNo, Random_);
+      return "host changes the view" + Image + " at once";
+    case 7: {
+      const auto Fault = static_cast<TRecordFault>(Random_.Below(3));
+      Host_.RepaintWithFault(ImgNo, Fault);
+      return "host repaints image " + std::to_string(ImgNo) + " with record fault " +
+             std::to_string(static_cast<int>(Fault));
+    }
+    case 8:
+      Host_.CloseLastImage();
+      return "host closes its last image, " + std::to_string(Host_.ImageCount()) + " left";
+    case 9:
+      Host_.ReopenImage();
+      return "host opens an image again, " + std::to_string(Host_.ImageCount()) + " now";
+    default: {
+      constexpr int32_t kPanels[] = {25, 26, 99, -1, 1 << 20, INT32_MAX, INT32_MIN};
+      const int32_t Panel = kPanels[Random_.Below(7)];
+      const TPoint P{Random_.Range(-10, 300), Random_.Range(-10, 300)};
+      switch (Random_.Below(3)) {
+        case 0: Host_.MouseDown(Panel, kButtonLeft, 0, P.X, P.Y); break;
+        case 1: Host_.MouseMove(Panel, 0, P.X, P.Y); break;
+        default: Host_.MouseUp(Panel, kButtonLeft, 0, P.X, P.Y); break;
+      }
+      return "host sends an event on panel " + std::to_string(Panel);
+    }
+  }
 }
 
 }  // namespace stress

@@ -2,6 +2,9 @@
 // in the plug-in's windows, a change of the host's view), chosen from what makes sense in the
 // present state but not only from that: releases without their press, presses without their
 // release, tool switches and closes in the middle of a drawing or a drag all happen.
+//
+// A hostile host does all of that and also changes its lists and images between any two
+// actions: in every state, also while a ROI is shown, pasted, dragged or drawn.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +12,7 @@
 
 #include "geometry/Point.h"
 #include "stress/StressRandom.h"
+#include "tamrivel/AnaObjects.h"
 
 namespace platform {
 class TEdit;
@@ -37,11 +41,15 @@ enum class TAction {
   Reset,
   LabelBox,
   HostChange,
+  HostileChange,
 };
+
+// How the host behaves: as the plug-in expects, or changing its lists between actions.
+enum class THostMode { Polite, Hostile };
 
 class TStressDriver {
 public:
-  TStressDriver(TStressHost &Host, uint64_t Seed);
+  TStressDriver(TStressHost &Host, uint64_t Seed, THostMode Mode = THostMode::Polite);
   ~TStressDriver();
   TStressDriver(const TStressDriver &) = delete;
   TStressDriver &operator=(const TStressDriver &) = delete;
@@ -79,12 +87,24 @@ private:
   std::string PasteControl();
   // The host itself.
   std::string HostChange();
+  // The hostile host: deletes objects (mostly those the plug-in holds), adds its own, changes
+  // views at any time, closes and reopens images, shows a record without pixels or size, and
+  // sends events on panels the table has no entry for.
+  std::string HostileChange();
+  std::string DeleteHeldOrAnyObject();
+  // The ROI the settings window shows, when the host's lists still hold it.
+  const TRoiInfo *ShownRoi();
+  // The image shown in the panel, or -1 when it shows none or an image that is closed.
+  int32_t ShownImage(int32_t Panel) const;
+  // Weight for the hostile host's changes; 0 for a polite host.
+  int32_t Hostile(int32_t Weight) const { return Mode_ == THostMode::Hostile ? Weight : 0; }
 
   std::string TypedText();
   static void Type(platform::TEdit &Edit, const std::string &Text);
 
   TStressHost &Host_;
   TStressRandom Random_;
+  THostMode Mode_;
   bool ButtonDown_ = false;
   int32_t Panel_ = 0;
   uint8_t Button_ = 0;

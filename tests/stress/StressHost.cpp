@@ -7,12 +7,12 @@
 #include "core/ImageRenderer.h"
 #include "core/Phantom.h"
 #include "geometry/DispTrans.h"
+#include "objects/CombiBase.h"
 #include "objects/RoiInfo.h"
 #include "stress/StressRandom.h"
 #include "tamrivel/HostMessages.h"
 
 namespace stress {
-namespace {
 
 struct TImageSetup {
   int Width;
@@ -23,6 +23,8 @@ struct TImageSetup {
   int16_t Orient;
   double RotAngle;
 };
+
+namespace {
 
 // Four sizes, so that pastes go into larger and smaller images, and four views.
 constexpr TImageSetup kImages[kStressImages] = {
@@ -35,6 +37,18 @@ constexpr TImageSetup kImages[kStressImages] = {
 // Image 0 also in panel 4, and panel 5 empty.
 constexpr int32_t kPanelSlots[] = {0, 1, 2, 3, 0, -1};
 
+// An analysis object of the host or of another plug-in, drawn by its maker.
+class THostObject final : public TAnaCombiBase {
+public:
+  THostObject(const char *Name, int32_t Kind) : Name_(Name) { AnaKind = Kind; }
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  bool TAMRIVEL_STDCALL Draw() override { return true; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return Name_; }
+
+private:
+  const char *Name_;
+};
+
 }  // namespace
 
 TStressHost::TStressHost() : Platform_(hostcore::CreateHostPlatform()) {
@@ -44,28 +58,30 @@ TStressHost::TStressHost() : Platform_(hostcore::CreateHostPlatform()) {
   Startup_.AppWnd = Platform_->AppWindow();
   Startup_.HostWnd = HostWnd_;
   Startup_.AnaKind = kAnaKindRoi;
-  for (const TImageSetup &Setup : kImages) {
-    auto Image = std::make_unique<hostcore::THostImage>(
-        Setup.Width, Setup.Height,
-        Platform_->CreateBitmap(Setup.Width, Setup.Height, hostcore::TCanvasStyle()));
-    hostcore::TPhantomParams Params;
-    Params.Width = Setup.Width;
-    Params.Height = Setup.Height;
-    Image->SetPixels(hostcore::MakePhantom(Params));
-    Image->SetFileName("phantom" + std::to_string(Images_.size()) + ".dcm");
-    Image->SetDisplaySize(Setup.DisplayWidth, Setup.DisplayHeight);
-    Image->SetZoomScale(Setup.Scale);
-    Image->SetOrient(Setup.Orient);
-    Image->SetRotAngle(Setup.RotAngle);
-    ImageList_.Add(&Image->Record());
-    Images_.push_back(std::move(Image));
-  }
+  for (const TImageSetup &Setup : kImages) AddImage(Setup);
   Images_[1]->SetPan(6.0f, -4.0f);
   const int32_t Panels = static_cast<int32_t>(sizeof(kPanelSlots) / sizeof(kPanelSlots[0]));
   for (int32_t Panel = 0; Panel < kMaxPanels; ++Panel) {
     Display_.SetPanelSlot(Panel, Panel < Panels ? kPanelSlots[Panel] : -1);
   }
   Display_.SetPanelCount(Panels);
+}
+
+void TStressHost::AddImage(const TImageSetup &Setup) {
+  auto Image = std::make_unique<hostcore::THostImage>(
+      Setup.Width, Setup.Height,
+      Platform_->CreateBitmap(Setup.Width, Setup.Height, hostcore::TCanvasStyle()));
+  hostcore::TPhantomParams Params;
+  Params.Width = Setup.Width;
+  Params.Height = Setup.Height;
+  Image->SetPixels(hostcore::MakePhantom(Params));
+  Image->SetFileName("phantom" + std::to_string(Images_.size()) + ".dcm");
+  Image->SetDisplaySize(Setup.DisplayWidth, Setup.DisplayHeight);
+  Image->SetZoomScale(Setup.Scale);
+  Image->SetOrient(Setup.Orient);
+  Image->SetRotAngle(Setup.RotAngle);
+  ImageList_.Add(&Image->Record());
+  Images_.push_back(std::move(Image));
 }
 
 TStressHost::~TStressHost() {
@@ -77,6 +93,7 @@ TStressHost::~TStressHost() {
 }
 
 void TStressHost::Open() {
+  ChangedSinceEvent_ = false;
   OpenCalled_ = true;
   RunOpen_ = true;
   Platform_->Plugin().OpenAnalysis(&Startup_, &ImageList_, &Display_.Record(), nullptr, nullptr,
@@ -84,10 +101,12 @@ void TStressHost::Open() {
 }
 
 void TStressHost::Start() {
+  ChangedSinceEvent_ = false;
   Platform_->Plugin().StartAnalysis(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void TStressHost::Close(bool Quiet) {
+  ChangedSinceEvent_ = false;
   uint8_t Flag = Quiet ? 1 : 0;
   Platform_->Plugin().CloseAnalysis(&Flag, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   OpenCalled_ = false;
@@ -96,34 +115,107 @@ void TStressHost::Close(bool Quiet) {
 }
 
 void TStressHost::MouseDown(int32_t Panel, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
+  // The right button's press and release are the host's own.
+  if (Button != kButtonRight) Reached(Panel);
   TButtonEvent Event = hostcore::MakeButtonEvent(Panel, Button, Shift, X, Y);
   Platform_->Plugin().ImageMouseOn(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
                                    &Display_.IndexMap(), nullptr);
 }
 
 void TStressHost::MouseMove(int32_t Panel, uint8_t Shift, int32_t X, int32_t Y) {
+  Reached(Panel);
   TMoveEvent Event = hostcore::MakeMoveEvent(Panel, Shift, X, Y);
   Platform_->Plugin().ImageMouseMove(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
                                      &Display_.IndexMap(), nullptr);
 }
 
 void TStressHost::MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
+  // The right button's press and release are the host's own.
+  if (Button != kButtonRight) Reached(Panel);
   TButtonEvent Event = hostcore::MakeButtonEvent(Panel, Button, Shift, X, Y);
   Platform_->Plugin().ImageMouseOff(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
                                     &Display_.IndexMap(), nullptr);
 }
 
 void TStressHost::DblClick() {
+  ChangedSinceEvent_ = false;
   Platform_->Plugin().ImageDblClick(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void TStressHost::KeyDown(uint16_t Key, uint8_t Shift) {
+  ChangedSinceEvent_ = false;
   TKeyEvent Event = hostcore::MakeKeyEvent(Key, Shift);
   Platform_->Plugin().KeyDown(&Event, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void TStressHost::Wheel(TWheelEvent &Event) {
   Platform_->Plugin().ImageWheel(&Event, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void TStressHost::Reached(int32_t Panel) {
+  // Events on a panel the table has no entry for, on an empty one or on an image that is
+  // closed never reach the controller.
+  if (Panel < 0 || Panel >= kMaxPanels) return;
+  const int32_t ImgNo = PanelImage(Panel);
+  if (ImgNo >= 0 && ImgNo < ImageCount()) ChangedSinceEvent_ = false;
+}
+
+void TStressHost::DeleteObject(int32_t ImgNo, int32_t ObjNo) {
+  TImageRecord &Rec = Record(ImgNo);
+  THostList &Objects = *Rec.ObjList;
+  if (ObjNo < 0 || ObjNo >= Objects.Count) return;
+  const bool Combined = IsCombiObject(static_cast<TObject *>(Objects.Item(ObjNo)));
+  Objects.Delete(ObjNo);
+  if (Combined) {
+    RenumberCombi(&Rec);
+    --Rec.CombiCount;
+  }
+  ChangedSinceEvent_ = true;
+}
+
+void TStressHost::AddHostObject(int32_t ImgNo, TObjectKind Kind) {
+  TImageRecord &Rec = Record(ImgNo);
+  if (Kind == TObjectKind::Plain) {
+    auto *Object = new THostObject("TTextInfo", 3);
+    Object->Image = &Rec;
+    Rec.ObjList->Add(Object);
+  } else {
+    // Another plug-in adds its objects as this one does, under the same four-per-image rule.
+    auto *Object = new THostObject("TDist2Info", kAnaKindDist);
+    Object->Image = &Rec;
+    AddToImage(*Object, true);
+  }
+  ChangedSinceEvent_ = true;
+}
+
+void TStressHost::CloseLastImage() {
+  if (ImageCount() <= 1) return;
+  ImageList_.Delete(ImageCount() - 1);
+  Images_.pop_back();
+  ChangedSinceEvent_ = true;
+}
+
+void TStressHost::ReopenImage() {
+  if (ImageCount() >= kStressImages) return;
+  AddImage(kImages[ImageCount()]);
+  ChangedSinceEvent_ = true;
+}
+
+void TStressHost::RepaintWithFault(int32_t ImgNo, TRecordFault Fault) {
+  TImageRecord &Rec = Record(ImgNo);
+  int16_t *const Pixels = Rec.Pixels;
+  const int16_t Width = Rec.OrgGeom.Width;
+  const int16_t Height = Rec.OrgGeom.Height;
+  switch (Fault) {
+    case TRecordFault::NoPixels: Rec.Pixels = nullptr; break;
+    case TRecordFault::NoWidth: Rec.OrgGeom.Width = 0; break;
+    case TRecordFault::NegativeHeight: Rec.OrgGeom.Height = -3; break;
+  }
+  for (TRoiInfo *Roi : Rois(ImgNo)) Roi->RecalcRequest = kRecalcAll;
+  RepaintPanelsOf(ImgNo);
+  Rec.Pixels = Pixels;
+  Rec.OrgGeom.Width = Width;
+  Rec.OrgGeom.Height = Height;
 }
 
 void TStressHost::CallPlaceholders() {
@@ -204,8 +296,9 @@ intptr_t TStressHost::Receive(uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
     case UM_REDRAWPANEL: {
       TPanelRedrawRecord Record;
       std::memcpy(&Record, reinterpret_cast<const void *>(LParam), sizeof(Record));
-      if (Record.LevelChanged31 != 0 && PanelImage(Record.Panel) >= 0) {
-        Image(PanelImage(Record.Panel)).ApplyNewWindow();
+      const int32_t Shown = PanelImage(Record.Panel);
+      if (Record.LevelChanged31 != 0 && Shown >= 0 && Shown < ImageCount()) {
+        Image(Shown).ApplyNewWindow();
       }
       RepaintPanel(Record.Panel);
       return 0;

@@ -9,6 +9,10 @@
 // disables and re-enables its operations, UM_ANACLOSED ends the run. It does not render the
 // image's pixels into the bitmap first: that is the host's own work, not the plug-in's, and
 // under the sanitizers it would take nine tenths of the time.
+//
+// The host of the hostile sessions also changes things between the plug-in's calls, as a real
+// viewer does: it deletes objects from its lists, adds objects of its own, closes images while
+// its panels still point at them and opens them again, and shows a record without pixels.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +29,12 @@
 namespace stress {
 
 class TStressRandom;
+struct TImageSetup;
 
 constexpr int32_t kStressImages = 4;
+
+// What an image record lacks for one repaint.
+enum class TRecordFault { NoPixels, NoWidth, NegativeHeight };
 
 class TStressHost {
 public:
@@ -76,7 +84,30 @@ public:
   // Lets every object of every panel showing the image draw itself.
   void RepaintPanelsOf(int32_t ImgNo);
 
+  // Deletes entry ObjNo of the image's object list as the plug-in that made the object does: a
+  // combined object leaves the image's combined numbering and count in order.
+  void DeleteObject(int32_t ImgNo, int32_t ObjNo);
+  // Adds an object of the host to the image: a combined object of another plug-in (a distance,
+  // with its letter) or, without Combined, an object that is no combined object.
+  enum class TObjectKind { Combined, Plain };
+  void AddHostObject(int32_t ImgNo, TObjectKind Kind);
+  // Closes the last image (never the only one) with its objects; the panels and the index map
+  // go on pointing at it.
+  void CloseLastImage();
+  // Opens the next image of the four again at the end of the list.
+  void ReopenImage();
+  // Repaints the image's panels while its record has the fault, every ROI's statistics due;
+  // the record is whole again afterwards.
+  void RepaintWithFault(int32_t ImgNo, TRecordFault Fault);
+  // Whether the host changed its lists or images since the plug-in last had an event through
+  // which it sees them (a mouse event on an image, a key, a double-click, the run's start or
+  // end). Until then it cannot know, and what it holds may be gone.
+  bool ChangedSinceEvent() const { return ChangedSinceEvent_; }
+
 private:
+  void AddImage(const TImageSetup &Setup);
+  // A mouse event on the panel reaches the controller.
+  void Reached(int32_t Panel);
   intptr_t Receive(uint32_t Msg, uintptr_t WParam, intptr_t LParam);
   void RepaintPanel(int32_t Panel);
 
@@ -89,6 +120,7 @@ private:
   bool OpenCalled_ = false;
   bool RunOpen_ = false;
   bool HostOpsEnabled_ = true;
+  bool ChangedSinceEvent_ = false;
 };
 
 }  // namespace stress

@@ -1,5 +1,6 @@
 // Seeded random sessions of host actions over four images, with every invariant checked after
-// every action, under the sanitizers.
+// every action, under the sanitizers: with a polite host, and with a hostile one that changes
+// its lists and images between actions.
 //
 // By default 20 sessions of 5,000 actions each run, seeds 1 to 20. The environment changes that:
 //   TAMRIVEL_STRESS_SEED=n        replays the one session of seed n (to reproduce a failure)
@@ -36,14 +37,14 @@ std::string Trail(const std::deque<std::string> &Actions) {
 }
 
 // Runs one session; reports the first broken invariant with the actions that led to it.
-void RunSession(uint64_t Seed, uint64_t Actions) {
+void RunSession(uint64_t Seed, uint64_t Actions, stress::THostMode Mode) {
   // Printed first, so that even a crash the sanitizers stop names the seed to replay.
   std::fprintf(stderr, "stress: seed %llu, %llu actions (replay: TAMRIVEL_STRESS_SEED=%llu)\n",
                static_cast<unsigned long long>(Seed), static_cast<unsigned long long>(Actions),
                static_cast<unsigned long long>(Seed));
   testfiles::TScratchDir Dir{testfiles::TScratchDir::Enter};
   stress::TStressHost Host;
-  stress::TStressDriver Driver(Host, Seed);
+  stress::TStressDriver Driver(Host, Seed, Mode);
   stress::TInvariantCheck Check(Host);
   std::deque<std::string> Recent;
   for (uint64_t Step = 0; Step < Actions; ++Step) {
@@ -59,15 +60,23 @@ void RunSession(uint64_t Seed, uint64_t Actions) {
   }
 }
 
-TEST(Stress, RandomSessionsKeepEveryInvariant) {
+void RunSessions(stress::THostMode Mode) {
   const uint64_t Actions = EnvNumber("TAMRIVEL_STRESS_ACTIONS", 5000);
   if (std::getenv("TAMRIVEL_STRESS_SEED") != nullptr) {
-    RunSession(EnvNumber("TAMRIVEL_STRESS_SEED", 1), Actions);
+    RunSession(EnvNumber("TAMRIVEL_STRESS_SEED", 1), Actions, Mode);
     return;
   }
   const uint64_t First = EnvNumber("TAMRIVEL_STRESS_FIRST_SEED", 1);
   const uint64_t Sessions = EnvNumber("TAMRIVEL_STRESS_SESSIONS", 20);
-  for (uint64_t Seed = First; Seed < First + Sessions; ++Seed) RunSession(Seed, Actions);
+  for (uint64_t Seed = First; Seed < First + Sessions; ++Seed) RunSession(Seed, Actions, Mode);
+}
+
+TEST(Stress, RandomSessionsKeepEveryInvariant) { RunSessions(stress::THostMode::Polite); }
+
+// The same actions, and between them the host deletes objects the plug-in holds, adds its own,
+// closes images its panels still show and sends panels its table has no entry for.
+TEST(Stress, SessionsWithAHostThatChangesThingsKeepEveryInvariant) {
+  RunSessions(stress::THostMode::Hostile);
 }
 
 }  // namespace

@@ -325,8 +325,7 @@ TEST_F(RoiFormTest, RoiBeingDrawnIsShownButCannotBeChanged) {
   Roi->AddVertex(150, 120, TAddVertex::IfNew);
   Roi->SetRubberPoint(170, 140);
   Roi->DrawState = kDrawClicking;
-  RoiProc->EditObjNo = AddToImage(*Roi, true);
-  RoiProc->EditImgNo = 1;
+  RoiProc->HoldDrawn(1, AddToImage(*Roi, true));
   RoiProc->ToolMode = kToolFreehand;
   RoiForm->DispRoiInfo();
   TRoiForm &F = *RoiForm;
@@ -403,8 +402,7 @@ TEST_F(RoiFormTest, ResetRemovesEveryRoiAndLeavesOtherObjects) {
   Foreign->Image = &Host.Image(1);
   AddToImage(*Foreign, true);
   AddEllipse(3, false);
-  RoiProc->EditImgNo = 3;
-  RoiProc->EditObjNo = 0;
+  RoiProc->HoldDrawn(3, 0);
   RoiProc->HostLocked = true;
   RoiForm->ResetBtn.Click();
   EXPECT_EQ(Host.Objects(0).Count, 0);

@@ -20,6 +20,7 @@
 #include "platform/Forms.h"
 #include "platform/Image.h"
 #include "platform/win32/Glyphs.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Module.h"
@@ -136,7 +137,7 @@ std::wstring WindowText(HWND Wnd) {
 // system's core DLLs, and loads it the first time a hint is needed.
 bool TooltipsAvailable() {
   static const bool Available = [] {
-    HMODULE Module = LoadLibraryW(L"comctl32.dll");
+    HMODULE Module = LoadSystemLibrary(L"comctl32.dll");
     if (Module == nullptr) return false;
     using TInit = BOOL(WINAPI *)(const INITCOMMONCONTROLSEX *);
     auto Init = reinterpret_cast<TInit>(
@@ -167,7 +168,7 @@ HWND TooltipsOf(HWND Form) {
 void SetImeOff(HWND Wnd, bool Off) {
   using TAssociate = BOOL(WINAPI *)(HWND, HANDLE, DWORD);
   static const TAssociate Associate = [] {
-    HMODULE Module = LoadLibraryW(L"imm32.dll");
+    HMODULE Module = LoadSystemLibrary(L"imm32.dll");
     if (Module == nullptr) return TAssociate{nullptr};
     return reinterpret_cast<TAssociate>(
         reinterpret_cast<void *>(GetProcAddress(Module, "ImmAssociateContextEx")));
