@@ -42,7 +42,15 @@ TAMRIVEL_EXPORT bool OpenAnalysis(TStartupRecord *StartRec, THostList *ImgList,
                                   TDisplayRecord *DispInfo, TArg, TArg, TIndexMap *IndexMap,
                                   TArg) {
   return Guarded(true, [&] {
-    RoiProc = new TRoiProc(StartRec, ImgList, DispInfo, IndexMap);
+    auto *Controller = new TRoiProc(StartRec, ImgList, DispInfo, IndexMap);
+    if (!Controller->Opened()) {
+      // Without its settings window the run does not open: the exports find no controller
+      // and only answer, as before a run.
+      delete Controller;
+      RoiProc = nullptr;
+      return true;
+    }
+    RoiProc = Controller;
     return true;
   });
 }

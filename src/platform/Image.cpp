@@ -6,7 +6,7 @@ TImage::TImage(platform::TForm &Form, platform::TWinControl *Parent, platform::T
   Surface_->SetPenColor(PenColor_);
   Surface_->SetBrushColor(BrushColor_);
   Surface_->FillAll();
-  AttachPeer();
+  AttachPeer(platform::CreateControlPeer(*this));
 }
 
 void TImage::SetPenColor(platform::TColor Color) {
