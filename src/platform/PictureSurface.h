@@ -16,6 +16,9 @@ class TPictureSurface {
 public:
   virtual ~TPictureSurface() = default;
   virtual HDC DC() const = 0;
+  // The system's error code when the bitmap or its device context could not be made; 0 when
+  // they were (always headless).
+  virtual uint32_t CreationError() const = 0;
   virtual void SetPenColor(TColor Color) = 0;
   virtual void SetBrushColor(TColor Color) = 0;
   // Fills the whole bitmap with the selected brush.

@@ -58,6 +58,7 @@ public:
       : DC_(std::max(Width, int32_t{0}), std::max(Height, int32_t{0})) {}
 
   HDC DC() const override { return headless::ToHandle(&DC_); }
+  uint32_t CreationError() const override { return 0; }
   void SetPenColor(TColor Color) override { DC_.PenColor = Color; }
   void SetBrushColor(TColor Color) override { DC_.BrushColor = Color; }
   // BrushColor is always the colour of the brush selected, whichever object it is.

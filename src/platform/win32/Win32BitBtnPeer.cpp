@@ -18,7 +18,9 @@ protected:
   }
 
   bool HandleNotification(UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT &Result) override {
-    if (Msg != WM_DRAWITEM) return TWin32ButtonPeer::HandleNotification(Msg, WParam, LParam, Result);
+    if (Msg != WM_DRAWITEM) {
+      return TWin32ButtonPeer::HandleNotification(Msg, WParam, LParam, Result);
+    }
     Draw(*reinterpret_cast<const DRAWITEMSTRUCT *>(LParam));
     Result = TRUE;
     return true;

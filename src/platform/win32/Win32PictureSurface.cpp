@@ -10,12 +10,18 @@
 namespace platform {
 namespace {
 
+// GDI does not always say why it failed; a failure still counts as one.
+DWORD ErrorOrGeneric(DWORD Error) { return Error != 0 ? Error : ERROR_NOT_ENOUGH_MEMORY; }
+
 class TWin32PictureSurface final : public TPictureSurface {
 public:
   TWin32PictureSurface(int32_t Width, int32_t Height)
       : Width_(std::max(Width, int32_t{1})), Height_(std::max(Height, int32_t{1})) {
     DC_ = CreateCompatibleDC(nullptr);
-    if (DC_ == nullptr) return;
+    if (DC_ == nullptr) {
+      Error_ = ErrorOrGeneric(GetLastError());
+      return;
+    }
     BITMAPINFO Info = {};
     Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     Info.bmiHeader.biWidth = Width_;
@@ -26,7 +32,11 @@ public:
     void *Bits = nullptr;
     Bitmap_ = CreateDIBSection(DC_, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
     Bits_ = static_cast<const uint32_t *>(Bits);
-    if (Bitmap_ != nullptr) OldBitmap_ = SelectObject(DC_, Bitmap_);
+    if (Bitmap_ == nullptr) {
+      Error_ = ErrorOrGeneric(GetLastError());
+      return;
+    }
+    OldBitmap_ = SelectObject(DC_, Bitmap_);
     Pen_ = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     if (Pen_ != nullptr) OldPen_ = SelectObject(DC_, Pen_);
     Brush_ = CreateSolidBrush(RGB(255, 255, 255));
@@ -46,6 +56,7 @@ public:
   }
 
   HDC DC() const override { return DC_; }
+  uint32_t CreationError() const override { return Error_; }
 
   void SetPenColor(TColor Color) override {
     HPEN Pen = CreatePen(PS_SOLID, 1, win32::ToColorRef(Color));
@@ -96,6 +107,7 @@ private:
   HGDIOBJ OldBitmap_ = nullptr;
   HGDIOBJ OldPen_ = nullptr;
   HGDIOBJ OldBrush_ = nullptr;
+  DWORD Error_ = 0;
 };
 
 }  // namespace
