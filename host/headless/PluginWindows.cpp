@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/WinControl.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 

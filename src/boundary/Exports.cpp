@@ -64,8 +64,16 @@ TAMRIVEL_EXPORT TamBool OpenAnalysis(TamStartupRecord *StartRec, TamHostList *Im
                                      TamDisplayRecord *DispInfo, TamArg, TamArg,
                                      TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
-    RoiProc = new TRoiProc(View<TStartupRecord>(StartRec), View<THostList>(ImgList),
-                           View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap));
+    auto *Controller = new TRoiProc(View<TStartupRecord>(StartRec), View<THostList>(ImgList),
+                                     View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap));
+    if (!Controller->Opened()) {
+      // Without its settings window the run does not open: the exports find no controller
+      // and only answer, as before a run.
+      delete Controller;
+      RoiProc = nullptr;
+      return true;
+    }
+    RoiProc = Controller;
     return true;
   });
 }

@@ -34,10 +34,20 @@ TRoiProc::TRoiProc(TStartupRecord *StartRec, THostList *ImgListValue,
   RoiForm = nullptr;
   platform::Application.SetMainHandle(AppHandle);
   RoiForm = new TRoiForm(*this);
+  if (RoiForm->CreationError() != 0) {
+    // A settings window that is not complete is never shown. Nothing of the run is left: the
+    // host gets no window handle and no cursor, and its operations stay as they are.
+    RoiForm->Destroy();
+    RoiForm = nullptr;
+    platform::Application.SetMainHandle(nullptr);
+    StartRec->FormWnd = nullptr;
+    return;
+  }
   RoiForm->SetPosition(DispInfo->FormLeft, DispInfo->FormTop);
   StartRec->FormWnd = RoiForm->Handle();
   RoiForm->SetToolButtonDown(kToolEllipse, true);
   SetToolMode(kToolEllipse);
+  Opened_ = true;
 }
 
 TRoiProc::~TRoiProc() {

@@ -22,6 +22,9 @@ public:
 
   const char *TAMRIVEL_STDCALL ClassName() const override { return "TRoiProc"; }
 
+  // False when the settings window could not be made: the run did not open, and the
+  // controller has nothing to close; the caller deletes it.
+  bool Opened() const { return Opened_; }
   bool StartProc();
   void SetToolMode(int32_t Mode);
   bool CloseProc();
@@ -108,6 +111,8 @@ public:
   bool HostLocked = false;
 
 private:
+  bool Opened_ = false;
+
   struct THit {
     int32_t ObjNo = -1;
     int32_t Code = 0;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/WinControl.h"
+
 namespace platform {
 namespace {
 
@@ -17,7 +19,9 @@ void CollectTabOrder(const TControlChildren &Children, std::vector<TWinControl *
 }  // namespace
 
 TForm::TForm(const TFormStyle &Style)
-    : Style_(Style), Left_(Style.Left), Top_(Style.Top), Peer_(CreateFormPeer(*this, Style)) {}
+    : Style_(Style), Left_(Style.Left), Top_(Style.Top), Peer_(CreateFormPeer(*this, Style)) {
+  CreationError_ = Peer_->CreationError();
+}
 
 TForm::~TForm() = default;
 
@@ -25,6 +29,10 @@ void TForm::Destroy() {
   Destroying_ = true;
   FormDestroy();
   delete this;
+}
+
+void TForm::NoteCreationError(uint32_t Error) {
+  if (CreationError_ == 0) CreationError_ = Error;
 }
 
 void TForm::Release() {

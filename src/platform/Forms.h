@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/Control.h"
 #include "tamrivel/WinTypes.h"
 
 namespace platform {
@@ -43,7 +43,10 @@ struct TFormStyle {
 class TFormPeer {
 public:
   virtual ~TFormPeer() = default;
+  // The native window; null when it could not be made.
   virtual HWND Handle() const = 0;
+  // The system's error code when the window could not be made; 0 when it was.
+  virtual uint32_t CreationError() const = 0;
   virtual void SetPosition(int Left, int Top) = 0;
   virtual void SetVisible(bool Visible) = 0;
   virtual void SetEnabled(bool Enabled) = 0;
@@ -75,6 +78,12 @@ public:
   void Release();
 
   HWND Handle() const { return Peer_->Handle(); }
+  // The system's error code of the first window of the form that could not be made, its own
+  // or one of its controls'; 0 when all of them were made. A form that is not complete must
+  // not be shown: the caller destroys it.
+  uint32_t CreationError() const { return CreationError_; }
+  // A control's native window could not be made. Called by the controls.
+  void NoteCreationError(uint32_t Error);
   const std::string &Caption() const { return Style_.Caption; }
   const TFormStyle &Style() const { return Style_; }
   int Left() const { return Left_; }
@@ -129,6 +138,7 @@ private:
   bool Enabled_ = true;
   bool Releasing_ = false;
   bool Destroying_ = false;
+  uint32_t CreationError_ = 0;
   TControlChildren Children_;
   TWinControl *ActiveControl_ = nullptr;
   std::unique_ptr<TFormPeer> Peer_;

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 
-#include "platform/ControlsButtons.h"
-#include "platform/ControlsContainers.h"
+#include "platform/Bevel.h"
+#include "platform/Button.h"
 #include "platform/Forms.h"
+#include "platform/GroupBox.h"
 #include "platform/Image.h"
+#include "platform/RadioButton.h"
 
 class TRoiProc;
 class TRoiForm;

@@ -8,6 +8,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include "platform/headless/HeadlessWindows.h"
 #endif
 
 using testhost::TMessage;
@@ -105,6 +107,66 @@ TEST_F(ExportsTest, EventsWithoutAnAnalysisRunAnswerTrue) {
   EXPECT_TRUE(Host.Close(false));
   Host.Pump();
   EXPECT_TRUE(Host.Messages().empty());
+}
+
+// Makes every window the settings window needs fail to be created while it lives: under Wine
+// the application window that would own it is gone; headless the window quota is used up.
+class TWindowsRefused {
+public:
+  explicit TWindowsRefused(testhost::THost &Host) : Host_(Host) {
+#ifdef _WIN32
+    HWND Gone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                nullptr, nullptr);
+    DestroyWindow(Gone);
+    Host_.Startup.AppWnd = Gone;
+#else
+    headless::SetWindowQuota(headless::WindowCount());
+#endif
+  }
+  ~TWindowsRefused() {
+#ifdef _WIN32
+    Host_.Startup.AppWnd = Host_.AppWnd;
+#else
+    headless::SetWindowQuota(headless::kNoWindowQuota);
+#endif
+  }
+  TWindowsRefused(const TWindowsRefused &) = delete;
+  TWindowsRefused &operator=(const TWindowsRefused &) = delete;
+
+private:
+  testhost::THost &Host_;
+};
+
+TEST_F(ExportsTest, ASettingsWindowThatCannotBeMadeOpensNoRunAndLeavesTheHostAsItWas) {
+  // A handle the host left in the record must not pass for the settings window.
+  Host.Startup.FormWnd = Host.HostWnd;
+  {
+    TWindowsRefused Refused(Host);
+    EXPECT_TRUE(Host.Open()) << "the export answers true whatever happens";
+  }
+  EXPECT_EQ(Host.Startup.FormWnd, nullptr);
+  Host.Pump();
+  EXPECT_TRUE(Host.Messages().empty()) << "no cursor, no lock, nothing posted";
+
+  // No run is open: the events only answer and a close has nothing to end.
+  EXPECT_TRUE(Host.Start());
+  EXPECT_TRUE(Host.MouseDown(0, kButtonLeft, 0, 100, 100));
+  EXPECT_TRUE(Host.MouseMove(0, 0, 140, 130));
+  EXPECT_TRUE(Host.MouseUp(0, kButtonLeft, 0, 140, 130));
+  EXPECT_TRUE(Host.Close(false));
+  Host.Pump();
+  EXPECT_TRUE(Host.Messages().empty());
+  EXPECT_EQ(Host.Objects(0).Count, 0);
+
+  // Once windows can be made again, the next open is a whole run.
+  ASSERT_TRUE(Host.Open());
+  ASSERT_NE(Host.Startup.FormWnd, nullptr);
+#ifdef _WIN32
+  EXPECT_TRUE(IsWindow(Host.Startup.FormWnd));
+#endif
+  ASSERT_EQ(Host.Messages().size(), 1u);
+  EXPECT_EQ(Host.Messages()[0].Msg, UM_SETCURSOR);
+  EXPECT_EQ(Host.Messages()[0].WParam, 38);
 }
 
 TEST_F(ExportsTest, VersionTextIsSevenCharactersWithoutTerminator) {

@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/ControlsButtons.h"
-#include "platform/ControlsContainers.h"
-#include "platform/ControlsText.h"
+#include "platform/Button.h"
+#include "platform/CheckBox.h"
+#include "platform/Edit.h"
 #include "platform/Forms.h"
+#include "platform/GroupBox.h"
 #include "platform/Image.h"
+#include "platform/PageControl.h"
+#include "platform/Panel.h"
+#include "platform/RadioButton.h"
+#include "platform/SpeedButton.h"
+#include "platform/StaticText.h"
+#include "platform/TabSheet.h"
+#include "platform/WinControl.h"
 #include "platform/MessageBox.h"
 #include "platform/headless/HeadlessControls.h"
 

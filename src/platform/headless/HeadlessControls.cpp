@@ -5,29 +5,52 @@
 
 #include <algorithm>
 
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/Bevel.h"
+#include "platform/Button.h"
+#include "platform/CheckBox.h"
+#include "platform/Edit.h"
 #include "platform/Forms.h"
+#include "platform/GroupBox.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/PageControl.h"
+#include "platform/Panel.h"
+#include "platform/PictureSurface.h"
+#include "platform/RadioButton.h"
+#include "platform/SpeedButton.h"
+#include "platform/StaticText.h"
+#include "platform/TabSheet.h"
 #include "platform/headless/SoftDC.h"
 
 namespace platform {
 namespace {
 
-class THeadlessControlPeer final : public TControlPeer {
+// The peer of a control without a window of its own, which is never given the focus.
+class THeadlessControlPeer : public TControlPeer {
 public:
-  explicit THeadlessControlPeer(TControl &Control) : Control_(Control) {}
-
   HWND Handle() const override { return nullptr; }
+  uint32_t CreationError() const override { return 0; }
   void Changed(TControlChange) override {}
-  void SetFocus() override {
-    // Only windowed controls are given a focus.
-    Control_.Form().FocusChanged(static_cast<TWinControl *>(&Control_));
-  }
+  void SetFocus() override {}
   void Repaint() override {}
+};
+
+class THeadlessWinControlPeer final : public THeadlessControlPeer {
+public:
+  explicit THeadlessWinControlPeer(TWinControl &Control) : Control_(Control) {}
+
+  void SetFocus() override { Control_.Form().FocusChanged(&Control_); }
 
 private:
-  TControl &Control_;
+  TWinControl &Control_;
 };
+
+std::unique_ptr<TControlPeer> WindowedPeer(TWinControl &Control) {
+  return std::make_unique<THeadlessWinControlPeer>(Control);
+}
+
+std::unique_ptr<TControlPeer> WindowlessPeer() { return std::make_unique<THeadlessControlPeer>(); }
 
 class THeadlessPictureSurface final : public TPictureSurface {
 public:
@@ -35,6 +58,7 @@ public:
       : DC_(std::max(Width, int32_t{0}), std::max(Height, int32_t{0})) {}
 
   HDC DC() const override { return headless::ToHandle(&DC_); }
+  uint32_t CreationError() const override { return 0; }
   void SetPenColor(TColor Color) override { DC_.PenColor = Color; }
   void SetBrushColor(TColor Color) override { DC_.BrushColor = Color; }
   // BrushColor is always the colour of the brush selected, whichever object it is.
@@ -55,9 +79,32 @@ headless::TMessageBoxHandler &MessageBoxHandler() {
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> CreateControlPeer(TControl &Control) {
-  return std::make_unique<THeadlessControlPeer>(Control);
+std::unique_ptr<TControlPeer> CreateControlPeer(TSpeedButton &) { return WindowlessPeer(); }
+std::unique_ptr<TControlPeer> CreateControlPeer(TButton &Control) { return WindowedPeer(Control); }
+std::unique_ptr<TControlPeer> CreateControlPeer(TBitBtn &Control) { return WindowedPeer(Control); }
+std::unique_ptr<TControlPeer> CreateControlPeer(TCheckBox &Control) {
+  return WindowedPeer(Control);
 }
+std::unique_ptr<TControlPeer> CreateControlPeer(TRadioButton &Control) {
+  return WindowedPeer(Control);
+}
+std::unique_ptr<TControlPeer> CreateControlPeer(TEdit &Control) { return WindowedPeer(Control); }
+std::unique_ptr<TControlPeer> CreateControlPeer(TLabel &) { return WindowlessPeer(); }
+std::unique_ptr<TControlPeer> CreateControlPeer(TStaticText &Control) {
+  return WindowedPeer(Control);
+}
+std::unique_ptr<TControlPeer> CreateControlPeer(TPanel &Control) { return WindowedPeer(Control); }
+std::unique_ptr<TControlPeer> CreateControlPeer(TGroupBox &Control) {
+  return WindowedPeer(Control);
+}
+std::unique_ptr<TControlPeer> CreateControlPeer(TPageControl &Control) {
+  return WindowedPeer(Control);
+}
+std::unique_ptr<TControlPeer> CreateControlPeer(TTabSheet &Control) {
+  return WindowedPeer(Control);
+}
+std::unique_ptr<TControlPeer> CreateControlPeer(TBevel &) { return WindowlessPeer(); }
+std::unique_ptr<TControlPeer> CreateControlPeer(::TImage &) { return WindowlessPeer(); }
 
 std::unique_ptr<TPictureSurface> CreatePictureSurface(int32_t Width, int32_t Height) {
   return std::make_unique<THeadlessPictureSurface>(Width, Height);

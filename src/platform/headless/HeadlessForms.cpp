@@ -16,9 +16,14 @@ public:
       return 0;
     });
   }
-  ~THeadlessFormPeer() override { headless::DestroyWindowHandle(Handle_); }
+  ~THeadlessFormPeer() override {
+    if (Handle_ != nullptr) headless::DestroyWindowHandle(Handle_);
+  }
 
   HWND Handle() const override { return Handle_; }
+  uint32_t CreationError() const override {
+    return Handle_ != nullptr ? 0 : headless::kErrorNotEnoughQuota;
+  }
   void SetPosition(int, int) override {}
   void SetVisible(bool) override {}
   void SetEnabled(bool) override {}

@@ -20,6 +20,7 @@ struct TRegistry {
   std::map<uintptr_t, TMessageHandler> Windows;
   std::deque<TPosted> Queue;
   uintptr_t NextHandle = 0x10010;
+  size_t Quota = kNoWindowQuota;
   bool CursorHidden = false;
 };
 
@@ -34,6 +35,7 @@ uintptr_t Key(HWND Wnd) { return reinterpret_cast<uintptr_t>(Wnd); }
 
 HWND CreateWindowHandle(TMessageHandler Handler) {
   TRegistry &R = Registry();
+  if (R.Windows.size() >= R.Quota) return nullptr;
   uintptr_t Handle = R.NextHandle;
   R.NextHandle += 0x10;
   R.Windows.emplace(Handle, std::move(Handler));
@@ -43,6 +45,10 @@ HWND CreateWindowHandle(TMessageHandler Handler) {
 void DestroyWindowHandle(HWND Wnd) { Registry().Windows.erase(Key(Wnd)); }
 
 bool IsWindowHandle(HWND Wnd) { return Registry().Windows.count(Key(Wnd)) != 0; }
+
+void SetWindowQuota(size_t Count) { Registry().Quota = Count; }
+
+size_t WindowCount() { return Registry().Windows.size(); }
 
 intptr_t Send(HWND Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
   auto It = Registry().Windows.find(Key(Wnd));

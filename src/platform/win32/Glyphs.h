@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/Controls.h"
+#include "platform/ControlTypes.h"
 
 namespace platform::win32 {
 

@@ -1,6 +1,8 @@
-// Native top-level windows for the forms. The window procedure finds its peer through
-// GWLP_USERDATA and forwards the messages the form layer cares about.
+// Native top-level windows for the forms: each peer is one of the library's windows and
+// passes on the messages the form layer cares about.
 #include <windows.h>
+
+#include <string>
 
 #include "platform/Application.h"
 #include "platform/Forms.h"
@@ -8,6 +10,7 @@
 #include "platform/win32/Utf8.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Module.h"
+#include "platform/win32/Win32Window.h"
 
 namespace platform {
 
@@ -24,28 +27,25 @@ namespace {
 constexpr UINT kReleaseMessage = WM_APP + 0x100;
 constexpr wchar_t kFormClass[] = L"TamrivelForm";
 
-class TWin32FormPeer;
-
-LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
-
-bool RegisterFormClass() {
+// Returns the system's error code, 0 once the class is registered. A failed registration is
+// tried again with the next form.
+DWORD RegisterFormClass() {
   static bool Registered = false;
-  if (Registered) return true;
-  WNDCLASSEXW Class = {};
-  Class.cbSize = sizeof(Class);
-  Class.lpfnWndProc = FormWndProc;
-  Class.hInstance = ThisModule();
-  Class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  Class.lpszClassName = kFormClass;
-  Registered = RegisterClassExW(&Class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  return Registered;
+  if (Registered) return 0;
+  const DWORD Error = win32::TWin32Window::RegisterOwnClass(
+      kFormClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  Registered = Error == 0;
+  return Error;
 }
 
-class TWin32FormPeer final : public TFormPeer {
+class TWin32FormPeer final : public win32::TWin32Window, public TFormPeer {
 public:
   TWin32FormPeer(TForm &Form, const TFormStyle &Style) : Form_(Form) {
-    RegisterFormClass();
+    const DWORD Error = RegisterFormClass();
+    if (Error != 0) {
+      FailCreation(Error);
+      return;
+    }
     DWORD ExStyle = Style.StayOnTop ? WS_EX_TOPMOST : 0;
     DWORD WinStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
     if (Style.Border == TBorderStyle::ToolWindow) {
@@ -56,54 +56,61 @@ public:
     }
     RECT Frame = {0, 0, Style.ClientWidth, Style.ClientHeight};
     AdjustWindowRectEx(&Frame, WinStyle, FALSE, ExStyle);
-    int Width = Frame.right - Frame.left;
-    int Height = Frame.bottom - Frame.top;
-    int Left = Style.Left;
-    int Top = Style.Top;
+    const std::wstring Caption = Utf8ToWide(Style.Caption);
+    win32::TWindowSpec Spec;
+    Spec.ClassName = kFormClass;
+    Spec.Text = Caption.c_str();
+    Spec.Style = WinStyle;
+    Spec.ExStyle = ExStyle;
+    Spec.Left = Style.Left;
+    Spec.Top = Style.Top;
+    Spec.Width = Frame.right - Frame.left;
+    Spec.Height = Frame.bottom - Frame.top;
     if (Style.Position == TPosition::ScreenCenter) {
-      Left = (GetSystemMetrics(SM_CXSCREEN) - Width) / 2;
-      Top = (GetSystemMetrics(SM_CYSCREEN) - Height) / 2;
+      Spec.Left = (GetSystemMetrics(SM_CXSCREEN) - Spec.Width) / 2;
+      Spec.Top = (GetSystemMetrics(SM_CYSCREEN) - Spec.Height) / 2;
     }
-    Wnd_ = CreateWindowExW(ExStyle, kFormClass, Utf8ToWide(Style.Caption).c_str(), WinStyle, Left,
-                           Top, Width, Height, Application.MainHandle(), nullptr, ThisModule(),
-                           nullptr);
-    if (Wnd_ == nullptr) return;
-    SetWindowLongPtrW(Wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SendMessageW(Wnd_, WM_SETFONT, reinterpret_cast<WPARAM>(win32::UiFont()), FALSE);
+    Spec.Parent = Application.MainHandle();
+    if (!Create(Spec)) return;
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(win32::UiFont()), FALSE);
   }
 
-  ~TWin32FormPeer() override {
-    if (Wnd_ == nullptr) return;
-    SetWindowLongPtrW(Wnd_, GWLP_USERDATA, 0);
-    DestroyWindow(Wnd_);
-  }
+  HWND Handle() const override { return TWin32Window::Handle(); }
+  uint32_t CreationError() const override { return TWin32Window::CreationError(); }
 
-  HWND Handle() const override { return Wnd_; }
-
+  // A form whose window could not be made is never shown; these do nothing then, as the
+  // system's calls do on a null handle.
   void SetPosition(int Left, int Top) override {
-    SetWindowPos(Wnd_, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (Handle() == nullptr) return;
+    SetWindowPos(Handle(), nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  void SetVisible(bool Visible) override { ShowWindow(Wnd_, Visible ? SW_SHOW : SW_HIDE); }
-  void SetEnabled(bool Enabled) override { EnableWindow(Wnd_, Enabled ? TRUE : FALSE); }
-  void SetCaption(const std::string &Caption) override {
-    SetWindowTextW(Wnd_, Utf8ToWide(Caption).c_str());
+  void SetVisible(bool Visible) override {
+    if (Handle() != nullptr) ShowWindow(Handle(), Visible ? SW_SHOW : SW_HIDE);
   }
-  void PostRelease() override { PostMessageW(Wnd_, kReleaseMessage, 0, 0); }
+  void SetEnabled(bool Enabled) override {
+    if (Handle() != nullptr) EnableWindow(Handle(), Enabled ? TRUE : FALSE);
+  }
+  void SetCaption(const std::string &Caption) override {
+    if (Handle() != nullptr) SetWindowTextW(Handle(), Utf8ToWide(Caption).c_str());
+  }
+  void PostRelease() override {
+    // A null window would make this a message to the host's thread.
+    if (Handle() != nullptr) PostMessageW(Handle(), kReleaseMessage, 0, 0);
+  }
 
   void DefaultActivation(bool) override {
-    if (InActivate_) DefWindowProcW(Wnd_, WM_ACTIVATE, ActivateWParam_, ActivateLParam_);
+    if (InActivate_) DefWindowProcW(Handle(), WM_ACTIVATE, ActivateWParam_, ActivateLParam_);
   }
 
   void FocusForm() override {
     // Only a focus that is inside this window moves; another application's stays where it is.
     HWND Focus = GetFocus();
-    if (Focus != nullptr && IsChild(Wnd_, Focus)) SetFocus(Wnd_);
+    if (Focus != nullptr && IsChild(Handle(), Focus)) SetFocus(Handle());
   }
 
-  LRESULT Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    LRESULT Routed = 0;
-    if (win32::RouteFromChild(Msg, WParam, LParam, Routed)) return Routed;
+protected:
+  LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override {
     switch (Msg) {
       case kReleaseMessage:
         Form_.Destroy();  // destroys this peer and the window
@@ -123,30 +130,23 @@ public:
       case WM_KEYDOWN: {
         uint16_t Key = static_cast<uint16_t>(WParam);
         const uint8_t Shift = win32::ShiftState();
-        HWND Wnd = Wnd_;
+        HWND Wnd = Handle();
         Form_.KeyDown(Key, Shift);
         if (!IsWindow(Wnd) || Key == 0) return 0;
         if (Key == VK_TAB) Form_.SelectNext(nullptr, (Shift & kShiftDown) == 0);
         return 0;
       }
       default:
-        return DefWindowProcW(Wnd_, Msg, WParam, LParam);
+        return DefaultHandling(Msg, WParam, LParam);
     }
   }
 
 private:
   TForm &Form_;
-  HWND Wnd_ = nullptr;
   bool InActivate_ = false;
   WPARAM ActivateWParam_ = 0;
   LPARAM ActivateLParam_ = 0;
 };
-
-LRESULT CALLBACK FormWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-  auto *Peer = reinterpret_cast<TWin32FormPeer *>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
-  if (Peer == nullptr) return DefWindowProcW(Wnd, Msg, WParam, LParam);
-  return Peer->Dispatch(Msg, WParam, LParam);
-}
 
 }  // namespace
 

@@ -1,8 +1,10 @@
-#include "platform/Controls.h"
+#include "platform/Control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Forms.h"
+#include "platform/WinControl.h"
 
 namespace platform {
 
@@ -24,7 +26,12 @@ TControlChildren &TControl::Siblings() const {
 
 HWND TControl::Handle() const { return Peer_ != nullptr ? Peer_->Handle() : nullptr; }
 
-void TControl::AttachPeer() { Peer_ = CreateControlPeer(*this); }
+void TControl::AttachPeer(std::unique_ptr<TControlPeer> Peer) {
+  Peer_ = std::move(Peer);
+  if (Peer_ != nullptr && Peer_->CreationError() != 0) {
+    Form_.NoteCreationError(Peer_->CreationError());
+  }
+}
 
 void TControl::NotifyPeer(TControlChange What) {
   if (Peer_ != nullptr) Peer_->Changed(What);
@@ -95,61 +102,6 @@ bool TControl::Contains(const TControl *Other) const {
 
 void TControl::Repaint() {
   if (Peer_ != nullptr) Peer_->Repaint();
-}
-
-TWinControl::TWinControl(TControlKind Kind, TForm &Form, TWinControl *Parent, TBounds Bounds)
-    : TControl(Kind, Form, Parent, Bounds) {
-  TabSiblings().TabList.push_back(this);
-}
-
-TWinControl::~TWinControl() {
-  Form().ForgetControl(this);
-  std::vector<TWinControl *> &List = TabSiblings().TabList;
-  List.erase(std::remove(List.begin(), List.end(), this), List.end());
-}
-
-TControlChildren &TWinControl::TabSiblings() const {
-  return Parent() != nullptr ? Parent()->Children() : Form().Children();
-}
-
-int32_t TWinControl::TabOrder() const {
-  const std::vector<TWinControl *> &List = TabSiblings().TabList;
-  auto It = std::find(List.begin(), List.end(), this);
-  return static_cast<int32_t>(It - List.begin());
-}
-
-void TWinControl::SetTabOrder(int32_t TabOrder) {
-  std::vector<TWinControl *> &List = TabSiblings().TabList;
-  List.erase(std::remove(List.begin(), List.end(), this), List.end());
-  const int32_t Last = static_cast<int32_t>(List.size());
-  const int32_t Place = std::clamp(TabOrder, int32_t{0}, Last);
-  List.insert(List.begin() + Place, this);
-}
-
-bool TWinControl::Focused() const { return Form().ActiveControl() == this; }
-
-bool TWinControl::CanFocus() const { return Showing() && EnabledInForm(); }
-
-void TWinControl::SetFocus() {
-  if (!CanFocus() || Peer() == nullptr) return;
-  Peer()->SetFocus();
-}
-
-void TWinControl::KeyDown(uint16_t &Key, uint8_t Shift) {
-  if (OnKeyDown) OnKeyDown(*this, Key, Shift);
-}
-
-void TWinControl::KeyPress(char &Key) {
-  if (OnKeyPress) OnKeyPress(*this, Key);
-}
-
-void TWinControl::DoEnter() {
-  Entered();
-  if (OnEnter) OnEnter(*this);
-}
-
-void TWinControl::DoExit() {
-  if (OnExit) OnExit(*this);
 }
 
 }  // namespace platform

@@ -1,11 +1,11 @@
-#include "platform/ControlsText.h"
+#include "platform/Edit.h"
 
 namespace platform {
 
 TEdit::TEdit(TForm &Form, TWinControl *Parent, TBounds Bounds)
     : TWinControl(TControlKind::Edit, Form, Parent, Bounds) {
   SetTabStop(true);
-  AttachPeer();
+  AttachPeer(CreateControlPeer(*this));
 }
 
 void TEdit::SetText(const std::string &Text) {
@@ -50,32 +50,6 @@ void TEdit::TypeChar(char Key) {
 void TEdit::TextEdited(const std::string &Text) {
   AllSelected_ = false;
   Text_ = Text;
-}
-
-TLabel::TLabel(TForm &Form, TWinControl *Parent, TBounds Bounds)
-    : TControl(TControlKind::Label, Form, Parent, Bounds) {
-  AttachPeer();
-}
-
-void TLabel::SetAlignment(TAlignment Alignment) {
-  Alignment_ = Alignment;
-  NotifyPeer(TControlChange::Alignment);
-}
-
-TStaticText::TStaticText(TForm &Form, TWinControl *Parent, TBounds Bounds)
-    : TWinControl(TControlKind::StaticText, Form, Parent, Bounds) {
-  AttachPeer();
-}
-
-void TStaticText::SetAlignment(TAlignment Alignment) {
-  Alignment_ = Alignment;
-  NotifyPeer(TControlChange::Alignment);
-}
-
-void TStaticText::SetColors(TColor Color, TColor FontColor) {
-  Color_ = Color;
-  FontColor_ = FontColor;
-  NotifyPeer(TControlChange::Color);
 }
 
 }  // namespace platform

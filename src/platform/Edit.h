@@ -1,10 +1,9 @@
-// The text controls: edits, labels and static texts.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/WinControl.h"
 
 namespace platform {
 
@@ -41,36 +40,6 @@ private:
   int32_t MaxLength_ = 0;
   bool ImeOff_ = false;
   bool AllSelected_ = false;
-};
-
-// A text drawn on the parent's face, without a window of its own in the library it replaces;
-// it never takes the focus.
-class TLabel final : public TControl {
-public:
-  TLabel(TForm &Form, TWinControl *Parent, TBounds Bounds);
-
-  TAlignment Alignment() const { return Alignment_; }
-  void SetAlignment(TAlignment Alignment);
-
-private:
-  TAlignment Alignment_ = TAlignment::Left;
-};
-
-// A text with a window of its own and its own colours.
-class TStaticText final : public TWinControl {
-public:
-  TStaticText(TForm &Form, TWinControl *Parent, TBounds Bounds);
-
-  TAlignment Alignment() const { return Alignment_; }
-  void SetAlignment(TAlignment Alignment);
-  TColor Color() const { return Color_; }
-  TColor FontColor() const { return FontColor_; }
-  void SetColors(TColor Color, TColor FontColor);
-
-private:
-  TAlignment Alignment_ = TAlignment::Left;
-  TColor Color_ = kClBtnFace;
-  TColor FontColor_ = kClWindowText;
 };
 
 }  // namespace platform
