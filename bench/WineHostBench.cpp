@@ -24,6 +24,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,7 @@
 #include "RoiShapes.h"
 #include "core/HostHarness.h"
 #include "core/HostOperations.h"
+#include "core/HostViewTransform.h"
 #include "core/ImageRenderer.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostRecords.h"
@@ -407,8 +409,10 @@ void RunRepaint() {
 }
 
 void RunDragStep() {
-  std::printf("One drag step: ImageMouseMove during a drag, until the panel is repainted.\n");
-  std::printf("%-34s %12s %18s\n", "case", "step (us)", "host allocations");
+  std::printf("One drag step: ImageMouseMove during a drag, until the panel is repainted; then "
+              "with the message\nloop run until it is empty (median of 101 steps).\n");
+  std::printf("%-34s %12s %16s %18s\n", "case", "step (us)", "with loop (us)",
+              "host allocations");
   struct TDragCase {
     const char *Name;
     int32_t Size;
@@ -424,38 +428,53 @@ void RunDragStep() {
     TRoiInfo *Roi = Case.Freehand ? DrawFreehand(*Harness, bench::FreehandRoi(150, 512, 1.5))
                                   : DrawCircle(*Harness, 512, 60);
     if (Roi == nullptr) continue;
-    // Pressed on the outline's right side, where neither kind has a handle, and moved a pixel
-    // to one side and back, again and again.
+    // Pressed on a vertex of the outline a sixteenth of the way round, where neither kind
+    // has a handle, and moved a pixel to one side and back, again and again.
     const std::vector<POINT> Polygon = ExportedPolygon(*Harness);
-    int32_t PressX = 256 + 60;
-    const int32_t PressY = 256 + 10;
-    if (Case.Freehand) {
-      // The freehand outline's rightmost point on the press row.
-      PressX = 256;
-      for (size_t I = 0; I < 1200 && I < Polygon.size(); ++I) {
-        const int32_t Scale = Case.Size / 512;
-        if (Polygon[I].y / Scale == PressY) PressX = std::max<int32_t>(PressX, Polygon[I].x / Scale);
-      }
-    }
+    if (Polygon.size() < 16) continue;
+    const POINT Vertex = Polygon[Polygon.size() / 16];
+    const hostcore::THostViewTransform Transform((*Harness)->Image(0).Record());
+    const hostcore::TViewPoint At =
+        Transform.ImageToDisplay({static_cast<double>(Vertex.x), static_cast<double>(Vertex.y)});
+    const auto PressX = static_cast<int32_t>(std::lround(At.X));
+    const auto PressY = static_cast<int32_t>(std::lround(At.Y));
     (*Harness)->MouseMove(0, 0, PressX, PressY);
     (*Harness)->MouseDown(0, kButtonLeft, 0, PressX, PressY);
+    // The host repaints the panel inside the move, while the plug-in's redraw request is
+    // sent, so the move's return is the repainted panel; the settings window's own painting
+    // comes from the message loop afterwards and is timed with it in the second column.
     int32_t Step = 0;
     auto Move = [&]() {
       ++Step;
       (*Harness)->MouseMove(0, 0, PressX + (Step % 2 == 0 ? 0 : 1), PressY);
-      (*Harness)->Pump();
       GdiFlush();
     };
     Move();
+    (*Harness)->Pump();
     const bool Dragging = Roi->EditSnapshot != nullptr;
     const int64_t Before = bench::AllocationCount();
     constexpr int32_t kCounted = 50;
     for (int32_t I = 0; I < kCounted; ++I) Move();
     const double Allocations =
         static_cast<double>(bench::AllocationCount() - Before) / kCounted;
-    const double Time = MedianMicroseconds(Move);
+    (*Harness)->Pump();
+    std::vector<double> Steps;
+    std::vector<double> WithLoop;
+    for (int32_t I = 0; I < 101; ++I) {
+      const double Start = Seconds();
+      Move();
+      const double Moved = Seconds();
+      (*Harness)->Pump();
+      const double Pumped = Seconds();
+      Steps.push_back((Moved - Start) * 1e6);
+      WithLoop.push_back((Pumped - Start) * 1e6);
+    }
+    std::sort(Steps.begin(), Steps.end());
+    std::sort(WithLoop.begin(), WithLoop.end());
+    const double Time = Steps[Steps.size() / 2];
+    const double LoopTime = WithLoop[WithLoop.size() / 2];
     (*Harness)->MouseUp(0, kButtonLeft, 0, PressX, PressY);
-    std::printf("%-34s %12.1f %18.2f%s\n", Case.Name, Time, Allocations,
+    std::printf("%-34s %12.1f %16.1f %18.2f%s\n", Case.Name, Time, LoopTime, Allocations,
                 Dragging ? "" : "  (no drag started)");
     (*Harness)->Close(true);
   }

@@ -7,7 +7,8 @@
 #   scripts/bench.sh                          everything
 #   scripts/bench.sh native [ARGS...]         only the native programs; ARGS go to each, e.g.
 #                                             --benchmark_filter=4096 or --benchmark_repetitions=9
-#   scripts/bench.sh wine                     only the drawing benchmark under Wine
+#   scripts/bench.sh wine                     only the Windows programs under Wine: drawing,
+#                                             and the real DLL driven by the host's core
 # TAMRIVEL_BENCH32_DIR and TAMRIVEL_WIN32_DIR choose other build folders than the presets'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,11 +47,14 @@ fi
 
 if [ "$which" = all ] || [ "$which" = wine ]; then
   cmake --preset win32 -B "$win32_dir" >/dev/null
-  cmake --build "$win32_dir" -j "$jobs" --target wine_draw_bench
+  cmake --build "$win32_dir" -j "$jobs" --target wine_draw_bench wine_host_bench Tamrivel
   # shellcheck source=scripts/wine-env.sh
   . scripts/wine-env.sh
   wine_env_start "$(cd "$win32_dir" && pwd)"
   echo "== wine_draw_bench"
   wine "$win32_dir/bin/wine_draw_bench.exe" | tr -d '\r'
+  echo
+  echo "== wine_host_bench"
+  wine "$win32_dir/bin/wine_host_bench.exe" | tr -d '\r'
   wine_env_stop
 fi

@@ -334,8 +334,13 @@ public:
 
   void Repaint() override {
     if (Wnd_ == nullptr) return;
-    RedrawWindow(Wnd_, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // Every change of a control's state invalidates what it changes, so painting now what is
+    // invalid, the children included, shows all of it. Painting the unchanged rest again, a
+    // whole page of controls on every step of a drag, costs tens of milliseconds under Wine.
+    // Only a picture is drawn off its window and is invalidated here.
+    UINT Flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
+    if (Control_.Kind() == TControlKind::Image) Flags |= RDW_INVALIDATE | RDW_ERASE;
+    RedrawWindow(Wnd_, nullptr, nullptr, Flags);
   }
 
   LRESULT Dispatch(UINT Msg, WPARAM WParam, LPARAM LParam) {
