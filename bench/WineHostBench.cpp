@@ -513,11 +513,20 @@ void RunOpenClose() {
 
 }  // namespace
 
-int main() {
-  const bool Same = RunStatistics();
-  RunRepaint();
-  RunDragStep();
-  RunOpenClose();
+// With no argument every part runs; with arguments only those named: statistics, repaint,
+// drag, open.
+int main(int argc, char **argv) {
+  auto Wanted = [argc, argv](const char *Part) {
+    if (argc < 2) return true;
+    for (int I = 1; I < argc; ++I) {
+      if (std::strcmp(argv[I], Part) == 0) return true;
+    }
+    return false;
+  };
+  const bool Same = Wanted("statistics") ? RunStatistics() : true;
+  if (Wanted("repaint")) RunRepaint();
+  if (Wanted("drag")) RunDragStep();
+  if (Wanted("open")) RunOpenClose();
   if (!Same) {
     std::printf("\nThe DLL's statistics and the mask method disagree on some case.\n");
     return 1;
