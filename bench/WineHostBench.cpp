@@ -482,32 +482,44 @@ void RunDragStep() {
 }
 
 void RunOpenClose() {
-  std::printf("Opening and closing the tool: OpenAnalysis and StartAnalysis until the settings "
-              "window is shown,\nCloseAnalysis until it is gone (median of %d cycles).\n",
+  std::printf("Opening and closing the tool (median of %d cycles, milliseconds): OpenAnalysis, "
+              "StartAnalysis and the\nmessage loop until the settings window is shown; "
+              "CloseAnalysis and the loop until it is gone.\n",
               kRounds * 2);
   std::unique_ptr<hostcore::THostHarness> Harness = MakeHost(512, 512);
-  std::vector<double> Opens;
-  std::vector<double> Closes;
+  // Open, start, loop after the start, close, loop after the close.
+  constexpr int kParts = 5;
+  std::vector<double> Parts[kParts];
   bool Shown = true;
   for (int32_t Cycle = 0; Cycle < kRounds * 2; ++Cycle) {
-    const double Start = Seconds();
+    double At[kParts + 1];
+    At[0] = Seconds();
     (*Harness)->Open();
+    At[1] = Seconds();
     (*Harness)->Start();
+    At[2] = Seconds();
     (*Harness)->Pump();
-    const double Opened = Seconds();
+    At[3] = Seconds();
     const HWND Form = (*Harness)->Startup().FormWnd;
     Shown = Shown && Form != nullptr && IsWindowVisible(Form) != FALSE;
     (*Harness)->Close(false);
+    At[4] = Seconds();
     (*Harness)->Pump();
-    const double Closed = Seconds();
+    At[5] = Seconds();
     Shown = Shown && (Form == nullptr || IsWindow(Form) == FALSE || IsWindowVisible(Form) == FALSE);
-    Opens.push_back((Opened - Start) * 1e3);
-    Closes.push_back((Closed - Opened) * 1e3);
+    for (int Part = 0; Part < kParts; ++Part) Parts[Part].push_back((At[Part + 1] - At[Part]) * 1e3);
   }
-  std::sort(Opens.begin(), Opens.end());
-  std::sort(Closes.begin(), Closes.end());
-  std::printf("%-34s %12.2f ms\n", "open until shown", Opens[Opens.size() / 2]);
-  std::printf("%-34s %12.2f ms\n", "close until gone", Closes[Closes.size() / 2]);
+  double Median[kParts];
+  for (int Part = 0; Part < kParts; ++Part) {
+    std::sort(Parts[Part].begin(), Parts[Part].end());
+    Median[Part] = Parts[Part][Parts[Part].size() / 2];
+  }
+  std::printf("%-22s %10s %10s %10s %10s\n", "", "open", "start", "loop", "total");
+  std::printf("%-22s %10.2f %10.2f %10.2f %10.2f\n", "until shown", Median[0], Median[1],
+              Median[2], Median[0] + Median[1] + Median[2]);
+  std::printf("%-22s %10s %10s %10s %10s\n", "", "close", "", "loop", "total");
+  std::printf("%-22s %10.2f %10s %10.2f %10.2f\n", "until gone", Median[3], "", Median[4],
+              Median[3] + Median[4]);
   if (!Shown) std::printf("(the settings window was not shown and hidden as expected)\n");
 }
 

@@ -25,7 +25,8 @@ bool SameWindow(const TWindowLevel &A, const TWindowLevel &B) {
 }
 
 // The grey pixel of every 16-bit value, indexed by value + 32768, for the window of the last
-// repaint: a repaint with the same window, as nearly all are, builds nothing.
+// repaint: a repaint with the same window, as nearly all are, builds nothing. The host paints
+// on its one user-interface thread, which this and the index tables below are kept for.
 const uint32_t *GreyTable(const TWindowLevel &Window) {
   static std::vector<uint32_t> Table;
   static TWindowLevel TableWindow;
