@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -33,9 +34,9 @@
 #include <vector>
 
 #include "BenchRun.h"
+#include "RoiShapes.h"
 #include "geometry/PolygonRaster.h"
-#include "geometry/Rounding.h"
-#include "objects/EllipseOutline.h"
+#include "geometry/RunSums.h"
 
 #ifdef TAMRIVEL_BENCH_OPENCV
 #include <opencv2/core.hpp>
@@ -43,8 +44,6 @@
 #endif
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct TImage {
   int32_t Width = 0;
@@ -61,34 +60,6 @@ TImage MakeImage(int32_t Size) {
   std::uniform_int_distribution<int32_t> Value(-1024, 3071);
   for (int16_t &P : Image.Pixels) P = static_cast<int16_t>(Value(Random));
   return Image;
-}
-
-// The outline an ellipse ROI hands to its statistics: 121 points, built by the ROI's own
-// outline builder.
-std::vector<TPoint> EllipseRoi(int32_t RadiusX, int32_t RadiusY, int32_t Size) {
-  TDegreeTable SinTable;
-  TDegreeTable CosTable;
-  FillDegreeTables(SinTable, CosTable);
-  TPoint Outline[kEllipseOutlineCapacity];
-  TPoint Handles[kEllipseHandleCount];
-  const int32_t Count = MakeEllipseOutline(RadiusX, RadiusY, Size / 2, Size / 2, 0, Size, Size,
-                                           SinTable, CosTable, Outline, Handles);
-  return std::vector<TPoint>(Outline, Outline + Count);
-}
-
-// A freehand ROI of 1,200 vertices, the closing one included: a wavering loop of the given
-// mean radius about the image centre, inside the image as a freehand ROI always is.
-std::vector<TPoint> FreehandRoi(double Radius, int32_t Size) {
-  std::vector<TPoint> Points;
-  const double C = Size / 2.0;
-  for (int32_t K = 0; K < 1199; ++K) {
-    const double Phi = 2 * kPi * K / 1199;
-    const double R = Radius * (1 + 0.11 * std::sin(7 * Phi) + 0.045 * std::sin(23 * Phi));
-    Points.push_back(
-        TPoint{RoundHalfAway(C + R * std::cos(Phi)), RoundHalfAway(C + R * std::sin(Phi))});
-  }
-  Points.push_back(Points.front());
-  return Points;
 }
 
 struct TSpan {
@@ -108,10 +79,15 @@ struct TCase {
 
 std::vector<TCase> Cases() {
   std::vector<TCase> Result;
+  using bench::EllipseRoi;
+  using bench::FreehandRoi;
   Result.push_back({"512/ellipse_r30x20", 512, EllipseRoi(30, 20, 512), {}, {}, -1});
   Result.push_back({"512/ellipse_r250x250", 512, EllipseRoi(250, 250, 512), {}, {}, -1});
   Result.push_back({"512/freehand_1200", 512, FreehandRoi(220, 512), {}, {}, -1});
+  Result.push_back({"512/jittery_1200", 512, FreehandRoi(220, 512, 1.5), {}, {}, -1});
+  Result.push_back({"512/star_1200", 512, bench::StarRoi(230, 512), {}, {}, -1});
   Result.push_back({"4096/ellipse_r30x20", 4096, EllipseRoi(30, 20, 4096), {}, {}, -1});
+  Result.push_back({"4096/ellipse_r256x256", 4096, EllipseRoi(256, 256, 4096), {}, {}, -1});
   Result.push_back({"4096/freehand_1200_r1800", 4096, FreehandRoi(1800, 4096), {}, {}, -1});
   return Result;
 }
@@ -197,10 +173,46 @@ TOpenCvResult OpenCvStats(const std::vector<cv::Point> &Points, const cv::Mat &I
 }
 #endif
 
-void PrintTable(const std::vector<TCase> &AllCases, const bench::TMedianReporter &Reporter) {
-  std::printf("\nMedians in microseconds; ratios from the same run.\n");
-  std::printf("%-26s %9s %9s %9s %9s %9s %9s | %9s %9s %9s\n", "case", "pixels", "ocv px",
-              "raster", "mask", "opencv", "floor", "mask/ras", "ocv/ras", "ras/floor");
+// The medians of a run, one "name median" line each, for a run of the other build to show
+// beside its own (scripts/bench.sh passes the file from one build to the other).
+void WriteMedians(const char *Path, const std::vector<TCase> &AllCases,
+                  const bench::TMedianReporter &Reporter) {
+  std::FILE *Out = std::fopen(Path, "w");
+  if (Out == nullptr) return;
+  for (const TCase &Case : AllCases) {
+    for (const char *Method : {"Raster/", "Floor/"}) {
+      double Time = 0;
+      const std::string Name = Method + Case.Name;
+      if (Reporter.Time(Name, Time)) std::fprintf(Out, "%s %.6f\n", Name.c_str(), Time);
+    }
+  }
+  std::fclose(Out);
+}
+
+std::map<std::string, double> ReadMedians(const char *Path) {
+  std::map<std::string, double> Medians;
+  std::FILE *In = Path != nullptr ? std::fopen(Path, "r") : nullptr;
+  if (In == nullptr) return Medians;
+  char Name[128];
+  double Time = 0;
+  while (std::fscanf(In, "%127s %lf", Name, &Time) == 2) Medians[Name] = Time;
+  std::fclose(In);
+  return Medians;
+}
+
+void PrintTable(const std::vector<TCase> &AllCases, const bench::TMedianReporter &Reporter,
+                const std::map<std::string, double> &Second, const char *SecondLabel) {
+  std::printf("\nBuilt with: %s\n", TAMRIVEL_BENCH_BUILD);
+  std::printf("Medians in microseconds; ratios from the same run.\n");
+  std::printf("%-26s %6s %9s %9s %9s %9s %9s %9s | %9s %9s %9s\n", "case", "chains", "pixels",
+              "ocv px", "raster", "mask", "opencv", "floor", "mask/ras", "ocv/ras", "ras/floor");
+  auto Column = [](bool Has, const char *Format, double Value) {
+    if (Has) {
+      std::printf(Format, Value);
+    } else {
+      std::printf(" %9s", "-");
+    }
+  };
   for (const TCase &Case : AllCases) {
     double Raster = 0;
     double Mask = 0;
@@ -210,20 +222,14 @@ void PrintTable(const std::vector<TCase> &AllCases, const bench::TMedianReporter
     const bool HasMask = Reporter.Time("Mask/" + Case.Name, Mask);
     const bool HasOpenCv = Reporter.Time("OpenCV/" + Case.Name, OpenCv);
     const bool HasFloor = Reporter.Time("Floor/" + Case.Name, Floor);
-    std::printf("%-26s %9d", Case.Name.c_str(), Case.Sums.Count);
+    std::printf("%-26s %6d %9d", Case.Name.c_str(), bench::ChainCount(Case.Points),
+                Case.Sums.Count);
     if (Case.OpenCvCount >= 0) {
       std::printf(" %9d", Case.OpenCvCount);
     } else {
       std::printf(" %9s", "-");
     }
     std::printf(" %9.2f", Raster);
-    auto Column = [](bool Has, const char *Format, double Value) {
-      if (Has) {
-        std::printf(Format, Value);
-      } else {
-        std::printf(" %9s", "-");
-      }
-    };
     Column(HasMask, " %9.1f", Mask);
     Column(HasOpenCv, " %9.1f", OpenCv);
     Column(HasFloor, " %9.2f", Floor);
@@ -234,7 +240,24 @@ void PrintTable(const std::vector<TCase> &AllCases, const bench::TMedianReporter
     std::printf("\n");
   }
   std::printf("Targets: mask/ras >= 50x for 512/ellipse_r30x20; ocv/ras >= 2x everywhere; "
-              "ras/floor <= 1.5x on the large cases (250 x 250 ellipse, freehand).\n");
+              "ras/floor <= 1.5x on the large cases (250 x 250 and 256 x 256 ellipses, the "
+              "freehand, jittery and star outlines).\n");
+  if (Second.empty()) return;
+  std::printf("\nBeside it, the same cases of the run before, built with: %s\n", SecondLabel);
+  std::printf("%-26s %9s %9s %9s | %9s %9s %9s\n", "case", "raster", "floor", "ras/floor",
+              "raster 2", "floor 2", "ras/floor");
+  for (const TCase &Case : AllCases) {
+    double Raster = 0;
+    double Floor = 0;
+    if (!Reporter.Time("Raster/" + Case.Name, Raster) || !Reporter.Time("Floor/" + Case.Name, Floor)) {
+      continue;
+    }
+    const auto R2 = Second.find("Raster/" + Case.Name);
+    const auto F2 = Second.find("Floor/" + Case.Name);
+    if (R2 == Second.end() || F2 == Second.end()) continue;
+    std::printf("%-26s %9.2f %9.2f %8.2fx | %9.2f %9.2f %8.2fx\n", Case.Name.c_str(), Raster,
+                Floor, Raster / Floor, R2->second, F2->second, R2->second / F2->second);
+  }
 }
 
 }  // namespace
@@ -302,8 +325,16 @@ int main(int argc, char **argv) {
   std::printf("OpenCV was not found when this program was built: no OpenCV figures.\n");
 #endif
 
+  std::printf("Summing loop: %s\n", CurrentSumLoop() == TSumLoop::Sse2 ? "SSE2" : "scalar");
   bench::TMedianReporter Reporter;
   bench::RunAll(argc, argv, Reporter);
-  PrintTable(AllCases, Reporter);
+  // TAMRIVEL_BENCH_MEDIANS_OUT keeps this run's medians; TAMRIVEL_BENCH_SECOND_MEDIANS shows
+  // another build's beside them, labelled TAMRIVEL_BENCH_SECOND_LABEL.
+  if (const char *Out = std::getenv("TAMRIVEL_BENCH_MEDIANS_OUT")) {
+    WriteMedians(Out, AllCases, Reporter);
+  }
+  const char *SecondLabel = std::getenv("TAMRIVEL_BENCH_SECOND_LABEL");
+  PrintTable(AllCases, Reporter, ReadMedians(std::getenv("TAMRIVEL_BENCH_SECOND_MEDIANS")),
+             SecondLabel != nullptr ? SecondLabel : "another build");
   return 0;
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks: the native ones in the optimised build (bench32 preset: no
-# sanitizers) and the drawing benchmark of the Windows build under Wine. Each program prints
-# its cases and then a table of medians and ratios, all from that one run.
+# Builds and runs the benchmarks: the native ones with the DLL's own code generation (bench32
+# preset: -O2 for a plain i686, no sanitizers), the statistics one also built for this machine's
+# processor (bench32-native: -O3 -march=native) as a second column, and the Windows programs
+# under Wine. Each program prints its cases and then a table of medians and ratios, all from
+# that one run.
 #   scripts/bench.sh                          everything
 #   scripts/bench.sh native [ARGS...]         only the native programs; ARGS go to each, e.g.
 #                                             --benchmark_filter=4096 or --benchmark_repetitions=9
-#   scripts/bench.sh wine                     only the drawing benchmark under Wine
+#   scripts/bench.sh wine                     only the Windows programs under Wine: drawing,
+#                                             and the real DLL driven by the host's core
 # TAMRIVEL_BENCH32_DIR and TAMRIVEL_WIN32_DIR choose other build folders than the presets'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,13 +19,26 @@ if [ "${1:-}" = native ] || [ "${1:-}" = wine ]; then
   shift
 fi
 bench32_dir=${TAMRIVEL_BENCH32_DIR:-build/bench32}
+native_dir=${TAMRIVEL_BENCH32_NATIVE_DIR:-build/bench32-native}
 win32_dir=${TAMRIVEL_WIN32_DIR:-build/win32}
 jobs=$(nproc)
 
 if [ "$which" = all ] || [ "$which" = native ]; then
+  cmake --preset bench32-native -B "$native_dir" >/dev/null
+  cmake --build "$native_dir" -j "$jobs" --target polygon_raster_bench
   cmake --preset bench32 -B "$bench32_dir" >/dev/null
   cmake --build "$bench32_dir" -j "$jobs" --target polygon_raster_bench drag_step_bench draw_bench
-  for program in polygon_raster_bench drag_step_bench draw_bench; do
+  # The -march=native run first; the headline run then prints its medians beside its own.
+  medians=$(mktemp)
+  echo "== polygon_raster_bench (-march=native, for comparison)"
+  TAMRIVEL_BENCH_MEDIANS_OUT=$medians "$native_dir/bin/polygon_raster_bench" "$@"
+  echo
+  echo "== polygon_raster_bench (the DLL's code generation)"
+  TAMRIVEL_BENCH_SECOND_MEDIANS=$medians TAMRIVEL_BENCH_SECOND_LABEL="-O3 -march=native" \
+    "$bench32_dir/bin/polygon_raster_bench" "$@"
+  rm -f "$medians"
+  echo
+  for program in drag_step_bench draw_bench; do
     echo "== $program"
     "$bench32_dir/bin/$program" "$@"
     echo
@@ -31,11 +47,14 @@ fi
 
 if [ "$which" = all ] || [ "$which" = wine ]; then
   cmake --preset win32 -B "$win32_dir" >/dev/null
-  cmake --build "$win32_dir" -j "$jobs" --target wine_draw_bench
+  cmake --build "$win32_dir" -j "$jobs" --target wine_draw_bench wine_host_bench Tamrivel
   # shellcheck source=scripts/wine-env.sh
   . scripts/wine-env.sh
   wine_env_start "$(cd "$win32_dir" && pwd)"
   echo "== wine_draw_bench"
   wine "$win32_dir/bin/wine_draw_bench.exe" | tr -d '\r'
+  echo
+  echo "== wine_host_bench"
+  wine "$win32_dir/bin/wine_host_bench.exe" | tr -d '\r'
   wine_env_stop
 fi

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <cstring>
+
 #include "core/HostImage.h"
 #include "core/HostOperations.h"
 #include "core/PanelGrid.h"
@@ -43,8 +45,33 @@ void TPanelWindow::SetActive(bool Active) {
 
 void TPanelWindow::Refresh() {
   if (Handle() == nullptr) return;
-  InvalidateRect(Handle(), nullptr, FALSE);
+  RECT Picture;
+  GetClientRect(Handle(), &Picture);
+  Picture.bottom = PictureHeight_;
+  InvalidateRect(Handle(), StripChanged() ? nullptr : &Picture, FALSE);
   UpdateWindow(Handle());
+}
+
+bool TPanelWindow::StripChanged() {
+  TStripState State = {};
+  size_t At = 0;
+  auto Put = [&State, &At](const void *Bytes, size_t Size) {
+    std::memcpy(State.data() + At, Bytes, Size);
+    At += Size;
+  };
+  const uint8_t Active = Active_ ? 1 : 0;
+  Put(&Active, 1);
+  if (Image_ != nullptr) {
+    const TImageRecord &Record = Image_->Record();
+    const int16_t OrgScale = Record.OrgGeom.Scale;
+    Put(&Record.ImgSelected, 1);
+    Put(&Image_->Window(), sizeof(hostcore::TWindowLevel));
+    Put(&Record.CurGeom, sizeof(TImageGeom));
+    Put(&OrgScale, sizeof(OrgScale));
+  }
+  const bool Changed = !StripPainted_ || State != StripState_;
+  StripState_ = State;
+  return Changed;
 }
 
 void TPanelWindow::PaintStrip(HDC DC, const RECT &Strip) {
@@ -81,7 +108,11 @@ void TPanelWindow::Paint() {
   }
   RECT Strip = Client;
   Strip.top = PictureHeight_;
-  PaintStrip(DC, Strip);
+  // A repaint of the picture alone leaves the strip as it is.
+  if (Paint.rcPaint.bottom > PictureHeight_) {
+    PaintStrip(DC, Strip);
+    StripPainted_ = true;
+  }
   EndPaint(Handle(), &Paint);
 }
 

@@ -2,10 +2,13 @@
 // (what the panel shows: file, window level, zoom, turn, selection) and forwards the mouse.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/HostDisplayBitmap.h"
 #include "core/HostPlatform.h"
+#include "core/WindowLevel.h"
+#include "tamrivel/HostRecords.h"
 #include "win32/PanelInput.h"
 #include "win32/Win32Window.h"
 
@@ -33,6 +36,15 @@ private:
   void PaintStrip(HDC DC, const RECT &Strip);
   void Button(UINT Msg, WPARAM WParam, LPARAM LParam);
   bool InStrip(int Y) const { return Y >= PictureHeight_; }
+  // Whether what the caption strip shows changed since it was last painted. The strip's text
+  // is built anew only then: a repaint during a drag changes the picture alone and builds no
+  // text.
+  bool StripChanged();
+
+  // What the strip's text is made of: the active state, the selection, the window level and
+  // the display geometry, as bytes.
+  using TStripState = std::array<uint8_t, 1 + 1 + sizeof(hostcore::TWindowLevel) +
+                                              sizeof(TImageGeom) + sizeof(int16_t)>;
 
   int32_t Panel_;
   hostcore::THostDisplayBitmap *Bitmap_;
@@ -42,6 +54,8 @@ private:
   HCURSOR Cursor_ = nullptr;
   bool Active_ = false;
   bool ButtonHeld_ = false;  // a press on the picture has not been released yet
+  bool StripPainted_ = false;
+  TStripState StripState_ = {};
 };
 
 }  // namespace hostwin32

@@ -5,9 +5,6 @@
 
 namespace {
 
-// The values of a block are summed in 32 bits: 32768 of them stay within its range.
-constexpr int32_t kSumBlock = 32768;
-
 // Rows hold a handful of crossings and runs, usually already nearly in order, where an
 // insertion sort beats any other; a row crossed by very many edges is sorted the general way.
 constexpr size_t kInsertionSortLimit = 24;
@@ -116,32 +113,15 @@ T *Room(std::vector<T> &Storage, size_t Count) {
 
 void TPixelAccumulator::AddRun(const int16_t *Row, int32_t X0, int32_t X1) {
   if (X1 <= X0) return;
-  int64_t RunSum = 0;
-  uint64_t RunSumSq = 0;
-  int32_t Start = X0;
-  while (Start < X1) {
-    const int32_t End = X1 - Start > kSumBlock ? Start + kSumBlock : X1;
-    int32_t BlockSum = 0;
-    // A square of a 16-bit value fits in 32 bits unsigned; widening it only for the addition
-    // keeps the loop free of 64-bit multiplications.
-    for (int32_t X = Start; X < End; ++X) {
-      const int32_t Value = Row[X];
-      BlockSum += Value;
-      RunSumSq += static_cast<uint32_t>(Value * Value);
-    }
-    RunSum += BlockSum;
-    Start = End;
-  }
+  AddRunValues(Row + X0, X1 - X0, Totals);
   Count += X1 - X0;
-  Sum += RunSum;
-  SumSq += RunSumSq;
 }
 
 TPixelSums TPixelAccumulator::Sums() const {
   TPixelSums Result;
   Result.Count = static_cast<int32_t>(Count);
-  Result.Sum = Sum;
-  Result.SumSq = static_cast<long double>(SumSq);
+  Result.Sum = Totals.Sum;
+  Result.SumSq = static_cast<long double>(Totals.SumSq);
   return Result;
 }
 

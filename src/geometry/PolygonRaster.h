@@ -37,6 +37,7 @@
 
 #include "geometry/Point.h"
 #include "geometry/RasterLine.h"
+#include "geometry/RunSums.h"
 
 // Count, sum and sum of squares of the pixel values a polygon covers. The sums are exact: the
 // sum of squares is accumulated in integers and handed over in extended precision.
@@ -46,8 +47,7 @@ struct TPixelSums {
   long double SumSq = 0;
 };
 
-// Adds up runs of pixel values. The inner loop has no branch and no wide multiplication, so
-// compilers turn it into vector code where the target has it.
+// Adds up runs of pixel values with the summing loop of RunSums.h.
 class TPixelAccumulator {
 public:
   // Adds the values Row[X0] .. Row[X1 - 1]; nothing when X1 <= X0.
@@ -56,8 +56,7 @@ public:
 
 private:
   int64_t Count = 0;
-  int64_t Sum = 0;
-  uint64_t SumSq = 0;  // at most 2^31 squares of at most 2^30: exact in 64 bits
+  TRunSums Totals;
 };
 
 // Receives the pixel set row by row: columns X0 up to but not including X1 of row Y. Rows come

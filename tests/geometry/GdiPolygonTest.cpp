@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RandomShapes.h"
+#include "SumLoops.h"
 #include "geometry/PolygonRaster.h"
 
 namespace {
@@ -159,6 +160,42 @@ TEST(GdiPolygonTest, PixelSetIsGdisOnRandomShapes) {
   }
   EXPECT_EQ(Failures, 0) << "of " << Checked << " shapes";
   EXPECT_GE(Checked, 25000);
+}
+
+// The statistics as the whole-image method gives them, GDI's mask scanned in order, against
+// ours with each summing loop, on random values over the whole 16-bit range.
+TEST(GdiPolygonTest, SumsAreThoseOfGdisMaskWithEitherSummingLoop) {
+  const int32_t Width = 300;
+  const int32_t Height = 260;
+  TGdiCanvas Canvas(Width, Height);
+  ASSERT_TRUE(Canvas.Ready());
+  std::mt19937 Random(1616);
+  std::vector<int16_t> Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height));
+  std::uniform_int_distribution<int32_t> Value(-32768, 32767);
+  for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
+  for (int32_t I = 0; I < 300; ++I) {
+    const auto Kind = static_cast<shapes::TShapeKind>(I % static_cast<int>(shapes::TShapeKind::Count));
+    const std::vector<TPoint> Points = shapes::RandomShape(Random, Kind, Width, Height);
+    const std::vector<uint8_t> Gdi = Canvas.Draw(Points);
+    int32_t Count = 0;
+    int64_t Sum = 0;
+    long double SumSq = 0;
+    for (size_t K = 0; K < Gdi.size(); ++K) {
+      if (Gdi[K] == 0) continue;
+      ++Count;
+      Sum += Pixels[K];
+      SumSq += static_cast<int32_t>(Pixels[K]) * static_cast<int32_t>(Pixels[K]);
+    }
+    for (const TSumLoop Loop : sumloops::Available()) {
+      const sumloops::TScope Scope(Loop);
+      const TPixelSums Sums = SumPolygonPixels(Points.data(), static_cast<int32_t>(Points.size()),
+                                               Pixels.data(), Width, Height);
+      ASSERT_EQ(Sums.Count, Count) << sumloops::Name(Loop) << " "
+                                   << shapes::Describe(Points, Width, Height);
+      ASSERT_EQ(Sums.Sum, Sum) << sumloops::Name(Loop);
+      ASSERT_EQ(Sums.SumSq, SumSq) << sumloops::Name(Loop);
+    }
+  }
 }
 
 // The ellipse outlines of every radius up to the largest the ROI allows, on a large image, at

@@ -11,6 +11,7 @@
 
 #include "RandomShapes.h"
 #include "RasterOracle.h"
+#include "SumLoops.h"
 #include "geometry/RasterLine.h"
 
 namespace {
@@ -178,45 +179,54 @@ TEST(PolygonRasterTest, RandomShapesMatchTheOracle) {
   }
 }
 
-TEST(PolygonRasterTest, SumsAreThoseOfTheCoveredPixels) {
-  std::mt19937 Random(77);
+TEST(PolygonRasterTest, SumsAreThoseOfTheCoveredPixelsWithEitherSummingLoop) {
   const int32_t Width = 48;
   const int32_t Height = 40;
-  std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height));
-  std::uniform_int_distribution<int32_t> Value(-32768, 32767);
-  for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
-  for (int Run = 0; Run < 500; ++Run) {
-    const auto Kind = static_cast<shapes::TShapeKind>(Run % static_cast<int>(shapes::TShapeKind::Count));
-    const std::vector<TPoint> Points = shapes::RandomShape(Random, Kind, Width, Height);
-    const oracle::TMask Mask = oracle::PolygonMask(Points, Width, Height);
-    int32_t Count = 0;
-    int64_t Sum = 0;
-    long double SumSq = 0;
-    for (size_t I = 0; I < Mask.size(); ++I) {
-      if (Mask[I] == 0) continue;
-      ++Count;
-      Sum += Pixels[I];
-      SumSq += static_cast<int32_t>(Pixels[I]) * static_cast<int32_t>(Pixels[I]);
+  for (const TSumLoop Loop : sumloops::Available()) {
+    SCOPED_TRACE(sumloops::Name(Loop));
+    const sumloops::TScope Scope(Loop);
+    std::mt19937 Random(77);
+    std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height));
+    std::uniform_int_distribution<int32_t> Value(-32768, 32767);
+    for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
+    for (int Run = 0; Run < 500; ++Run) {
+      const auto Kind = static_cast<shapes::TShapeKind>(Run % static_cast<int>(shapes::TShapeKind::Count));
+      const std::vector<TPoint> Points = shapes::RandomShape(Random, Kind, Width, Height);
+      const oracle::TMask Mask = oracle::PolygonMask(Points, Width, Height);
+      int32_t Count = 0;
+      int64_t Sum = 0;
+      long double SumSq = 0;
+      for (size_t I = 0; I < Mask.size(); ++I) {
+        if (Mask[I] == 0) continue;
+        ++Count;
+        Sum += Pixels[I];
+        SumSq += static_cast<int32_t>(Pixels[I]) * static_cast<int32_t>(Pixels[I]);
+      }
+      const TPixelSums Sums = SumPolygonPixels(Points.data(), static_cast<int32_t>(Points.size()),
+                                               Pixels.data(), Width, Height);
+      ASSERT_EQ(Sums.Count, Count) << shapes::Describe(Points, Width, Height);
+      ASSERT_EQ(Sums.Sum, Sum);
+      ASSERT_EQ(Sums.SumSq, SumSq);
     }
-    const TPixelSums Sums = SumPolygonPixels(Points.data(), static_cast<int32_t>(Points.size()),
-                                             Pixels.data(), Width, Height);
-    ASSERT_EQ(Sums.Count, Count) << shapes::Describe(Points, Width, Height);
-    ASSERT_EQ(Sums.Sum, Sum);
-    ASSERT_EQ(Sums.SumSq, SumSq);
   }
 }
 
-TEST(PolygonRasterTest, SumsOfAWholeLargeImageAreExact) {
-  // Every pixel at the extreme value: the sums exceed 32 bits and, squared, 53 bits.
+TEST(PolygonRasterTest, SumsOfAWholeLargeImageAreExactWithEitherSummingLoop) {
+  // Every pixel at the extreme value: the sums exceed 32 bits and, squared, 53 bits, and every
+  // pair of neighbours is the one whose squares overflow a signed 32-bit lane.
   const int32_t Width = 2048;
   const int32_t Height = 2048;
   const std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height), -32768);
   const std::vector<TPoint> Box = {{0, 0}, {Width - 1, 0}, {Width - 1, Height - 1}, {0, Height - 1}};
-  const TPixelSums Sums = SumPolygonPixels(Box.data(), 4, Pixels.data(), Width, Height);
-  const int64_t N = static_cast<int64_t>(Width) * Height;
-  EXPECT_EQ(Sums.Count, N);
-  EXPECT_EQ(Sums.Sum, -32768 * N);
-  EXPECT_EQ(Sums.SumSq, static_cast<long double>(int64_t{32768} * 32768 * N));
+  for (const TSumLoop Loop : sumloops::Available()) {
+    SCOPED_TRACE(sumloops::Name(Loop));
+    const sumloops::TScope Scope(Loop);
+    const TPixelSums Sums = SumPolygonPixels(Box.data(), 4, Pixels.data(), Width, Height);
+    const int64_t N = static_cast<int64_t>(Width) * Height;
+    EXPECT_EQ(Sums.Count, N);
+    EXPECT_EQ(Sums.Sum, -32768 * N);
+    EXPECT_EQ(Sums.SumSq, static_cast<long double>(int64_t{32768} * 32768 * N));
+  }
 }
 
 TEST(PolygonRasterTest, FarAwayPointsAreLimitedWithoutOverflow) {

@@ -1,6 +1,7 @@
 // Rendering an image into its display bitmap: window level, geometry, then the objects' Draw.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -121,6 +122,64 @@ TEST_F(HostRenderTest, PanAndTheAreaOutsideTheImage) {
     for (int X = 0; X < 6; ++X) {
       const bool Inside = X <= 3 && Y >= 1 && Y <= 4;
       ASSERT_EQ(Bitmap->GreyAt(X, Y), Inside ? 255 : 0) << X << "," << Y;
+    }
+  }
+}
+
+// Every display pixel against its own mapping back into the image: the renderer's tables for
+// turns by quarters and its row stepping for free angles must show the same pixels, and a new
+// window between two repaints must show in the second.
+TEST_F(HostRenderTest, EveryGeometryShowsThePixelItsOwnMappingFinds) {
+  const int Width = 37;
+  const int Height = 29;
+  MakeImage(Width, Height);
+  for (int Y = 0; Y < Height; ++Y) {
+    for (int X = 0; X < Width; ++X) {
+      Image->SetPixel(X, Y, static_cast<int16_t>((X * 131 + Y * 71 + X * Y * 13) % 4001 - 2000));
+    }
+  }
+  struct TGeometry {
+    int16_t Orient;
+    double Angle;
+    int16_t Scale;  // in units of kUnitScale / 8
+    float PanX;
+    int DisplayWidth;
+    int DisplayHeight;
+  };
+  // Odd display sizes and zooms that are not halves keep every display pixel off the halfway
+  // point between two image pixels, where the two ways of mapping may round either way.
+  const TGeometry Geometries[] = {
+      {0, 0, 8, 0, 37, 29},  {0, 0, 24, 0, 51, 41}, {0, 0, 3, 0, 17, 15},  {1, 0, 8, 0, 41, 41},
+      {2, 0, 20, 1, 33, 31}, {3, 0, 8, 0, 29, 37},  {4, 0, 13, 0, 45, 31}, {5, 0, 8, 2, 41, 41},
+      {6, 0, 11, 0, 39, 39}, {7, 0, 8, 0, 41, 41},  {0, 33, 8, 0, 41, 41}, {4, 217, 17, 1, 47, 35},
+  };
+  TWindowLevel Windows[2];
+  Windows[1].Level = 300;
+  Windows[1].Width = 900;
+  for (const TGeometry &G : Geometries) {
+    Image->SetOrient(G.Orient);
+    Image->SetRotAngle(G.Angle);
+    Image->SetZoomScale(static_cast<int16_t>(G.Scale * hostcore::kUnitScale / 8));
+    Image->SetPan(G.PanX * static_cast<float>(Image->PixelSpacing()), 0);
+    Image->SetDisplaySize(G.DisplayWidth, G.DisplayHeight);
+    const hostcore::THostViewTransform Transform(Image->Record());
+    for (const TWindowLevel &Window : Windows) {
+      Image->SetWindow(Window);
+      hostcore::RenderImage(*Image);
+      int Wrong = 0;
+      for (int Y = 0; Y < G.DisplayHeight; ++Y) {
+        for (int X = 0; X < G.DisplayWidth; ++X) {
+          const hostcore::TViewPoint P = Transform.DisplayToImage({double(X), double(Y)});
+          const double IX = std::nearbyint(P.X);
+          const double IY = std::nearbyint(P.Y);
+          const bool Inside = IX >= 0 && IY >= 0 && IX < Width && IY < Height;
+          const int Expected =
+              Inside ? hostcore::GreyLevel(Window, Image->PixelAt(int(IX), int(IY))) : 0;
+          if (Bitmap->GreyAt(X, Y) != Expected) ++Wrong;
+        }
+      }
+      EXPECT_EQ(Wrong, 0) << "orient " << G.Orient << ", angle " << G.Angle << ", scale "
+                          << G.Scale << "/8, window level " << Window.Level;
     }
   }
 }

@@ -126,8 +126,10 @@ void TWin32ControlPeer::SetFocus() {
 
 void TWin32ControlPeer::Repaint() {
   if (Handle() == nullptr) return;
-  RedrawWindow(Handle(), nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // Every change of a control's state invalidates what it changes, so painting now what is
+  // invalid, the children included, shows all of it. Painting the unchanged rest again, a
+  // whole page of controls on every step of a drag, costs tens of milliseconds under Wine.
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 LRESULT TWin32ControlPeer::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {

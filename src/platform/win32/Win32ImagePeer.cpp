@@ -9,6 +9,13 @@ class TWin32ImagePeer final : public win32::TWin32ControlPeer {
 public:
   explicit TWin32ImagePeer(TImage &Picture) : TWin32ControlPeer(Picture), Picture_(Picture) {}
 
+  // A picture is drawn into its bitmap, off its window: nothing has invalidated the window.
+  void Repaint() override {
+    if (Handle() == nullptr) return;
+    RedrawWindow(Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+
 protected:
   win32::TNativeClass NativeClass() const override {
     return {win32::kImageClass, 0, 0, win32::TWindowProcedure::Own};
