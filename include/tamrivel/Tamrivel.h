@@ -1,0 +1,697 @@
+/* Tamrivel.dll for hosts on any Windows compiler: the records, the window messages, the 33
+ * exports and the class tables of every object that crosses the boundary.
+ *
+ * This header compiles as C and as C++, with gcc, g++, mingw-w64 and clang in the Visual C++
+ * ABI, and needs nothing beyond <stdint.h> and <stddef.h>: window and device-context handles
+ * are opaque handle types here, which a host converts from and to its own HWND and HDC.
+ *
+ * Objects follow the component-object convention. The first 32-bit word of every object points
+ * to its class table, a struct of function pointers. Every operation is __stdcall: arguments
+ * pushed right to left, the object itself pushed last (so it is the first stack argument), and
+ * the callee removes them. No table holds a C++ destructor: slot 0 is Destroy, which frees the
+ * object, slot 1 is ClassName, which answers a zero-terminated single-byte name. A table struct
+ * repeats the slots of its base tables first, so a pointer to a derived table is usable as a
+ * pointer to each base table.
+ *
+ * Boolean results are one byte in the low byte of the return register. No C++ exception ever
+ * crosses the boundary in either direction. Every offset and slot position below is checked by
+ * a static assertion, so a compiler that lays a struct out differently fails to build.
+ */
+#ifndef TAMRIVEL_TAMRIVEL_H
+#define TAMRIVEL_TAMRIVEL_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if !defined(__i386__) && !defined(_M_IX86)
+#error "Tamrivel.dll is a 32-bit x86 library"
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define TAM_STDCALL __attribute__((stdcall))
+#else
+#define TAM_STDCALL __stdcall
+#endif
+
+#ifdef __cplusplus
+#define TAM_STATIC_ASSERT(Cond, Message) static_assert(Cond, Message)
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define TAM_STATIC_ASSERT(Cond, Message) _Static_assert(Cond, Message)
+#else
+/* Before C11: an array of negative size stops the build when Cond is false. */
+#define TAM_STATIC_ASSERT_NAME2(Line) TamStaticAssert##Line
+#define TAM_STATIC_ASSERT_NAME(Line) TAM_STATIC_ASSERT_NAME2(Line)
+#define TAM_STATIC_ASSERT(Cond, Message) \
+  typedef char TAM_STATIC_ASSERT_NAME(__LINE__)[(Cond) ? 1 : -1]
+#endif
+
+#define TAM_CHECK_OFFSET(Type, Field, Offset) \
+  TAM_STATIC_ASSERT(offsetof(Type, Field) == (Offset), #Type "." #Field " must be at " #Offset)
+#define TAM_CHECK_SIZE(Type, Size) \
+  TAM_STATIC_ASSERT(sizeof(Type) == (Size), "sizeof(" #Type ") must be " #Size)
+/* Slot N of a class table sits at byte 4 N. */
+#define TAM_CHECK_SLOT(Table, Slot, N) TAM_CHECK_OFFSET(Table, Slot, 4 * (N))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Basic types ------------------------------------------------------------------------ */
+
+typedef uint8_t TamBool;    /* one byte: 0 false, 1 true */
+typedef uint32_t TamArg;    /* an export argument the plug-in does not read; pass 0 */
+typedef struct TamHWND_ *TamHWND;  /* a Win32 HWND */
+typedef struct TamHDC_ *TamHDC;    /* a Win32 HDC */
+
+TAM_STATIC_ASSERT(sizeof(void *) == 4, "pointers are 32 bits wide");
+TAM_STATIC_ASSERT(sizeof(TamHWND) == 4 && sizeof(TamHDC) == 4, "handles are 32 bits wide");
+
+/* ---- Constants -------------------------------------------------------------------------- */
+
+/* Window messages the plug-in sends (or, for TAM_UM_ANACLOSED, posts) to the host window. */
+#define TAM_UM_ANACLOSED 0x1400    /* posted: the analysis run has ended */
+#define TAM_UM_HOSTOPS 0x1402      /* wParam 1 disables host operations, 0 re-enables */
+#define TAM_UM_REDRAWPANEL 0x1410  /* lParam: TamPanelRedrawRecord */
+#define TAM_UM_SETCURSOR 0x1415    /* wParam: cursor number, signed 32-bit */
+#define TAM_UM_REDRAWPANELS 0x1416 /* lParam: TamAllPanelsRedrawRecord */
+
+/* Cursor numbers of TAM_UM_SETCURSOR: zero and the negative numbers are the standard screen
+ * cursors, the positive ones the host's own. */
+#define TAM_CURSOR_ELLIPSE_TOOL 38
+#define TAM_CURSOR_FREEHAND_TOOL 25
+#define TAM_CURSOR_ELLIPSE_PASTE 37
+#define TAM_CURSOR_DEFAULT 0
+#define TAM_CURSOR_NONE (-1)
+#define TAM_CURSOR_ARROW (-2)
+#define TAM_CURSOR_SIZE_NWSE (-8)
+#define TAM_CURSOR_SIZE_NESW (-6)
+#define TAM_CURSOR_SIZE_NS (-7)
+#define TAM_CURSOR_SIZE_WE (-9)
+#define TAM_CURSOR_SIZE_ALL (-22)
+#define TAM_CURSOR_HAND_POINT (-21)
+
+/* Kind codes of the combined objects, which carry letters and label blocks, four per image. */
+#define TAM_ANA_KIND_DIST 8
+#define TAM_ANA_KIND_ROI 9
+#define TAM_ANA_KIND_SCALE 10
+
+/* ROI kinds (TamRoiCoord headers of the coordinate export). */
+#define TAM_ROI_KIND_ELLIPSE 40
+#define TAM_ROI_KIND_FREEHAND 50
+
+#define TAM_MAX_PANELS 25
+#define TAM_LABEL_POS_COUNT 4
+#define TAM_FILE_NAME_LENGTH 128
+#define TAM_LABEL_LINE_COUNT 6
+#define TAM_LABEL_LINE_LENGTH 32
+#define TAM_MESSAGE_RECORD_SIZE 128
+#define TAM_VERSION_LENGTH 7 /* GetVersionNo writes "1.1.1.0", without a terminating zero */
+
+#define TAM_SHIFT_BIT 0x01 /* bit 0 of an event's shift state: Shift held */
+#define TAM_BUTTON_LEFT 0
+#define TAM_BUTTON_RIGHT 1
+#define TAM_BUTTON_MIDDLE 2
+#define TAM_VK_DELETE 46
+
+/* ---- Objects ---------------------------------------------------------------------------- */
+
+struct TamImageRecord;
+
+typedef struct TamObject TamObject;
+typedef struct TamHostList TamHostList;
+typedef struct TamHostBitmap TamHostBitmap;
+typedef struct TamAnaBase TamAnaBase;
+typedef struct TamAnaCombiBase TamAnaCombiBase;
+
+/* Slots 0 and 1 of every class table. Destroy frees the object: an owning list calls it when
+ * its entry is deleted, and nobody touches the object afterwards. ClassName's text lives as
+ * long as the module that made the object. */
+#define TAM_OBJECT_SLOTS(Self)                    \
+  void(TAM_STDCALL *Destroy)(Self * This);        \
+  const char *(TAM_STDCALL *ClassName)(Self * This);
+
+typedef struct TamObjectVtbl {
+  TAM_OBJECT_SLOTS(TamObject)
+} TamObjectVtbl;
+
+struct TamObject {
+  const TamObjectVtbl *Vtbl; /* offset 0 */
+};
+
+/* The image list and every object list; the host implements them. The plug-in reads Items and
+ * Count in place and changes a list only through Add and Delete. */
+#define TAM_HOST_LIST_SLOTS(Self)                              \
+  TAM_OBJECT_SLOTS(Self)                                       \
+  int32_t(TAM_STDCALL *Add)(Self * This, void *Item);          \
+  void(TAM_STDCALL *Delete)(Self * This, int32_t Index);
+
+typedef struct TamHostListVtbl {
+  TAM_HOST_LIST_SLOTS(TamHostList)
+} TamHostListVtbl;
+
+struct TamHostList {
+  const TamHostListVtbl *Vtbl; /* offset 0 */
+  void **Items;                /* offset 4 */
+  int32_t Count;               /* offset 8 */
+};
+
+/* The image record's display bitmap; the host implements it. CanvasDC answers a device context
+ * with the host's pen, brush and font selected, valid for as long as the bitmap lives. */
+#define TAM_HOST_BITMAP_SLOTS(Self) \
+  TAM_OBJECT_SLOTS(Self)            \
+  TamHDC(TAM_STDCALL *CanvasDC)(Self * This);
+
+typedef struct TamHostBitmapVtbl {
+  TAM_HOST_BITMAP_SLOTS(TamHostBitmap)
+} TamHostBitmapVtbl;
+
+struct TamHostBitmap {
+  const TamHostBitmapVtbl *Vtbl; /* offset 0 */
+};
+
+/* The analysis objects of the object lists. Slots 2 to 6 belong to the host and its sibling
+ * plug-ins: the plug-in's own objects answer 0 and do nothing there. Draw (slot 7) draws the
+ * object on its image's display bitmap; the host calls it for every object of the list. */
+#define TAM_ANA_BASE_SLOTS(Self)                  \
+  TAM_OBJECT_SLOTS(Self)                          \
+  int32_t(TAM_STDCALL *HostOp0)(Self * This);     \
+  int32_t(TAM_STDCALL *HostOp1)(Self * This);     \
+  int32_t(TAM_STDCALL *HostOp2)(Self * This);     \
+  int32_t(TAM_STDCALL *HostOp3)(Self * This);     \
+  int32_t(TAM_STDCALL *HostOp4)(Self * This);     \
+  TamBool(TAM_STDCALL *Draw)(Self * This);
+
+typedef struct TamAnaBaseVtbl {
+  TAM_ANA_BASE_SLOTS(TamAnaBase)
+} TamAnaBaseVtbl;
+
+#define TAM_ANA_BASE_FIELDS                                                                   \
+  int32_t AnaKind;               /* offset 4 */                                               \
+  int32_t AnaParam;              /* offset 8 */                                               \
+  uint8_t Byte12;                /* offset 12, zero at creation */                            \
+  uint8_t Selected;              /* offset 13, non-zero: the handles are shown */             \
+  uint8_t Byte14;                /* offset 14, zero at creation */                            \
+  uint8_t Pad15;                                                                              \
+  struct TamImageRecord *Image;  /* offset 16, the record whose object list holds the object */ \
+  int32_t BkSts;                 /* offset 20, label background: 0 transparent, else opaque */
+
+struct TamAnaBase {
+  const TamAnaBaseVtbl *Vtbl; /* offset 0 */
+  TAM_ANA_BASE_FIELDS
+};
+
+/* A short string: a length byte followed by up to 32 single-byte characters. */
+typedef struct TamLabelLine {
+  uint8_t Length;
+  char Text[TAM_LABEL_LINE_LENGTH];
+} TamLabelLine;
+
+/* Combined objects. Create (slot 8) initialises the combined-object fields: CombiIndex and
+ * LetterIndex -1, every label line empty. MakeLabelText (slot 9) fills the label lines; the
+ * base empties them. */
+#define TAM_ANA_COMBI_BASE_SLOTS(Self) \
+  TAM_ANA_BASE_SLOTS(Self)             \
+  void(TAM_STDCALL *Create)(Self * This); \
+  void(TAM_STDCALL *MakeLabelText)(Self * This);
+
+typedef struct TamAnaCombiBaseVtbl {
+  TAM_ANA_COMBI_BASE_SLOTS(TamAnaCombiBase)
+} TamAnaCombiBaseVtbl;
+
+struct TamAnaCombiBase {
+  const TamAnaCombiBaseVtbl *Vtbl; /* offset 0 */
+  TAM_ANA_BASE_FIELDS
+  int32_t CombiIndex;                         /* offset 24, position among the combined objects */
+  int32_t LetterIndex;                        /* offset 28, 0 for A; -1 for none */
+  TamLabelLine Lines[TAM_LABEL_LINE_COUNT];   /* offset 32 */
+  uint8_t Pad230[2];
+};
+
+/* The plug-in's ROIs (class names "TOvRoiInfo" and "TMnRoiInfo"). Their fields after those of
+ * TamAnaCombiBase are the plug-in's own; a host only calls these operations.
+ *   GetCursorKind: cursor kind for a hit code on the ROI's current display.
+ *   CreateRoi: a new ROI of the receiver's own class; the caller frees it with Destroy.
+ *   PaintPreview: the plug-in's own picture control; a host never calls it.
+ *   Assign: copies the definition of another ROI of the plug-in; ignores anything else.
+ *   HitTest: tests a display point against the handles (Mode 1) or the outline; writes the
+ *     cursor number and the hit code, answers true when a cursor was chosen.
+ *   EditShape: Op 0 begins a drag, 1 drags to (XNow, YNow) from (XPress, YPress) in image
+ *     pixels, 2 ends it, 3 sets the value selected by Code to XNow.
+ *   CalcStatistics: recomputes pixel count, area, mean and deviation. */
+#define TAM_ROI_INFO_SLOTS(Self)                                                            \
+  TAM_ANA_COMBI_BASE_SLOTS(Self)                                                            \
+  int32_t(TAM_STDCALL *GetCursorKind)(Self * This, int32_t Code);                           \
+  Self *(TAM_STDCALL *CreateRoi)(Self * This, int32_t AnaKind, int32_t AnaParam);          \
+  void(TAM_STDCALL *PaintPreview)(Self * This, void *Picture);                              \
+  void(TAM_STDCALL *Assign)(Self * This, TamObject *Source);                                \
+  TamBool(TAM_STDCALL *HitTest)(Self * This, int32_t Mode, int32_t X, int32_t Y,            \
+                                int16_t *Cursor, int32_t *Code);                            \
+  int32_t(TAM_STDCALL *EditShape)(Self * This, int32_t Op, int32_t Code, int32_t XNow,      \
+                                  int32_t XPress, int32_t YNow, int32_t YPress);            \
+  void(TAM_STDCALL *CalcStatistics)(Self * This);
+
+typedef struct TamRoiInfo TamRoiInfo;
+
+typedef struct TamRoiInfoVtbl {
+  TAM_ROI_INFO_SLOTS(TamRoiInfo)
+} TamRoiInfoVtbl;
+
+/* A ROI as a host may read it: the combined-object fields, then the plug-in's own. */
+struct TamRoiInfo {
+  const TamRoiInfoVtbl *Vtbl; /* offset 0 */
+  TAM_ANA_BASE_FIELDS
+  int32_t CombiIndex;
+  int32_t LetterIndex;
+  TamLabelLine Lines[TAM_LABEL_LINE_COUNT];
+  uint8_t Pad230[2];
+};
+
+/* ---- Records ---------------------------------------------------------------------------- */
+
+#pragma pack(push, 1)
+
+/* First argument of OpenAnalysis. */
+typedef struct TamStartupRecord {
+  TamHWND AppWnd;   /* the host's application window; owns the plug-in's windows */
+  TamHWND HostWnd;  /* receives every UM_ message */
+  TamHWND FormWnd;  /* written: the settings window's handle */
+  int32_t AnaKind;  /* kind value of every ROI created (9 makes them combined objects) */
+  int32_t AnaParam; /* second value of every ROI, not interpreted */
+} TamStartupRecord;
+
+/* One view of an image; occurs twice in the image record. Only the fields named are used. */
+typedef struct TamImageGeom {
+  uint8_t Reserved0[316];
+  int16_t Scale;   /* CurGeom.Scale / OrgGeom.Scale is the zoom */
+  float PixelBase; /* base of the pixel edge length */
+  uint8_t Reserved1[4];
+  float PosX; /* horizontal position of the view, in pixel edge lengths */
+  float PosY; /* vertical position of the view, upwards positive */
+  uint8_t Reserved2[408];
+  int16_t Width;  /* OrgGeom: image columns; CurGeom: display bitmap width */
+  int16_t Height; /* OrgGeom: image rows; CurGeom: display bitmap height */
+  uint8_t Reserved3[1904];
+  int16_t Orient;  /* orientation code 0..7; 4..7 are mirrored */
+  double RotAngle; /* free rotation in degrees, 0 for none; may be written 0.0 */
+  uint8_t Reserved4[1436];
+} TamImageGeom;
+
+/* Label block position of one combined object; only X and Y are read. */
+typedef struct TamLabelPosEntry {
+  int32_t X;
+  int32_t Y;
+  uint8_t Reserved[8];
+} TamLabelPosEntry;
+
+/* One per image; entry i of the image list points to the record of image i. */
+typedef struct TamImageRecord {
+  int16_t *Pixels; /* Width x Height signed 16-bit values, top row first */
+  uint8_t Reserved0[40];
+  TamHostBitmap *DispBitmap; /* the display bitmap every analysis object draws on */
+  TamHostList *ObjList;      /* owning list of the image's analysis objects */
+  int32_t CombiCount;        /* written: number of combined objects, 0..4 */
+  uint8_t Reserved1[4];
+  TamLabelPosEntry LabelPos[TAM_LABEL_POS_COUNT]; /* per combined-object index, display pixels */
+  uint8_t Reserved2[65592];
+  int32_t WinMode; /* 0 single window, 1 double (upper set), else double (lower set) */
+  uint8_t Reserved3[4];
+  int32_t WinWidth;
+  int32_t UpWinLevel;
+  int32_t UpWinWidth;
+  int32_t LowWinLevel;
+  int32_t LowWinWidth;
+  int32_t NewWinLevel; /* written by the jump to the ROI's mean */
+  int32_t NewWinWidth;
+  int32_t NewUpWinLevel;
+  int32_t NewUpWinWidth;
+  int32_t NewLowWinLevel;
+  int32_t NewLowWinWidth;
+  uint8_t Reserved4[1043];
+  uint8_t ImgSelected; /* non-zero when the image is selected in the host */
+  uint8_t Reserved5[16];
+  char ImgFileName[TAM_FILE_NAME_LENGTH]; /* ends at the first zero byte, or all 128 */
+  uint8_t Reserved6[128];
+  TamImageGeom CurGeom; /* geometry of the current display */
+  TamImageGeom OrgGeom; /* geometry of the image as stored */
+} TamImageRecord;
+
+/* One entry of the display record's panel table. */
+typedef struct TamPanelEntry {
+  int32_t ImgSlot; /* image slot shown in the panel, negative when none */
+  uint8_t Reserved[252];
+} TamPanelEntry;
+
+/* Third argument of OpenAnalysis and of the three mouse exports. */
+typedef struct TamDisplayRecord {
+  uint8_t Reserved0[1060];
+  int32_t RoiColor; /* red in the low byte, then green, blue */
+  int32_t FormLeft; /* settings window position at creation, screen pixels */
+  int32_t FormTop;
+  uint8_t Reserved1[8];
+  int32_t PanelCount; /* entries of Panels in use, at most 25 */
+  uint8_t Reserved2[808];
+  TamPanelEntry Panels[TAM_MAX_PANELS];
+} TamDisplayRecord;
+
+/* Sixth argument of OpenAnalysis and of the mouse exports: image slot to image index. */
+typedef struct TamIndexMap {
+  uint8_t Reserved0[8];
+  int32_t *SlotToImage; /* element s is the image index of slot s */
+} TamIndexMap;
+
+/* First argument of ImageMouseOn and ImageMouseOff. */
+typedef struct TamButtonEvent {
+  uint8_t Button; /* TAM_BUTTON_... */
+  uint8_t Shift;
+  int32_t X; /* display pixels of the image's display bitmap */
+  int32_t Y;
+  int32_t Panel; /* index into the display record's panel table */
+} TamButtonEvent;
+
+/* First argument of ImageMouseMove. */
+typedef struct TamMoveEvent {
+  uint8_t Shift;
+  int32_t X;
+  int32_t Y;
+  int32_t Panel;
+} TamMoveEvent;
+
+/* First argument of KeyDown. */
+typedef struct TamKeyEvent {
+  uint16_t Key; /* virtual-key code */
+  uint8_t Shift;
+} TamKeyEvent;
+
+/* First argument of ImageWheel: the plug-in clears byte 33 and reads nothing. */
+typedef struct TamWheelEvent {
+  uint8_t Reserved0[33];
+  uint8_t PassOn; /* written 0: the plug-in does not handle the wheel */
+  uint8_t Reserved1[2];
+} TamWheelEvent;
+
+/* One element of the ROI coordinate export: a header {count, kind} or a point {x, y}. */
+typedef struct TamRoiCoord {
+  int32_t X;
+  int32_t Y;
+} TamRoiCoord;
+
+/* lParam of TAM_UM_REDRAWPANEL, valid only until the send returns. */
+typedef struct TamPanelRedrawRecord {
+  int32_t Panel;
+  int32_t Value4;  /* 0 */
+  int32_t Value8;  /* 1 */
+  int32_t Value12; /* 9 */
+  int32_t Value16; /* 10 */
+  int32_t Value20; /* 10 */
+  uint8_t NotSet24[4];
+  uint8_t Byte28; /* 0 */
+  uint8_t Byte29; /* 0 */
+  uint8_t Byte30; /* 0 */
+  uint8_t LevelChanged31;
+  uint8_t Byte32; /* 0 */
+  uint8_t LevelChanged33;
+  uint8_t Byte34; /* 1 */
+  uint8_t Byte35; /* 1 */
+  uint8_t Byte36; /* 1 */
+  uint8_t Byte37; /* 0 */
+  uint8_t Byte38; /* 1 */
+  uint8_t Unused[89];
+} TamPanelRedrawRecord;
+
+/* lParam of TAM_UM_REDRAWPANELS, valid only until the send returns. */
+typedef struct TamAllPanelsRedrawRecord {
+  int32_t Panels[TAM_MAX_PANELS]; /* entry j is j when panel j shows an image, else -1 */
+  int16_t Value100; /* 1 */
+  int16_t Value102; /* 9 */
+  int16_t Value104; /* 10 */
+  int16_t Value106; /* 10 */
+  uint8_t NotSet108[4];
+  uint8_t Byte112; /* 0 */
+  uint8_t Byte113; /* 0 */
+  uint8_t Byte114; /* 0 */
+  uint8_t LevelChanged115;
+  uint8_t Byte116; /* 0 */
+  uint8_t LevelChanged117;
+  uint8_t Byte118; /* 1 */
+  uint8_t Byte119; /* 1 */
+  uint8_t Byte120; /* 1 */
+  uint8_t Byte121; /* 0 */
+  uint8_t Byte122; /* 1 */
+  uint8_t Unused[5];
+} TamAllPanelsRedrawRecord;
+
+/* lParam of TAM_UM_HOSTOPS: bytes 0..7 all hold the new enabled state. */
+typedef struct TamHostOpsRecord {
+  uint8_t Enabled[8];
+  uint8_t NotSet[120];
+} TamHostOpsRecord;
+
+#pragma pack(pop)
+
+/* ---- Exports ---------------------------------------------------------------------------- */
+
+/* Every export: X(Ordinal, Name, ArgumentCount, Result, (Parameters)). Names are undecorated,
+ * the calling convention is stdcall and every argument is 32 bits wide, so the callee removes
+ * 4 x ArgumentCount bytes. Arguments the plug-in does not read (TamArg) are still pushed. */
+#define TAM_EXPORT_LIST(X)                                                                    \
+  X(1, GetRoiDataCurCoord, 10, void,                                                          \
+    (TamHostList * ObjList, int32_t ImgWidth, int32_t ImgHeight, TamImageGeom *OrgGeom,       \
+     int32_t DispWidth, int32_t DispHeight, TamImageGeom *CurGeom, int32_t *Count,            \
+     TamRoiCoord *Items, TamArg Reserved))                                                    \
+  X(2, GetRoiDataOrgCoord, 4, void,                                                           \
+    (TamHostList * ObjList, int32_t *Count, TamRoiCoord *Items, TamArg Reserved))             \
+  X(3, GetRoiDataArrayNum, 1, int32_t, (TamHostList * ObjList))                              \
+  X(4, CallBack10, 7, TamBool, TAM_UNREAD_7)                                                 \
+  X(5, CallBack09, 7, TamBool, TAM_UNREAD_7)                                                 \
+  X(6, CallBack08, 7, TamBool, TAM_UNREAD_7)                                                 \
+  X(7, CallBack07, 7, TamBool, TAM_UNREAD_7)                                                 \
+  X(8, CallBack06, 7, TamBool, TAM_UNREAD_7)                                                 \
+  X(9, CallBack05, 7, TamBool, TAM_UNREAD_7)                                                 \
+  X(10, CallBack04, 7, TamBool, TAM_UNREAD_7)                                                \
+  X(11, CallBack03, 7, TamBool, TAM_UNREAD_7)                                                \
+  X(12, CallBack02, 7, TamBool, TAM_UNREAD_7)                                                \
+  X(13, CallBack01, 7, TamBool, TAM_UNREAD_7)                                                \
+  X(14, CreateAnaObj, 2, int32_t, (TamArg A1, TamArg A2))                                    \
+  X(15, EditOpenAna, 7, int32_t, TAM_UNREAD_7)                                               \
+  X(16, GetNowImage, 7, int32_t, TAM_UNREAD_7)                                               \
+  X(17, ResumeReq, 7, TamBool, TAM_UNREAD_7)                                                 \
+  X(18, SuspendReq, 7, TamBool, TAM_UNREAD_7)                                                \
+  X(19, KeyUp, 7, TamBool, TAM_UNREAD_7)                                                     \
+  X(20, KeyPress, 7, TamBool, TAM_UNREAD_7)                                                  \
+  X(21, KeyDown, 7, TamBool,                                                                 \
+    (const TamKeyEvent *Event, TamArg A2, TamArg A3, TamArg A4, TamArg A5, TamArg A6,        \
+     TamArg A7))                                                                             \
+  X(22, ImageDblClick, 7, TamBool, TAM_UNREAD_7)                                             \
+  X(23, ImageClick, 7, TamBool, TAM_UNREAD_7)                                                \
+  X(24, ImageWheel, 7, TamBool,                                                              \
+    (TamWheelEvent * Event, TamArg A2, TamArg A3, TamArg A4, TamArg A5, TamArg A6,           \
+     TamArg A7))                                                                             \
+  X(25, ImageMouseOff, 7, TamBool,                                                           \
+    (const TamButtonEvent *Event, TamArg A2, const TamDisplayRecord *DispInfo, TamArg A4,    \
+     TamArg A5, const TamIndexMap *IndexMap, TamArg A7))                                     \
+  X(26, ImageMouseMove, 7, TamBool,                                                          \
+    (const TamMoveEvent *Event, TamArg A2, const TamDisplayRecord *DispInfo, TamArg A4,      \
+     TamArg A5, const TamIndexMap *IndexMap, TamArg A7))                                     \
+  X(27, ImageMouseOn, 7, TamBool,                                                            \
+    (const TamButtonEvent *Event, TamArg A2, const TamDisplayRecord *DispInfo, TamArg A4,    \
+     TamArg A5, const TamIndexMap *IndexMap, TamArg A7))                                     \
+  X(28, ChangeLevWin, 7, TamBool, TAM_UNREAD_7)                                              \
+  X(29, ChangeImage, 7, TamBool, TAM_UNREAD_7)                                               \
+  X(30, StartAnalysis, 7, TamBool, TAM_UNREAD_7)                                             \
+  X(31, CloseAnalysis, 7, TamBool,                                                           \
+    (const uint8_t *QuietFlag, TamArg A2, TamArg A3, TamArg A4, TamArg A5, TamArg A6,        \
+     TamArg A7))                                                                             \
+  X(32, OpenAnalysis, 7, TamBool,                                                            \
+    (TamStartupRecord * StartRec, TamHostList *ImgList, TamDisplayRecord *DispInfo,          \
+     TamArg A4, TamArg A5, TamIndexMap *IndexMap, TamArg A7))                                \
+  X(33, GetVersionNo, 1, void, (char *Buffer))
+
+#define TAM_UNREAD_7 (TamArg A1, TamArg A2, TamArg A3, TamArg A4, TamArg A5, TamArg A6, TamArg A7)
+
+/* TamFn_OpenAnalysis and so on: the type of each export, for a host that finds it with
+ * GetProcAddress. */
+#define TAM_DECLARE_EXPORT_TYPE(Ordinal, Name, ArgCount, Result, Params) \
+  typedef Result(TAM_STDCALL *TamFn_##Name) Params;
+TAM_EXPORT_LIST(TAM_DECLARE_EXPORT_TYPE)
+#undef TAM_DECLARE_EXPORT_TYPE
+
+/* Prototypes, for a host that links against an import library of Tamrivel.dll. */
+#define TAM_DECLARE_EXPORT(Ordinal, Name, ArgCount, Result, Params) \
+  Result TAM_STDCALL Name Params;
+TAM_EXPORT_LIST(TAM_DECLARE_EXPORT)
+#undef TAM_DECLARE_EXPORT
+
+/* The ordinals run from 1 to 33 without a gap. */
+#define TAM_COUNT_EXPORT(Ordinal, Name, ArgCount, Result, Params) +1
+enum { TAM_EXPORT_COUNT = 0 TAM_EXPORT_LIST(TAM_COUNT_EXPORT) };
+#undef TAM_COUNT_EXPORT
+TAM_STATIC_ASSERT(TAM_EXPORT_COUNT == 33, "the library exports 33 functions");
+
+/* ---- Layout checks ---------------------------------------------------------------------- */
+
+TAM_CHECK_SLOT(TamObjectVtbl, Destroy, 0);
+TAM_CHECK_SLOT(TamObjectVtbl, ClassName, 1);
+TAM_CHECK_SIZE(TamObjectVtbl, 8);
+TAM_CHECK_SIZE(TamObject, 4);
+
+TAM_CHECK_SLOT(TamHostListVtbl, Destroy, 0);
+TAM_CHECK_SLOT(TamHostListVtbl, ClassName, 1);
+TAM_CHECK_SLOT(TamHostListVtbl, Add, 2);
+TAM_CHECK_SLOT(TamHostListVtbl, Delete, 3);
+TAM_CHECK_SIZE(TamHostListVtbl, 16);
+TAM_CHECK_OFFSET(TamHostList, Vtbl, 0);
+TAM_CHECK_OFFSET(TamHostList, Items, 4);
+TAM_CHECK_OFFSET(TamHostList, Count, 8);
+TAM_CHECK_SIZE(TamHostList, 12);
+
+TAM_CHECK_SLOT(TamHostBitmapVtbl, Destroy, 0);
+TAM_CHECK_SLOT(TamHostBitmapVtbl, ClassName, 1);
+TAM_CHECK_SLOT(TamHostBitmapVtbl, CanvasDC, 2);
+TAM_CHECK_SIZE(TamHostBitmapVtbl, 12);
+TAM_CHECK_SIZE(TamHostBitmap, 4);
+
+TAM_CHECK_SLOT(TamAnaBaseVtbl, Destroy, 0);
+TAM_CHECK_SLOT(TamAnaBaseVtbl, ClassName, 1);
+TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp0, 2);
+TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp1, 3);
+TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp2, 4);
+TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp3, 5);
+TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp4, 6);
+TAM_CHECK_SLOT(TamAnaBaseVtbl, Draw, 7);
+TAM_CHECK_SIZE(TamAnaBaseVtbl, 32);
+TAM_CHECK_OFFSET(TamAnaBase, Vtbl, 0);
+TAM_CHECK_OFFSET(TamAnaBase, AnaKind, 4);
+TAM_CHECK_OFFSET(TamAnaBase, AnaParam, 8);
+TAM_CHECK_OFFSET(TamAnaBase, Byte12, 12);
+TAM_CHECK_OFFSET(TamAnaBase, Selected, 13);
+TAM_CHECK_OFFSET(TamAnaBase, Byte14, 14);
+TAM_CHECK_OFFSET(TamAnaBase, Image, 16);
+TAM_CHECK_OFFSET(TamAnaBase, BkSts, 20);
+TAM_CHECK_SIZE(TamAnaBase, 24);
+
+TAM_CHECK_SIZE(TamLabelLine, 33);
+TAM_CHECK_SLOT(TamAnaCombiBaseVtbl, Draw, 7);
+TAM_CHECK_SLOT(TamAnaCombiBaseVtbl, Create, 8);
+TAM_CHECK_SLOT(TamAnaCombiBaseVtbl, MakeLabelText, 9);
+TAM_CHECK_SIZE(TamAnaCombiBaseVtbl, 40);
+TAM_CHECK_OFFSET(TamAnaCombiBase, BkSts, 20);
+TAM_CHECK_OFFSET(TamAnaCombiBase, CombiIndex, 24);
+TAM_CHECK_OFFSET(TamAnaCombiBase, LetterIndex, 28);
+TAM_CHECK_OFFSET(TamAnaCombiBase, Lines, 32);
+TAM_CHECK_SIZE(TamAnaCombiBase, 232);
+
+TAM_CHECK_SLOT(TamRoiInfoVtbl, Destroy, 0);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, ClassName, 1);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, HostOp0, 2);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, HostOp4, 6);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, Draw, 7);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, Create, 8);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, MakeLabelText, 9);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, GetCursorKind, 10);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, CreateRoi, 11);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, PaintPreview, 12);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, Assign, 13);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, HitTest, 14);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, EditShape, 15);
+TAM_CHECK_SLOT(TamRoiInfoVtbl, CalcStatistics, 16);
+TAM_CHECK_SIZE(TamRoiInfoVtbl, 68);
+TAM_CHECK_OFFSET(TamRoiInfo, Lines, 32);
+TAM_CHECK_SIZE(TamRoiInfo, 232);
+
+TAM_CHECK_OFFSET(TamStartupRecord, AppWnd, 0);
+TAM_CHECK_OFFSET(TamStartupRecord, HostWnd, 4);
+TAM_CHECK_OFFSET(TamStartupRecord, FormWnd, 8);
+TAM_CHECK_OFFSET(TamStartupRecord, AnaKind, 12);
+TAM_CHECK_OFFSET(TamStartupRecord, AnaParam, 16);
+TAM_CHECK_SIZE(TamStartupRecord, 20);
+
+TAM_CHECK_OFFSET(TamImageGeom, Scale, 316);
+TAM_CHECK_OFFSET(TamImageGeom, PixelBase, 318);
+TAM_CHECK_OFFSET(TamImageGeom, PosX, 326);
+TAM_CHECK_OFFSET(TamImageGeom, PosY, 330);
+TAM_CHECK_OFFSET(TamImageGeom, Width, 742);
+TAM_CHECK_OFFSET(TamImageGeom, Height, 744);
+TAM_CHECK_OFFSET(TamImageGeom, Orient, 2650);
+TAM_CHECK_OFFSET(TamImageGeom, RotAngle, 2652);
+TAM_CHECK_SIZE(TamImageGeom, 4096);
+
+TAM_CHECK_SIZE(TamLabelPosEntry, 16);
+
+TAM_CHECK_OFFSET(TamImageRecord, Pixels, 0);
+TAM_CHECK_OFFSET(TamImageRecord, DispBitmap, 44);
+TAM_CHECK_OFFSET(TamImageRecord, ObjList, 48);
+TAM_CHECK_OFFSET(TamImageRecord, CombiCount, 52);
+TAM_CHECK_OFFSET(TamImageRecord, LabelPos, 60);
+TAM_CHECK_OFFSET(TamImageRecord, WinMode, 65716);
+TAM_CHECK_OFFSET(TamImageRecord, WinWidth, 65724);
+TAM_CHECK_OFFSET(TamImageRecord, UpWinLevel, 65728);
+TAM_CHECK_OFFSET(TamImageRecord, UpWinWidth, 65732);
+TAM_CHECK_OFFSET(TamImageRecord, LowWinLevel, 65736);
+TAM_CHECK_OFFSET(TamImageRecord, LowWinWidth, 65740);
+TAM_CHECK_OFFSET(TamImageRecord, NewWinLevel, 65744);
+TAM_CHECK_OFFSET(TamImageRecord, NewWinWidth, 65748);
+TAM_CHECK_OFFSET(TamImageRecord, NewUpWinLevel, 65752);
+TAM_CHECK_OFFSET(TamImageRecord, NewUpWinWidth, 65756);
+TAM_CHECK_OFFSET(TamImageRecord, NewLowWinLevel, 65760);
+TAM_CHECK_OFFSET(TamImageRecord, NewLowWinWidth, 65764);
+TAM_CHECK_OFFSET(TamImageRecord, ImgSelected, 66811);
+TAM_CHECK_OFFSET(TamImageRecord, ImgFileName, 66828);
+TAM_CHECK_OFFSET(TamImageRecord, CurGeom, 67084);
+TAM_CHECK_OFFSET(TamImageRecord, OrgGeom, 71180);
+TAM_CHECK_SIZE(TamImageRecord, 75276);
+
+TAM_CHECK_SIZE(TamPanelEntry, 256);
+TAM_CHECK_OFFSET(TamDisplayRecord, RoiColor, 1060);
+TAM_CHECK_OFFSET(TamDisplayRecord, FormLeft, 1064);
+TAM_CHECK_OFFSET(TamDisplayRecord, FormTop, 1068);
+TAM_CHECK_OFFSET(TamDisplayRecord, PanelCount, 1080);
+TAM_CHECK_OFFSET(TamDisplayRecord, Panels, 1892);
+TAM_CHECK_SIZE(TamDisplayRecord, 8292);
+
+TAM_CHECK_OFFSET(TamIndexMap, SlotToImage, 8);
+TAM_CHECK_SIZE(TamIndexMap, 12);
+
+TAM_CHECK_OFFSET(TamButtonEvent, Button, 0);
+TAM_CHECK_OFFSET(TamButtonEvent, Shift, 1);
+TAM_CHECK_OFFSET(TamButtonEvent, X, 2);
+TAM_CHECK_OFFSET(TamButtonEvent, Y, 6);
+TAM_CHECK_OFFSET(TamButtonEvent, Panel, 10);
+TAM_CHECK_SIZE(TamButtonEvent, 14);
+
+TAM_CHECK_OFFSET(TamMoveEvent, Shift, 0);
+TAM_CHECK_OFFSET(TamMoveEvent, X, 1);
+TAM_CHECK_OFFSET(TamMoveEvent, Y, 5);
+TAM_CHECK_OFFSET(TamMoveEvent, Panel, 9);
+TAM_CHECK_SIZE(TamMoveEvent, 13);
+
+TAM_CHECK_OFFSET(TamKeyEvent, Key, 0);
+TAM_CHECK_OFFSET(TamKeyEvent, Shift, 2);
+TAM_CHECK_SIZE(TamKeyEvent, 3);
+
+TAM_CHECK_OFFSET(TamWheelEvent, PassOn, 33);
+TAM_CHECK_SIZE(TamWheelEvent, 36);
+
+TAM_CHECK_SIZE(TamRoiCoord, 8);
+
+TAM_CHECK_OFFSET(TamPanelRedrawRecord, Value20, 20);
+TAM_CHECK_OFFSET(TamPanelRedrawRecord, Byte28, 28);
+TAM_CHECK_OFFSET(TamPanelRedrawRecord, LevelChanged31, 31);
+TAM_CHECK_OFFSET(TamPanelRedrawRecord, LevelChanged33, 33);
+TAM_CHECK_OFFSET(TamPanelRedrawRecord, Byte38, 38);
+TAM_CHECK_SIZE(TamPanelRedrawRecord, TAM_MESSAGE_RECORD_SIZE);
+
+TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, Value100, 100);
+TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, Value106, 106);
+TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, Byte112, 112);
+TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, LevelChanged115, 115);
+TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, LevelChanged117, 117);
+TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, Byte122, 122);
+TAM_CHECK_SIZE(TamAllPanelsRedrawRecord, TAM_MESSAGE_RECORD_SIZE);
+
+TAM_CHECK_SIZE(TamHostOpsRecord, TAM_MESSAGE_RECORD_SIZE);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TAMRIVEL_TAMRIVEL_H */
