@@ -14,18 +14,18 @@ extern "C" {
 enum { kHostListKeeps = 0, kHostListOwns = 1 };
 
 /* A list whose Delete destroys the object through its class table when the list owns it. */
-THostList *HostNewList(int Ownership);
+TamHostList *HostNewList(int Ownership);
 /* Deletes every entry from the last to the first through the list's own Delete, then frees the
  * list: the owned objects are destroyed by the module that made them. */
-void HostFreeList(THostList *List);
+void HostFreeList(TamHostList *List);
 
 /* A bitmap of the given size whose CanvasDC has the host's pen (PenColor, one pixel), a solid
  * brush and the UI font selected. */
-THostBitmap *HostNewBitmap(int32_t Width, int32_t Height, uint32_t PenColor);
-void HostFreeBitmap(THostBitmap *Bitmap);
+TamHostBitmap *HostNewBitmap(int32_t Width, int32_t Height, uint32_t PenColor);
+void HostFreeBitmap(TamHostBitmap *Bitmap);
 
 /* A combined object of another module's kind: kind 8, class "TDist2Info", letter A. */
-TAnaCombiBase *HostNewDist2Info(void *ImageRecord);
+TamAnaCombiBase *HostNewDist2Info(TamImageRecord *ImageRecord);
 /* How often the host's TDist2Info objects were drawn and destroyed so far. */
 int32_t HostDist2DrawCount(void);
 int32_t HostDist2DestroyCount(void);

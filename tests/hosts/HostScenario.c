@@ -44,20 +44,11 @@ static const uint16_t kPasteButtonCaption[] = {0x8CBC, 0x308A, 0x4ED8, 0x3051, '
 static const uint16_t kPasteWindowCaption[] = {0x8CBC, 0x308A, 0x4ED8, 0x3051, 0};
 static const uint16_t kCloseCaption[] = {0x9589, 0x3058, 0x308B, 0};
 
+/* Every export, typed by the header's list. */
+#define HOST_EXPORT_FIELD(Ordinal, Name, ArgCount, Result, Params) TamFn_##Name Name;
 typedef struct TExports {
   HOST_HANDLE Module;
-  TAnalysisCall OpenAnalysis;
-  TAnalysisCall CloseAnalysis;
-  TAnalysisCall StartAnalysis;
-  TAnalysisCall ImageMouseOn;
-  TAnalysisCall ImageMouseMove;
-  TAnalysisCall ImageMouseOff;
-  TAnalysisCall ImageDblClick;
-  TAnalysisCall KeyDown;
-  TGetRoiDataArrayNumCall GetRoiDataArrayNum;
-  TGetRoiDataOrgCoordCall GetRoiDataOrgCoord;
-  TGetRoiDataCurCoordCall GetRoiDataCurCoord;
-  TGetVersionNoCall GetVersionNo;
+  TAM_EXPORT_LIST(HOST_EXPORT_FIELD)
 } TExports;
 
 /* What the host window has been told. */
@@ -70,14 +61,14 @@ typedef struct TReceived {
 
 static TExports Dll;
 static TReceived Received;
-static HWND HostWnd;
-static TStartupRecord Startup;
-static TDisplayRecord Display;
+static TamHWND HostWnd;
+static TamStartupRecord Startup;
+static TamDisplayRecord Display;
 static int32_t SlotToImage[25];
-static TIndexMap IndexMap;
-static THostList *Images;
-static TImageRecord *Records[kImageCount];
-static THostBitmap *Bitmaps[kImageCount];
+static TamIndexMap IndexMap;
+static TamHostList *Images;
+static TamImageRecord *Records[kImageCount];
+static TamHostBitmap *Bitmaps[kImageCount];
 static int32_t Failures;
 static const char *Host = "host";
 
@@ -127,25 +118,25 @@ static int EqualWide(const uint16_t *A, const uint16_t *B) {
 
 /* ---- the host's records ---- */
 
-static TImageRecord *Record(int32_t Image) { return Records[Image]; }
+static TamImageRecord *Record(int32_t Image) { return Records[Image]; }
 
-static TAnaCombiBase *Object(int32_t Image, int32_t Index) {
-  THostList *List = Record(Image)->ObjList;
+static TamAnaCombiBase *Object(int32_t Image, int32_t Index) {
+  TamHostList *List = Record(Image)->ObjList;
   if (Index < 0 || Index >= List->Count) return NULL;
-  return (TAnaCombiBase *)List->Items[Index];
+  return (TamAnaCombiBase *)List->Items[Index];
 }
 
-static const char *ClassNameOf(TAnaCombiBase *Object) {
+static const char *ClassNameOf(TamAnaCombiBase *Object) {
   return Object == NULL ? "(none)" : Object->Vtbl->ClassName(Object);
 }
 
 /* The selection mark of an entry, -1 when the list has no such entry. */
 static int32_t SelectedOf(int32_t Image, int32_t Index) {
-  TAnaCombiBase *Obj = Object(Image, Index);
+  TamAnaCombiBase *Obj = Object(Image, Index);
   return Obj == NULL ? -1 : Obj->Selected;
 }
 
-static void SetGeometry(TImageGeom *Geom) {
+static void SetGeometry(TamImageGeom *Geom) {
   Geom->Scale = 1000;
   Geom->PixelBase = 1.0f; /* with Scale 1000 and width 512 the pixel edge is exactly 1 */
   Geom->PosX = 0.0f;
@@ -156,8 +147,8 @@ static void SetGeometry(TImageGeom *Geom) {
   Geom->RotAngle = 0.0;
 }
 
-static TImageRecord *NewImage(int32_t Number) {
-  TImageRecord *Image = (TImageRecord *)HostAlloc(sizeof(TImageRecord));
+static TamImageRecord *NewImage(int32_t Number) {
+  TamImageRecord *Image = (TamImageRecord *)HostAlloc(sizeof(TamImageRecord));
   int32_t X, Y, I;
   Image->Pixels = (int16_t *)HostAlloc(sizeof(int16_t) * kImageSize * kImageSize);
   for (Y = 0; Y < kImageSize; ++Y) {
@@ -183,16 +174,16 @@ static TImageRecord *NewImage(int32_t Number) {
 /* ---- painting and the host window ---- */
 
 static void Repaint(int32_t Image) {
-  TImageRecord *Rec;
-  HDC Dc;
+  TamImageRecord *Rec;
+  TamHDC Dc;
   int32_t I;
   if (Image < 0 || Image >= Images->Count) return;
-  Rec = (TImageRecord *)Images->Items[Image];
+  Rec = (TamImageRecord *)Images->Items[Image];
   Dc = Rec->DispBitmap->Vtbl->CanvasDC(Rec->DispBitmap);
   PatBlt(Dc, 0, 0, kImageSize, kImageSize, HOST_BLACKNESS);
   /* The list is read afresh for every object: the host owns it, nobody else changes it here. */
   for (I = 0; I < Rec->ObjList->Count; ++I) {
-    TAnaCombiBase *Obj = (TAnaCombiBase *)Rec->ObjList->Items[I];
+    TamAnaBase *Obj = (TamAnaBase *)Rec->ObjList->Items[I];
     Check(Obj->Vtbl->Draw(Obj) == 1, "Draw answers true");
   }
   ++Received.Redraws;
@@ -206,25 +197,25 @@ static void RepaintPanel(int32_t Panel) {
   Repaint(SlotToImage[Slot]);
 }
 
-static HOST_LRESULT HOST_WINAPI HostWndProc(HWND Wnd, uint32_t Msg, HOST_WPARAM WParam,
+static HOST_LRESULT HOST_WINAPI HostWndProc(TamHWND Wnd, uint32_t Msg, HOST_WPARAM WParam,
                                             HOST_LPARAM LParam) {
   int32_t J;
   switch (Msg) {
-    case UM_REDRAWPANEL:
+    case TAM_UM_REDRAWPANEL:
       RepaintPanel(*(const int32_t *)LParam);
       return 0;
-    case UM_REDRAWPANELS:
+    case TAM_UM_REDRAWPANELS:
       for (J = 0; J < 25; ++J) {
         if (((const int32_t *)LParam)[J] == J) RepaintPanel(J);
       }
       return 0;
-    case UM_SETCURSOR:
+    case TAM_UM_SETCURSOR:
       Received.Cursor = (int32_t)WParam;
       return 0;
-    case UM_HOSTOPS:
+    case TAM_UM_HOSTOPS:
       Received.HostOpsDisabled = WParam == 1;
       return 0;
-    case UM_ANACLOSED:
+    case TAM_UM_ANACLOSED:
       ++Received.AnaClosed;
       return 0;
     default:
@@ -232,7 +223,7 @@ static HOST_LRESULT HOST_WINAPI HostWndProc(HWND Wnd, uint32_t Msg, HOST_WPARAM 
   }
 }
 
-/* Runs what has been posted: UM_ANACLOSED and the plug-in's deferred window releases. */
+/* Runs what has been posted: TAM_UM_ANACLOSED and the plug-in's deferred window releases. */
 static void Pump(void) {
   HOST_MSG Msg;
   int Round;
@@ -272,81 +263,65 @@ static int CreateHostWindow(void) {
 
 /* ---- the exports ---- */
 
-static const char *const kExportNames[33] = {
-    "GetRoiDataCurCoord", "GetRoiDataOrgCoord", "GetRoiDataArrayNum", "CallBack10",
-    "CallBack09",         "CallBack08",         "CallBack07",         "CallBack06",
-    "CallBack05",         "CallBack04",         "CallBack03",         "CallBack02",
-    "CallBack01",         "CreateAnaObj",       "EditOpenAna",        "GetNowImage",
-    "ResumeReq",          "SuspendReq",         "KeyUp",              "KeyPress",
-    "KeyDown",            "ImageDblClick",      "ImageClick",         "ImageWheel",
-    "ImageMouseOff",      "ImageMouseMove",     "ImageMouseOn",       "ChangeLevWin",
-    "ChangeImage",        "StartAnalysis",      "CloseAnalysis",      "OpenAnalysis",
-    "GetVersionNo"};
-
-static HOST_FARPROC Export(const char *Name) { return GetProcAddress(Dll.Module, Name); }
+/* Finds an export by name and checks that its ordinal names the same function. */
+static HOST_FARPROC Bind(const char *Name, int32_t Ordinal) {
+  HOST_FARPROC ByName = GetProcAddress(Dll.Module, Name);
+  HOST_FARPROC ByOrdinal = GetProcAddress(Dll.Module, (const char *)(uintptr_t)Ordinal);
+  if (ByName == NULL) {
+    Print("%s: Tamrivel.dll does not export %s\n", Host, Name);
+    ++Failures;
+  } else if (ByOrdinal != ByName) {
+    Print("%s: FAILED: ordinal %d is not %s\n", Host, Ordinal, Name);
+    ++Failures;
+  }
+  return ByName;
+}
 
 static int LoadPlugin(void) {
-  int I;
+  int32_t FailuresBefore = Failures;
   Dll.Module = LoadLibraryA("Tamrivel.dll");
   if (Dll.Module == NULL) {
     Print("%s: LoadLibraryA(Tamrivel.dll) failed, error %u\n", Host, GetLastError());
     return 0;
   }
-  for (I = 0; I < 33; ++I) {
-    if (Export(kExportNames[I]) == NULL) {
-      Print("%s: Tamrivel.dll does not export %s\n", Host, kExportNames[I]);
-      return 0;
-    }
-    /* Ordinal I + 1 names the same function. */
-    Check(GetProcAddress(Dll.Module, (const char *)(uintptr_t)(I + 1)) == Export(kExportNames[I]),
-          "an export's ordinal and name give the same function");
-  }
-  Dll.OpenAnalysis = (TAnalysisCall)Export("OpenAnalysis");
-  Dll.CloseAnalysis = (TAnalysisCall)Export("CloseAnalysis");
-  Dll.StartAnalysis = (TAnalysisCall)Export("StartAnalysis");
-  Dll.ImageMouseOn = (TAnalysisCall)Export("ImageMouseOn");
-  Dll.ImageMouseMove = (TAnalysisCall)Export("ImageMouseMove");
-  Dll.ImageMouseOff = (TAnalysisCall)Export("ImageMouseOff");
-  Dll.ImageDblClick = (TAnalysisCall)Export("ImageDblClick");
-  Dll.KeyDown = (TAnalysisCall)Export("KeyDown");
-  Dll.GetRoiDataArrayNum = (TGetRoiDataArrayNumCall)Export("GetRoiDataArrayNum");
-  Dll.GetRoiDataOrgCoord = (TGetRoiDataOrgCoordCall)Export("GetRoiDataOrgCoord");
-  Dll.GetRoiDataCurCoord = (TGetRoiDataCurCoordCall)Export("GetRoiDataCurCoord");
-  Dll.GetVersionNo = (TGetVersionNoCall)Export("GetVersionNo");
-  return 1;
+#define HOST_BIND_EXPORT(Ordinal, Name, ArgCount, Result, Params) \
+  Dll.Name = (TamFn_##Name)Bind(#Name, Ordinal);
+  TAM_EXPORT_LIST(HOST_BIND_EXPORT)
+#undef HOST_BIND_EXPORT
+  return Failures == FailuresBefore;
 }
 
 /* ---- events ---- */
 
 static void Down(int32_t Panel, int32_t X, int32_t Y) {
-  TButtonEvent Event;
+  TamButtonEvent Event;
   Event.Button = 0;
   Event.Shift = 0;
   Event.X = X;
   Event.Y = Y;
   Event.Panel = Panel;
-  Check(Dll.ImageMouseOn(&Event, NULL, &Display, NULL, NULL, &IndexMap, NULL) == 1,
+  Check(Dll.ImageMouseOn(&Event, 0, &Display, 0, 0, &IndexMap, 0) == 1,
         "ImageMouseOn answers true");
 }
 
 static void Up(int32_t Panel, int32_t X, int32_t Y) {
-  TButtonEvent Event;
+  TamButtonEvent Event;
   Event.Button = 0;
   Event.Shift = 0;
   Event.X = X;
   Event.Y = Y;
   Event.Panel = Panel;
-  Check(Dll.ImageMouseOff(&Event, NULL, &Display, NULL, NULL, &IndexMap, NULL) == 1,
+  Check(Dll.ImageMouseOff(&Event, 0, &Display, 0, 0, &IndexMap, 0) == 1,
         "ImageMouseOff answers true");
 }
 
 static void Move(int32_t Panel, int32_t X, int32_t Y) {
-  TMoveEvent Event;
+  TamMoveEvent Event;
   Event.Shift = 0;
   Event.X = X;
   Event.Y = Y;
   Event.Panel = Panel;
-  Check(Dll.ImageMouseMove(&Event, NULL, &Display, NULL, NULL, &IndexMap, NULL) == 1,
+  Check(Dll.ImageMouseMove(&Event, 0, &Display, 0, 0, &IndexMap, 0) == 1,
         "ImageMouseMove answers true");
 }
 
@@ -356,10 +331,10 @@ static void Click(int32_t Panel, int32_t X, int32_t Y) {
 }
 
 static void Key(uint16_t Code) {
-  TKeyEvent Event;
+  TamKeyEvent Event;
   Event.Key = Code;
   Event.Shift = 0;
-  Check(Dll.KeyDown(&Event, NULL, NULL, NULL, NULL, NULL, NULL) == 1, "KeyDown answers true");
+  Check(Dll.KeyDown(&Event, 0, 0, 0, 0, 0, 0) == 1, "KeyDown answers true");
 }
 
 /* ---- the plug-in's windows ---- */
@@ -367,10 +342,10 @@ static void Key(uint16_t Code) {
 typedef struct TControlSearch {
   int32_t ToolButton;       /* the tool button's ID, or -1 to search by caption */
   const uint16_t *Caption;  /* a button's caption */
-  HWND Found;
+  TamHWND Found;
 } TControlSearch;
 
-static HOST_BOOL HOST_WINAPI MatchControl(HWND Wnd, HOST_LPARAM Param) {
+static HOST_BOOL HOST_WINAPI MatchControl(TamHWND Wnd, HOST_LPARAM Param) {
   TControlSearch *Search = (TControlSearch *)Param;
   uint16_t Class[64];
   uint16_t Text[64];
@@ -392,7 +367,7 @@ static HOST_BOOL HOST_WINAPI MatchControl(HWND Wnd, HOST_LPARAM Param) {
   return 0;
 }
 
-static int ClickControl(HWND Form, int32_t ToolButton, const uint16_t *Caption, const char *What) {
+static int ClickControl(TamHWND Form, int32_t ToolButton, const uint16_t *Caption, const char *What) {
   TControlSearch Search;
   Search.ToolButton = ToolButton;
   Search.Caption = Caption;
@@ -406,24 +381,24 @@ static int ClickControl(HWND Form, int32_t ToolButton, const uint16_t *Caption, 
   return 1;
 }
 
-static HOST_BOOL HOST_WINAPI MatchPasteWindow(HWND Wnd, HOST_LPARAM Param) {
+static HOST_BOOL HOST_WINAPI MatchPasteWindow(TamHWND Wnd, HOST_LPARAM Param) {
   uint16_t Text[64];
   Text[0] = 0;
   GetWindowTextW(Wnd, Text, 64);
   if (!EqualWide(Text, kPasteWindowCaption)) return 1;
-  *(HWND *)Param = Wnd;
+  *(TamHWND *)Param = Wnd;
   return 0;
 }
 
-static HWND PasteWindow(void) {
-  HWND Found = NULL;
+static TamHWND PasteWindow(void) {
+  TamHWND Found = NULL;
   EnumThreadWindows(GetCurrentThreadId(), MatchPasteWindow, (HOST_LPARAM)&Found);
   return Found;
 }
 
 /* ---- reading the ROIs ---- */
 
-static void LabelLine(TAnaCombiBase *Obj, int32_t Line, char *Text) {
+static void LabelLine(TamAnaCombiBase *Obj, int32_t Line, char *Text) {
   int32_t Length = Obj->Lines[Line].Length > 32 ? 32 : Obj->Lines[Line].Length;
   int32_t I;
   for (I = 0; I < Length; ++I) Text[I] = Obj->Lines[Line].Text[I];
@@ -431,7 +406,7 @@ static void LabelLine(TAnaCombiBase *Obj, int32_t Line, char *Text) {
 }
 
 /* Compares the label lines 0 to 4 of an object with the expected ones; NULL skips a line. */
-static void CheckLabel(TAnaCombiBase *Obj, const char *const Expected[5], const char *What) {
+static void CheckLabel(TamAnaCombiBase *Obj, const char *const Expected[5], const char *What) {
   char Text[40];
   char Name[160];
   int32_t Line;
@@ -448,11 +423,11 @@ static void CheckLabel(TAnaCombiBase *Obj, const char *const Expected[5], const 
 }
 
 /* The ROIs of an image's list as the coordinate export gives them, in a new block. */
-static TRoiCoord *ExportCoords(int32_t Image, int32_t *RoiCount, int32_t *Elements) {
-  TImageRecord *Rec = Record(Image);
-  TRoiCoord *Items;
+static TamRoiCoord *ExportCoords(int32_t Image, int32_t *RoiCount, int32_t *Elements) {
+  TamImageRecord *Rec = Record(Image);
+  TamRoiCoord *Items;
   *Elements = Dll.GetRoiDataArrayNum(Rec->ObjList);
-  Items = (TRoiCoord *)HostAlloc(sizeof(TRoiCoord) * (size_t)(*Elements + 1));
+  Items = (TamRoiCoord *)HostAlloc(sizeof(TamRoiCoord) * (size_t)(*Elements + 1));
   *RoiCount = -1;
   Dll.GetRoiDataOrgCoord(Rec->ObjList, RoiCount, Items, 0);
   return Items;
@@ -489,34 +464,40 @@ static void SetUpHost(void) {
   Startup.AnaParam = kAnaParam;
 }
 
+/* The exports that only answer: true from the Boolean ones, 0 from the three integer ones, and
+ * nothing touched but byte 33 of the wheel record. */
 static void CheckPlaceholders(void) {
-  typedef int32_t(TAMRIVEL_CALL * TIntCall)(void *, void *, void *, void *, void *, void *,
-                                             void *);
-  typedef int32_t(TAMRIVEL_CALL * TTwoCall)(void *, void *);
-  static const char *const kTrue[] = {"ChangeImage", "ChangeLevWin", "ImageClick", "KeyPress",
-                                      "KeyUp", "SuspendReq", "ResumeReq", "CallBack01",
-                                      "CallBack02", "CallBack03", "CallBack04", "CallBack05",
-                                      "CallBack06", "CallBack07", "CallBack08", "CallBack09",
-                                      "CallBack10"};
-  uint8_t Wheel[40];
+  typedef struct TPlaceholder {
+    const char *Name;
+    TamFn_ChangeImage Call;
+  } TPlaceholder;
+  const TPlaceholder kTrue[] = {
+      {"ChangeImage", Dll.ChangeImage}, {"ChangeLevWin", Dll.ChangeLevWin},
+      {"ImageClick", Dll.ImageClick},   {"KeyPress", Dll.KeyPress},
+      {"KeyUp", Dll.KeyUp},             {"SuspendReq", Dll.SuspendReq},
+      {"ResumeReq", Dll.ResumeReq},     {"CallBack01", Dll.CallBack01},
+      {"CallBack02", Dll.CallBack02},   {"CallBack03", Dll.CallBack03},
+      {"CallBack04", Dll.CallBack04},   {"CallBack05", Dll.CallBack05},
+      {"CallBack06", Dll.CallBack06},   {"CallBack07", Dll.CallBack07},
+      {"CallBack08", Dll.CallBack08},   {"CallBack09", Dll.CallBack09},
+      {"CallBack10", Dll.CallBack10}};
+  TamWheelEvent Wheel;
+  uint8_t *WheelBytes = (uint8_t *)&Wheel;
   char Version[8];
   char Text[80];
   int32_t I;
   for (I = 0; I < (int32_t)(sizeof(kTrue) / sizeof(kTrue[0])); ++I) {
-    TAnalysisCall Call = (TAnalysisCall)Export(kTrue[I]);
-    wsprintfA(Text, "%s answers true", kTrue[I]);
-    Check(Call(NULL, NULL, NULL, NULL, NULL, NULL, NULL) == 1, Text);
+    wsprintfA(Text, "%s answers true", kTrue[I].Name);
+    Check(kTrue[I].Call(0, 0, 0, 0, 0, 0, 0) == 1, Text);
   }
-  CheckInt(((TIntCall)Export("GetNowImage"))(NULL, NULL, NULL, NULL, NULL, NULL, NULL), 0,
-           "GetNowImage");
-  CheckInt(((TIntCall)Export("EditOpenAna"))(NULL, NULL, NULL, NULL, NULL, NULL, NULL), 0,
-           "EditOpenAna");
-  CheckInt(((TTwoCall)Export("CreateAnaObj"))(NULL, NULL), 0, "CreateAnaObj");
-  for (I = 0; I < 40; ++I) Wheel[I] = 0xAB;
-  Check(((TAnalysisCall)Export("ImageWheel"))(Wheel, NULL, NULL, NULL, NULL, NULL, NULL) == 1,
-        "ImageWheel answers true");
-  CheckInt(Wheel[33], 0, "ImageWheel clears byte 33");
-  CheckInt(Wheel[32] == 0xAB && Wheel[34] == 0xAB, 1, "ImageWheel leaves the other bytes");
+  CheckInt(Dll.GetNowImage(0, 0, 0, 0, 0, 0, 0), 0, "GetNowImage");
+  CheckInt(Dll.EditOpenAna(0, 0, 0, 0, 0, 0, 0), 0, "EditOpenAna");
+  CheckInt(Dll.CreateAnaObj(0, 0), 0, "CreateAnaObj");
+  for (I = 0; I < (int32_t)sizeof(Wheel); ++I) WheelBytes[I] = 0xAB;
+  Check(Dll.ImageWheel(&Wheel, 0, 0, 0, 0, 0, 0) == 1, "ImageWheel answers true");
+  CheckInt(Wheel.PassOn, 0, "ImageWheel clears byte 33");
+  CheckInt(WheelBytes[32] == 0xAB && WheelBytes[34] == 0xAB, 1,
+           "ImageWheel leaves the other bytes");
   for (I = 0; I < 8; ++I) Version[I] = (char)0xFF;
   Dll.GetVersionNo(Version);
   CheckInt(Version[6] == '0' && Version[7] == (char)0xFF, 1,
@@ -526,22 +507,22 @@ static void CheckPlaceholders(void) {
 }
 
 static void OpenRun(void) {
-  Check(Dll.OpenAnalysis(&Startup, Images, &Display, NULL, NULL, &IndexMap, NULL) == 1,
+  Check(Dll.OpenAnalysis(&Startup, Images, &Display, 0, 0, &IndexMap, 0) == 1,
         "OpenAnalysis answers true");
   Check(Startup.FormWnd != NULL && IsWindow(Startup.FormWnd),
         "OpenAnalysis writes the settings window's handle");
   CheckInt(Received.Cursor, 38, "the ellipse tool's cursor at open");
-  Check(Dll.StartAnalysis(NULL, NULL, NULL, NULL, NULL, NULL, NULL) == 1,
+  Check(Dll.StartAnalysis(0, 0, 0, 0, 0, 0, 0) == 1,
         "StartAnalysis answers true");
   Check(IsWindowVisible(Startup.FormWnd), "StartAnalysis shows the settings window");
 }
 
-static TRoiCoord EllipseBefore[512];
+static TamRoiCoord EllipseBefore[512];
 static int32_t EllipseBeforeCount;
 
 static void DrawEllipse(void) {
-  TAnaCombiBase *Ellipse;
-  TRoiCoord *Items;
+  TamAnaCombiBase *Ellipse;
+  TamRoiCoord *Items;
   int32_t Rois, Elements, I, Pixels;
   char Text[40];
   static const char *const kLabel[5] = {"A:+044,-044", " MN=+300.0", NULL, NULL, NULL};
@@ -590,7 +571,7 @@ static void DrawEllipse(void) {
   }
   /* The plug-in drew the outline on the host's bitmap with the host's pen. */
   {
-    HDC Dc = Record(0)->DispBitmap->Vtbl->CanvasDC(Record(0)->DispBitmap);
+    TamHDC Dc = Record(0)->DispBitmap->Vtbl->CanvasDC(Record(0)->DispBitmap);
     CheckInt((int32_t)GetPixel(Dc, Items[1].X, Items[1].Y), (int32_t)kPenColor,
              "the outline is drawn in the host's pen");
   }
@@ -602,7 +583,7 @@ static void DrawEllipse(void) {
 static void CheckRectangle(int32_t Image, int32_t Index, int32_t Left, int32_t Top,
                            const char *What) {
   static const int32_t kCorners[5][2] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}};
-  TRoiCoord *Items;
+  TamRoiCoord *Items;
   int32_t Rois, Elements, At = 0, Roi, I;
   Items = ExportCoords(Image, &Rois, &Elements);
   for (Roi = 0; Roi < Index && Roi < Rois; ++Roi) At += 1 + Items[At].X;
@@ -619,8 +600,8 @@ static void CheckRectangle(int32_t Image, int32_t Index, int32_t Left, int32_t T
   }
   {
     /* The display mapping is the identity here, so the mapped export is the same. */
-    TImageRecord *Rec = Record(Image);
-    TRoiCoord *Mapped = (TRoiCoord *)HostAlloc(sizeof(TRoiCoord) * (size_t)(Elements + 1));
+    TamImageRecord *Rec = Record(Image);
+    TamRoiCoord *Mapped = (TamRoiCoord *)HostAlloc(sizeof(TamRoiCoord) * (size_t)(Elements + 1));
     int32_t MappedRois = -1;
     Dll.GetRoiDataCurCoord(Rec->ObjList, Rec->OrgGeom.Width, Rec->OrgGeom.Height, &Rec->OrgGeom,
                            Rec->CurGeom.Width, Rec->CurGeom.Height, &Rec->CurGeom, &MappedRois,
@@ -638,7 +619,7 @@ static void CheckRectangle(int32_t Image, int32_t Index, int32_t Left, int32_t T
 }
 
 static void DrawFreehand(void) {
-  TAnaCombiBase *Freehand;
+  TamAnaCombiBase *Freehand;
   /* Columns 100 to 200 and rows 100 to 150 of image 0: 101 x 51 pixels whose values are their
    * columns, so mean 150 and deviation sqrt((101 * 101 - 1) / 12) = 29.15. */
   static const char *const kLabel[5] = {"B:-156,+156", " MN=+150.0", " SD=29.15", " #P=5151",
@@ -650,7 +631,7 @@ static void DrawFreehand(void) {
   Click(0, 200, 150);
   Click(0, 100, 150);
   /* A double-click: its second press and release come after it and are ignored. */
-  Check(Dll.ImageDblClick(NULL, NULL, NULL, NULL, NULL, NULL, NULL) == 1,
+  Check(Dll.ImageDblClick(0, 0, 0, 0, 0, 0, 0) == 1,
         "ImageDblClick answers true");
   Click(0, 100, 150);
   CheckInt(Received.Cursor, 0, "no tool after the freehand ROI");
@@ -666,7 +647,7 @@ static void DrawFreehand(void) {
 }
 
 static void EditBoth(void) {
-  TRoiCoord *Items;
+  TamRoiCoord *Items;
   int32_t Rois, Elements, I, Moved = 1;
   static const char *const kFreehandLabel[5] = {"B:-106,+156", " MN=+200.0", " SD=29.15",
                                                 " #P=5151", " AR=5151.0"};
@@ -702,8 +683,8 @@ static void EditBoth(void) {
 /* The five operations before Draw belong to other modules; on the plug-in's objects they must
  * be callable, change nothing and answer 0. */
 static void CallUnimplemented(void) {
-  TAnaCombiBase *Ellipse = Object(0, 0);
-  uint8_t Before[sizeof(TAnaCombiBase)];
+  TamAnaCombiBase *Ellipse = Object(0, 0);
+  uint8_t Before[sizeof(TamAnaCombiBase)];
   const uint8_t *Bytes = (const uint8_t *)Ellipse;
   size_t I;
   int32_t Unchanged = 1;
@@ -723,9 +704,9 @@ static void CallUnimplemented(void) {
  * combined objects, never calls a ROI operation on it, and removes it through the list when a
  * fifth combined object arrives. */
 static void FifthObject(void) {
-  TAnaCombiBase *Dist2 = Object(2, 0);
+  TamAnaCombiBase *Dist2 = Object(2, 0);
   int32_t K, Rois, Elements;
-  TRoiCoord *Items;
+  TamRoiCoord *Items;
   char What[80];
   static const int32_t kLetters[4] = {1, 2, 3, 0};
   int32_t DrawsBefore = HostDist2DrawCount();
@@ -774,7 +755,7 @@ static void DeleteEllipse(void) {
 }
 
 static void PasteFreehand(void) {
-  HWND Paste;
+  TamHWND Paste;
   /* Image 1 holds row numbers: rows 100 to 150 give mean 125 and deviation
    * sqrt((51 * 51 - 1) / 12) = 14.72. */
   static const char *const kLabel[5] = {"A:-106,+156", " MN=+125.0", " SD=14.72", " #P=5151",
@@ -806,11 +787,11 @@ static void PasteFreehand(void) {
 
 static void CloseRun(void) {
   uint8_t Quiet = 0;
-  Check(Dll.CloseAnalysis(&Quiet, NULL, NULL, NULL, NULL, NULL, NULL) == 1,
+  Check(Dll.CloseAnalysis(&Quiet, 0, 0, 0, 0, 0, 0) == 1,
         "CloseAnalysis answers true");
   Pump();
-  CheckInt(Received.AnaClosed, 1, "UM_ANACLOSED arrives once");
-  Check(Dll.CloseAnalysis(&Quiet, NULL, NULL, NULL, NULL, NULL, NULL) == 1,
+  CheckInt(Received.AnaClosed, 1, "TAM_UM_ANACLOSED arrives once");
+  Check(Dll.CloseAnalysis(&Quiet, 0, 0, 0, 0, 0, 0) == 1,
         "a second CloseAnalysis answers true");
   Pump();
   CheckInt(Received.AnaClosed, 1, "a second CloseAnalysis posts nothing");
@@ -828,7 +809,7 @@ static void DestroyThroughLists(void) {
   int32_t I;
   int32_t Dist2Destroyed = HostDist2DestroyCount();
   for (I = 0; I < kImageCount; ++I) {
-    THostList *List = Record(I)->ObjList;
+    TamHostList *List = Record(I)->ObjList;
     while (List->Count > 0) List->Vtbl->Delete(List, List->Count - 1);
     CheckInt(List->Count, 0, "deleting every entry empties the list");
     HostFreeList(List);
@@ -854,7 +835,7 @@ int RunHostScenario(const char *HostName) {
   SetUpHost();
   {
     /* The host's own object goes first into image 2, before the plug-in sees the list. */
-    TAnaCombiBase *Dist2 = HostNewDist2Info(Record(2));
+    TamAnaCombiBase *Dist2 = HostNewDist2Info(Record(2));
     Record(2)->ObjList->Vtbl->Add(Record(2)->ObjList, Dist2);
     Record(2)->CombiCount = 1;
   }

@@ -22,8 +22,8 @@ typedef int32_t HOST_BOOL;
 typedef uint32_t HOST_WPARAM;
 typedef int32_t HOST_LPARAM;
 typedef int32_t HOST_LRESULT;
-typedef HOST_LRESULT(HOST_WINAPI *HOST_WNDPROC)(HWND, uint32_t, HOST_WPARAM, HOST_LPARAM);
-typedef HOST_BOOL(HOST_WINAPI *HOST_ENUMPROC)(HWND, HOST_LPARAM);
+typedef HOST_LRESULT(HOST_WINAPI *HOST_WNDPROC)(TamHWND, uint32_t, HOST_WPARAM, HOST_LPARAM);
+typedef HOST_BOOL(HOST_WINAPI *HOST_ENUMPROC)(TamHWND, HOST_LPARAM);
 typedef void(HOST_WINAPI *HOST_FARPROC)(void);
 
 typedef struct HOST_WNDCLASSA {
@@ -40,7 +40,7 @@ typedef struct HOST_WNDCLASSA {
 } HOST_WNDCLASSA;
 
 typedef struct HOST_MSG {
-  HWND hwnd;
+  TamHWND hwnd;
   uint32_t message;
   HOST_WPARAM wParam;
   HOST_LPARAM lParam;
@@ -71,47 +71,47 @@ HOST_IMPORT int32_t HOST_WINAPI lstrlenA(const char *Text);
 
 /* user32 */
 HOST_IMPORT uint16_t HOST_WINAPI RegisterClassA(const HOST_WNDCLASSA *Class);
-HOST_IMPORT HWND HOST_WINAPI CreateWindowExA(uint32_t ExStyle, const char *Class,
+HOST_IMPORT TamHWND HOST_WINAPI CreateWindowExA(uint32_t ExStyle, const char *Class,
                                              const char *Title, uint32_t Style, int32_t X,
                                              int32_t Y, int32_t Width, int32_t Height,
-                                             HWND Parent, HOST_HANDLE Menu,
+                                             TamHWND Parent, HOST_HANDLE Menu,
                                              HOST_HANDLE Instance, void *Param);
-HOST_IMPORT HOST_LRESULT HOST_WINAPI DefWindowProcA(HWND Wnd, uint32_t Msg, HOST_WPARAM WParam,
+HOST_IMPORT HOST_LRESULT HOST_WINAPI DefWindowProcA(TamHWND Wnd, uint32_t Msg, HOST_WPARAM WParam,
                                                     HOST_LPARAM LParam);
-HOST_IMPORT HOST_BOOL HOST_WINAPI DestroyWindow(HWND Wnd);
-HOST_IMPORT HOST_BOOL HOST_WINAPI PeekMessageA(HOST_MSG *Msg, HWND Wnd, uint32_t First,
+HOST_IMPORT HOST_BOOL HOST_WINAPI DestroyWindow(TamHWND Wnd);
+HOST_IMPORT HOST_BOOL HOST_WINAPI PeekMessageA(HOST_MSG *Msg, TamHWND Wnd, uint32_t First,
                                                uint32_t Last, uint32_t Remove);
 HOST_IMPORT HOST_BOOL HOST_WINAPI TranslateMessage(const HOST_MSG *Msg);
 HOST_IMPORT HOST_LRESULT HOST_WINAPI DispatchMessageA(const HOST_MSG *Msg);
-HOST_IMPORT HOST_LRESULT HOST_WINAPI SendMessageW(HWND Wnd, uint32_t Msg, HOST_WPARAM WParam,
+HOST_IMPORT HOST_LRESULT HOST_WINAPI SendMessageW(TamHWND Wnd, uint32_t Msg, HOST_WPARAM WParam,
                                                   HOST_LPARAM LParam);
-HOST_IMPORT HOST_BOOL HOST_WINAPI EnumChildWindows(HWND Parent, HOST_ENUMPROC Proc,
+HOST_IMPORT HOST_BOOL HOST_WINAPI EnumChildWindows(TamHWND Parent, HOST_ENUMPROC Proc,
                                                    HOST_LPARAM Param);
 HOST_IMPORT HOST_BOOL HOST_WINAPI EnumThreadWindows(uint32_t Thread, HOST_ENUMPROC Proc,
                                                     HOST_LPARAM Param);
-HOST_IMPORT int32_t HOST_WINAPI GetClassNameW(HWND Wnd, uint16_t *Name, int32_t Size);
-HOST_IMPORT int32_t HOST_WINAPI GetWindowTextW(HWND Wnd, uint16_t *Text, int32_t Size);
-HOST_IMPORT int32_t HOST_WINAPI GetDlgCtrlID(HWND Wnd);
-HOST_IMPORT HOST_BOOL HOST_WINAPI IsWindow(HWND Wnd);
-HOST_IMPORT HOST_BOOL HOST_WINAPI IsWindowVisible(HWND Wnd);
-HOST_IMPORT HOST_BOOL HOST_WINAPI IsWindowEnabled(HWND Wnd);
-HOST_IMPORT HDC HOST_WINAPI GetDC(HWND Wnd);
-HOST_IMPORT int32_t HOST_WINAPI ReleaseDC(HWND Wnd, HDC Dc);
+HOST_IMPORT int32_t HOST_WINAPI GetClassNameW(TamHWND Wnd, uint16_t *Name, int32_t Size);
+HOST_IMPORT int32_t HOST_WINAPI GetWindowTextW(TamHWND Wnd, uint16_t *Text, int32_t Size);
+HOST_IMPORT int32_t HOST_WINAPI GetDlgCtrlID(TamHWND Wnd);
+HOST_IMPORT HOST_BOOL HOST_WINAPI IsWindow(TamHWND Wnd);
+HOST_IMPORT HOST_BOOL HOST_WINAPI IsWindowVisible(TamHWND Wnd);
+HOST_IMPORT HOST_BOOL HOST_WINAPI IsWindowEnabled(TamHWND Wnd);
+HOST_IMPORT TamHDC HOST_WINAPI GetDC(TamHWND Wnd);
+HOST_IMPORT int32_t HOST_WINAPI ReleaseDC(TamHWND Wnd, TamHDC Dc);
 HOST_IMPORT int32_t __cdecl wsprintfA(char *Buffer, const char *Format, ...);
 
 /* gdi32 */
-HOST_IMPORT HDC HOST_WINAPI CreateCompatibleDC(HDC Dc);
-HOST_IMPORT HOST_HANDLE HOST_WINAPI CreateCompatibleBitmap(HDC Dc, int32_t Width, int32_t Height);
-HOST_IMPORT HOST_HANDLE HOST_WINAPI SelectObject(HDC Dc, HOST_HANDLE Object);
+HOST_IMPORT TamHDC HOST_WINAPI CreateCompatibleDC(TamHDC Dc);
+HOST_IMPORT HOST_HANDLE HOST_WINAPI CreateCompatibleBitmap(TamHDC Dc, int32_t Width, int32_t Height);
+HOST_IMPORT HOST_HANDLE HOST_WINAPI SelectObject(TamHDC Dc, HOST_HANDLE Object);
 HOST_IMPORT HOST_BOOL HOST_WINAPI DeleteObject(HOST_HANDLE Object);
-HOST_IMPORT HOST_BOOL HOST_WINAPI DeleteDC(HDC Dc);
+HOST_IMPORT HOST_BOOL HOST_WINAPI DeleteDC(TamHDC Dc);
 HOST_IMPORT HOST_HANDLE HOST_WINAPI CreatePen(int32_t Style, int32_t Width, uint32_t Color);
 HOST_IMPORT HOST_HANDLE HOST_WINAPI CreateSolidBrush(uint32_t Color);
 HOST_IMPORT HOST_HANDLE HOST_WINAPI GetStockObject(int32_t Which);
-HOST_IMPORT HOST_BOOL HOST_WINAPI PatBlt(HDC Dc, int32_t X, int32_t Y, int32_t Width,
+HOST_IMPORT HOST_BOOL HOST_WINAPI PatBlt(TamHDC Dc, int32_t X, int32_t Y, int32_t Width,
                                          int32_t Height, uint32_t Rop);
-HOST_IMPORT uint32_t HOST_WINAPI GetPixel(HDC Dc, int32_t X, int32_t Y);
-HOST_IMPORT uint32_t HOST_WINAPI SetTextColor(HDC Dc, uint32_t Color);
+HOST_IMPORT uint32_t HOST_WINAPI GetPixel(TamHDC Dc, int32_t X, int32_t Y);
+HOST_IMPORT uint32_t HOST_WINAPI SetTextColor(TamHDC Dc, uint32_t Color);
 
 #define HOST_STD_OUTPUT_HANDLE ((uint32_t)-11)
 #define HOST_HEAP_ZERO_MEMORY 0x00000008u

@@ -17,21 +17,21 @@ void HostFree(void *Block) {
 /* ---- lists ---- */
 
 typedef struct TCList {
-  THostList Base; /* class table, Items at 4, Count at 8 */
+  TamHostList Base; /* class table, Items at 4, Count at 8 */
   int32_t Capacity;
   int32_t Ownership;
 } TCList;
 
-static void TAMRIVEL_CALL ListDestroy(THostList *Self) {
+static void TAM_STDCALL ListDestroy(TamHostList *Self) {
   HostFree(Self->Items);
   HostFree(Self);
 }
 
-static const char *TAMRIVEL_CALL ListClassName(THostList *Self) {
+static const char *TAM_STDCALL ListClassName(TamHostList *Self) {
   return ((TCList *)Self)->Ownership == kHostListOwns ? "TObjectList" : "TList";
 }
 
-static int32_t TAMRIVEL_CALL ListAdd(THostList *Self, void *Item) {
+static int32_t TAM_STDCALL ListAdd(TamHostList *Self, void *Item) {
   TCList *List = (TCList *)Self;
   if (Self->Count == List->Capacity) {
     int32_t Capacity = List->Capacity == 0 ? 8 : List->Capacity * 2;
@@ -47,27 +47,27 @@ static int32_t TAMRIVEL_CALL ListAdd(THostList *Self, void *Item) {
   return Self->Count++;
 }
 
-static void TAMRIVEL_CALL ListDelete(THostList *Self, int32_t Index) {
-  TObject *Item;
+static void TAM_STDCALL ListDelete(TamHostList *Self, int32_t Index) {
+  TamObject *Item;
   int32_t I;
   if (Index < 0 || Index >= Self->Count) return;
-  Item = (TObject *)Self->Items[Index];
+  Item = (TamObject *)Self->Items[Index];
   for (I = Index; I + 1 < Self->Count; ++I) Self->Items[I] = Self->Items[I + 1];
   --Self->Count;
   /* The entry is gone before the object: its Destroy may look at the list. */
   if (((TCList *)Self)->Ownership == kHostListOwns && Item != NULL) Item->Vtbl->Destroy(Item);
 }
 
-static const THostListVtbl kListClass = {ListDestroy, ListClassName, ListAdd, ListDelete};
+static const TamHostListVtbl kListClass = {ListDestroy, ListClassName, ListAdd, ListDelete};
 
-THostList *HostNewList(int Ownership) {
+TamHostList *HostNewList(int Ownership) {
   TCList *List = (TCList *)HostAlloc(sizeof(TCList));
   List->Base.Vtbl = &kListClass;
   List->Ownership = Ownership;
   return &List->Base;
 }
 
-void HostFreeList(THostList *List) {
+void HostFreeList(TamHostList *List) {
   if (List == NULL) return;
   while (List->Count > 0) List->Vtbl->Delete(List, List->Count - 1);
   List->Vtbl->Destroy(List);
@@ -76,13 +76,13 @@ void HostFreeList(THostList *List) {
 /* ---- the display bitmap ---- */
 
 typedef struct TCBitmap {
-  THostBitmap Base;
-  HDC Dc;
+  TamHostBitmap Base;
+  TamHDC Dc;
   HOST_HANDLE Bitmap, Pen, Brush;
   HOST_HANDLE OldBitmap, OldPen, OldBrush, OldFont;
 } TCBitmap;
 
-static void TAMRIVEL_CALL BitmapDestroy(THostBitmap *Self) {
+static void TAM_STDCALL BitmapDestroy(TamHostBitmap *Self) {
   TCBitmap *Bitmap = (TCBitmap *)Self;
   SelectObject(Bitmap->Dc, Bitmap->OldBitmap);
   SelectObject(Bitmap->Dc, Bitmap->OldPen);
@@ -95,18 +95,18 @@ static void TAMRIVEL_CALL BitmapDestroy(THostBitmap *Self) {
   HostFree(Bitmap);
 }
 
-static const char *TAMRIVEL_CALL BitmapClassName(THostBitmap *Self) {
+static const char *TAM_STDCALL BitmapClassName(TamHostBitmap *Self) {
   (void)Self;
   return "TBitmap";
 }
 
-static HDC TAMRIVEL_CALL BitmapCanvasDC(THostBitmap *Self) { return ((TCBitmap *)Self)->Dc; }
+static TamHDC TAM_STDCALL BitmapCanvasDC(TamHostBitmap *Self) { return ((TCBitmap *)Self)->Dc; }
 
-static const THostBitmapVtbl kBitmapClass = {BitmapDestroy, BitmapClassName, BitmapCanvasDC};
+static const TamHostBitmapVtbl kBitmapClass = {BitmapDestroy, BitmapClassName, BitmapCanvasDC};
 
-THostBitmap *HostNewBitmap(int32_t Width, int32_t Height, uint32_t PenColor) {
+TamHostBitmap *HostNewBitmap(int32_t Width, int32_t Height, uint32_t PenColor) {
   TCBitmap *Bitmap = (TCBitmap *)HostAlloc(sizeof(TCBitmap));
-  HDC Screen = GetDC(NULL);
+  TamHDC Screen = GetDC(NULL);
   Bitmap->Base.Vtbl = &kBitmapClass;
   Bitmap->Dc = CreateCompatibleDC(Screen);
   Bitmap->Bitmap = CreateCompatibleBitmap(Screen, Width, Height);
@@ -121,7 +121,7 @@ THostBitmap *HostNewBitmap(int32_t Width, int32_t Height, uint32_t PenColor) {
   return &Bitmap->Base;
 }
 
-void HostFreeBitmap(THostBitmap *Bitmap) {
+void HostFreeBitmap(TamHostBitmap *Bitmap) {
   if (Bitmap != NULL) Bitmap->Vtbl->Destroy(Bitmap);
 }
 
@@ -130,46 +130,46 @@ void HostFreeBitmap(THostBitmap *Bitmap) {
 static int32_t Dist2Draws;
 static int32_t Dist2Destroys;
 
-static void TAMRIVEL_CALL Dist2Destroy(TAnaCombiBase *Self) {
+static void TAM_STDCALL Dist2Destroy(TamAnaCombiBase *Self) {
   ++Dist2Destroys;
   HostFree(Self);
 }
 
-static const char *TAMRIVEL_CALL Dist2ClassName(TAnaCombiBase *Self) {
+static const char *TAM_STDCALL Dist2ClassName(TamAnaCombiBase *Self) {
   (void)Self;
   return "TDist2Info";
 }
 
 /* The five operations of another module's protocol: this host gives them no meaning. */
-static int32_t TAMRIVEL_CALL Dist2HostOp(TAnaCombiBase *Self) {
+static int32_t TAM_STDCALL Dist2HostOp(TamAnaCombiBase *Self) {
   (void)Self;
   return 0;
 }
 
-static uint8_t TAMRIVEL_CALL Dist2Draw(TAnaCombiBase *Self) {
+static uint8_t TAM_STDCALL Dist2Draw(TamAnaCombiBase *Self) {
   (void)Self;
   ++Dist2Draws;
   return 1;
 }
 
-static void TAMRIVEL_CALL Dist2Create(TAnaCombiBase *Self) {
+static void TAM_STDCALL Dist2Create(TamAnaCombiBase *Self) {
   int32_t I;
   Self->CombiIndex = -1;
   Self->LetterIndex = -1;
   for (I = 0; I < 6; ++I) Self->Lines[I].Length = 0;
 }
 
-static void TAMRIVEL_CALL Dist2MakeLabelText(TAnaCombiBase *Self) {
+static void TAM_STDCALL Dist2MakeLabelText(TamAnaCombiBase *Self) {
   int32_t I;
   for (I = 0; I < 6; ++I) Self->Lines[I].Length = 0;
 }
 
-static const TAnaCombiBaseVtbl kDist2Class = {
+static const TamAnaCombiBaseVtbl kDist2Class = {
     Dist2Destroy, Dist2ClassName, Dist2HostOp, Dist2HostOp,  Dist2HostOp,
     Dist2HostOp,  Dist2HostOp,    Dist2Draw,   Dist2Create, Dist2MakeLabelText};
 
-TAnaCombiBase *HostNewDist2Info(void *ImageRecord) {
-  TAnaCombiBase *Dist2 = (TAnaCombiBase *)HostAlloc(sizeof(TAnaCombiBase));
+TamAnaCombiBase *HostNewDist2Info(TamImageRecord *ImageRecord) {
+  TamAnaCombiBase *Dist2 = (TamAnaCombiBase *)HostAlloc(sizeof(TamAnaCombiBase));
   Dist2->Vtbl = &kDist2Class;
   Dist2->Vtbl->Create(Dist2);
   Dist2->AnaKind = 8;

@@ -44,7 +44,7 @@ T *Make() {
 
 class TCppList {
 public:
-  static THostList *New(int Ownership) {
+  static TamHostList *New(int Ownership) {
     TCppList *List = Make<TCppList>();
     List->Base_.Vtbl = &kClass;
     List->Ownership_ = Ownership;
@@ -52,24 +52,24 @@ public:
   }
 
 private:
-  static TCppList *Of(THostList *Self) { return reinterpret_cast<TCppList *>(Self); }
+  static TCppList *Of(TamHostList *Self) { return reinterpret_cast<TCppList *>(Self); }
 
-  static void TAMRIVEL_CALL Destroy(THostList *Self) {
+  static void TAM_STDCALL Destroy(TamHostList *Self) {
     HostFree(Self->Items);
     HostFree(Of(Self));
   }
-  static const char *TAMRIVEL_CALL ClassName(THostList *Self) {
+  static const char *TAM_STDCALL ClassName(TamHostList *Self) {
     return Of(Self)->Ownership_ == kHostListOwns ? "TObjectList" : "TList";
   }
-  static int32_t TAMRIVEL_CALL Add(THostList *Self, void *Item) {
+  static int32_t TAM_STDCALL Add(TamHostList *Self, void *Item) {
     TCppList *List = Of(Self);
     if (Self->Count == List->Capacity_ && !List->Grow()) return -1;
     Self->Items[Self->Count] = Item;
     return Self->Count++;
   }
-  static void TAMRIVEL_CALL Delete(THostList *Self, int32_t Index) {
+  static void TAM_STDCALL Delete(TamHostList *Self, int32_t Index) {
     if (Index < 0 || Index >= Self->Count) return;
-    TObject *Item = static_cast<TObject *>(Self->Items[Index]);
+    TamObject *Item = static_cast<TamObject *>(Self->Items[Index]);
     for (int32_t I = Index; I + 1 < Self->Count; ++I) Self->Items[I] = Self->Items[I + 1];
     --Self->Count;
     // The entry is gone before the object: its Destroy may look at the list.
@@ -87,22 +87,22 @@ private:
     return true;
   }
 
-  static const THostListVtbl kClass;
+  static const TamHostListVtbl kClass;
 
-  THostList Base_;  // first: the plug-in sees the class table, Items and Count
+  TamHostList Base_;  // first: the plug-in sees the class table, Items and Count
   int32_t Capacity_;
   int32_t Ownership_;
 };
 
-const THostListVtbl TCppList::kClass = {&TCppList::Destroy, &TCppList::ClassName, &TCppList::Add,
+const TamHostListVtbl TCppList::kClass = {&TCppList::Destroy, &TCppList::ClassName, &TCppList::Add,
                                         &TCppList::Delete};
 
 class TCppBitmap {
 public:
-  static THostBitmap *New(int32_t Width, int32_t Height, uint32_t PenColor) {
+  static TamHostBitmap *New(int32_t Width, int32_t Height, uint32_t PenColor) {
     TCppBitmap *Bitmap = Make<TCppBitmap>();
     Bitmap->Base_.Vtbl = &kClass;
-    HDC Screen = GetDC(nullptr);
+    TamHDC Screen = GetDC(nullptr);
     Bitmap->Dc_ = CreateCompatibleDC(Screen);
     Bitmap->Bitmap_ = CreateCompatibleBitmap(Screen, Width, Height);
     ReleaseDC(nullptr, Screen);
@@ -117,9 +117,9 @@ public:
   }
 
 private:
-  static TCppBitmap *Of(THostBitmap *Self) { return reinterpret_cast<TCppBitmap *>(Self); }
+  static TCppBitmap *Of(TamHostBitmap *Self) { return reinterpret_cast<TCppBitmap *>(Self); }
 
-  static void TAMRIVEL_CALL Destroy(THostBitmap *Self) {
+  static void TAM_STDCALL Destroy(TamHostBitmap *Self) {
     TCppBitmap *Bitmap = Of(Self);
     for (HOST_HANDLE Old : Bitmap->Old_) SelectObject(Bitmap->Dc_, Old);
     DeleteObject(Bitmap->Bitmap_);
@@ -128,26 +128,26 @@ private:
     DeleteDC(Bitmap->Dc_);
     HostFree(Bitmap);
   }
-  static const char *TAMRIVEL_CALL ClassName(THostBitmap *) { return "TBitmap"; }
-  static HDC TAMRIVEL_CALL CanvasDC(THostBitmap *Self) { return Of(Self)->Dc_; }
+  static const char *TAM_STDCALL ClassName(TamHostBitmap *) { return "TBitmap"; }
+  static TamHDC TAM_STDCALL CanvasDC(TamHostBitmap *Self) { return Of(Self)->Dc_; }
 
-  static const THostBitmapVtbl kClass;
+  static const TamHostBitmapVtbl kClass;
 
-  THostBitmap Base_;
-  HDC Dc_;
+  TamHostBitmap Base_;
+  TamHDC Dc_;
   HOST_HANDLE Bitmap_, Pen_, Brush_;
   HOST_HANDLE Old_[4];
 };
 
-const THostBitmapVtbl TCppBitmap::kClass = {&TCppBitmap::Destroy, &TCppBitmap::ClassName,
+const TamHostBitmapVtbl TCppBitmap::kClass = {&TCppBitmap::Destroy, &TCppBitmap::ClassName,
                                             &TCppBitmap::CanvasDC};
 
 // Another plug-in's distance measurement as far as the lists are concerned: kind 8, class
 // "TDist2Info", a combined object with a letter and a label block.
 class TDist2Info {
 public:
-  static TAnaCombiBase *New(void *ImageRecord) {
-    TAnaCombiBase *Object = Make<TAnaCombiBase>();
+  static TamAnaCombiBase *New(TamImageRecord *ImageRecord) {
+    TamAnaCombiBase *Object = Make<TamAnaCombiBase>();
     Object->Vtbl = &kClass;
     Object->Vtbl->Create(Object);
     Object->AnaKind = 8;
@@ -161,56 +161,56 @@ public:
   static int32_t Destroys;
 
 private:
-  static void TAMRIVEL_CALL Destroy(TAnaCombiBase *Self) {
+  static void TAM_STDCALL Destroy(TamAnaCombiBase *Self) {
     ++Destroys;
     HostFree(Self);
   }
-  static const char *TAMRIVEL_CALL ClassName(TAnaCombiBase *) { return "TDist2Info"; }
+  static const char *TAM_STDCALL ClassName(TamAnaCombiBase *) { return "TDist2Info"; }
   // The five operations of another module's protocol: this host gives them no meaning.
-  static int32_t TAMRIVEL_CALL HostOp(TAnaCombiBase *) { return 0; }
-  static uint8_t TAMRIVEL_CALL Draw(TAnaCombiBase *) {
+  static int32_t TAM_STDCALL HostOp(TamAnaCombiBase *) { return 0; }
+  static uint8_t TAM_STDCALL Draw(TamAnaCombiBase *) {
     ++Draws;
     return 1;
   }
-  static void TAMRIVEL_CALL Create(TAnaCombiBase *Self) {
+  static void TAM_STDCALL Create(TamAnaCombiBase *Self) {
     Self->CombiIndex = -1;
     Self->LetterIndex = -1;
     MakeLabelText(Self);
   }
-  static void TAMRIVEL_CALL MakeLabelText(TAnaCombiBase *Self) {
-    for (TLabelLine &Line : Self->Lines) Line.Length = 0;
+  static void TAM_STDCALL MakeLabelText(TamAnaCombiBase *Self) {
+    for (TamLabelLine &Line : Self->Lines) Line.Length = 0;
   }
 
-  static const TAnaCombiBaseVtbl kClass;
+  static const TamAnaCombiBaseVtbl kClass;
 };
 
 int32_t TDist2Info::Draws = 0;
 int32_t TDist2Info::Destroys = 0;
 
-const TAnaCombiBaseVtbl TDist2Info::kClass = {
+const TamAnaCombiBaseVtbl TDist2Info::kClass = {
     &TDist2Info::Destroy, &TDist2Info::ClassName, &TDist2Info::HostOp, &TDist2Info::HostOp,
     &TDist2Info::HostOp,  &TDist2Info::HostOp,    &TDist2Info::HostOp, &TDist2Info::Draw,
     &TDist2Info::Create,  &TDist2Info::MakeLabelText};
 
 }  // namespace
 
-THostList *HostNewList(int Ownership) { return TCppList::New(Ownership); }
+TamHostList *HostNewList(int Ownership) { return TCppList::New(Ownership); }
 
-void HostFreeList(THostList *List) {
+void HostFreeList(TamHostList *List) {
   if (List == nullptr) return;
   while (List->Count > 0) List->Vtbl->Delete(List, List->Count - 1);
   List->Vtbl->Destroy(List);
 }
 
-THostBitmap *HostNewBitmap(int32_t Width, int32_t Height, uint32_t PenColor) {
+TamHostBitmap *HostNewBitmap(int32_t Width, int32_t Height, uint32_t PenColor) {
   return TCppBitmap::New(Width, Height, PenColor);
 }
 
-void HostFreeBitmap(THostBitmap *Bitmap) {
+void HostFreeBitmap(TamHostBitmap *Bitmap) {
   if (Bitmap != nullptr) Bitmap->Vtbl->Destroy(Bitmap);
 }
 
-TAnaCombiBase *HostNewDist2Info(void *ImageRecord) { return TDist2Info::New(ImageRecord); }
+TamAnaCombiBase *HostNewDist2Info(TamImageRecord *ImageRecord) { return TDist2Info::New(ImageRecord); }
 int32_t HostDist2DrawCount(void) { return TDist2Info::Draws; }
 int32_t HostDist2DestroyCount(void) { return TDist2Info::Destroys; }
 
