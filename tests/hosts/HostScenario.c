@@ -433,13 +433,6 @@ static TamRoiCoord *ExportCoords(int32_t Image, int32_t *RoiCount, int32_t *Elem
   return Items;
 }
 
-static int32_t ParseNumberAfter(const char *Text, int32_t Skip) {
-  int32_t Value = 0;
-  const char *At = Text + Skip;
-  while (*At >= '0' && *At <= '9') Value = Value * 10 + (*At++ - '0');
-  return Value;
-}
-
 /* ---- the scenario ---- */
 
 static void SetUpHost(void) {
@@ -523,10 +516,12 @@ static int32_t EllipseBeforeCount;
 static void DrawEllipse(void) {
   TamAnaCombiBase *Ellipse;
   TamRoiCoord *Items;
-  int32_t Rois, Elements, I, Pixels;
-  char Text[40];
-  static const char *const kLabel[5] = {"A:+044,-044", " MN=+300.0", NULL, NULL, NULL};
-  /* A circle of radius 30 about (300, 300), grown from the press point. */
+  int32_t Rois, Elements, I;
+  /* A circle of radius 30 about (300, 300), grown from the press point. Its 2909 pixels are
+   * what the reference host's run of the same drawing counts, and their mean column is the
+   * centre's. */
+  static const char *const kLabel[5] = {"A:+044,-044", " MN=+300.0", " SD=15.22", " #P=2909",
+                                        " AR=2909.0"};
   Down(0, 300, 300);
   Check(Received.HostOpsDisabled, "the host is locked while an ellipse is drawn");
   Move(0, 315, 300);
@@ -545,20 +540,11 @@ static void DrawEllipse(void) {
   CheckInt(Ellipse->Selected, 1, "the new ellipse is selected");
   CheckInt(Record(0)->CombiCount, 1, "image 0 counts one combined object");
   CheckLabel(Ellipse, kLabel, "ellipse");
-  LabelLine(Ellipse, 3, Text);
-  Pixels = ParseNumberAfter(Text, 4);
-  Check(Pixels > 2700 && Pixels < 2950, "the ellipse covers about pi * 30 * 30 pixels");
-  {
-    char Area[40];
-    wsprintfA(Area, " AR=%d.0", Pixels);
-    LabelLine(Ellipse, 4, Text);
-    CheckText(Text, Area, "the ellipse's area with a pixel edge of 1");
-  }
   Items = ExportCoords(0, &Rois, &Elements);
   CheckInt(Rois, 1, "the coordinate export counts the ellipse");
   CheckInt(Items[0].Y, 0, "an ellipse's export kind");
+  CheckInt(Items[0].X, 121, "the ellipse's outline point count");
   CheckInt(Elements, 1 + Items[0].X, "the element count of one ellipse");
-  Check(Items[0].X > 100 && Items[0].X <= 400, "the ellipse's outline point count");
   Check(Items[1].X == Items[Items[0].X].X && Items[1].Y == Items[Items[0].X].Y,
         "the outline ends where it begins");
   for (I = 1; I <= Items[0].X; ++I) {
@@ -651,7 +637,8 @@ static void EditBoth(void) {
   int32_t Rois, Elements, I, Moved = 1;
   static const char *const kFreehandLabel[5] = {"B:-106,+156", " MN=+200.0", " SD=29.15",
                                                 " #P=5151", " AR=5151.0"};
-  static const char *const kEllipseLabel[5] = {"A:+064,-054", " MN=+320.0", NULL, NULL, NULL};
+  static const char *const kEllipseLabel[5] = {"A:+064,-054", " MN=+320.0", " SD=15.22",
+                                               " #P=2909", " AR=2909.0"};
   /* The freehand ROI's top edge, away from its handles, dragged 50 pixels to the right. */
   Down(0, 120, 100);
   Move(0, 135, 100);
