@@ -687,6 +687,43 @@ static void CallUnimplemented(void) {
   CheckInt(Record(0)->ObjList->Count, 2, "the five operations leave the list as it was");
 }
 
+/* The ROI operations a host may call itself, through the ROI's class table: a hit test on the
+ * outline and beside it, a copy made by the ROI's own factory and filled by Assign, and its
+ * release through Destroy. The freehand ROI is the rectangle (150, 100) to (250, 150) here. */
+static void CallRoiOperations(void) {
+  TamRoiInfo *Freehand = (TamRoiInfo *)Object(0, 1);
+  TamRoiInfo *Copy;
+  int16_t Cursor = 99;
+  int32_t Code = -5;
+  if (Freehand == NULL) return;
+  Check(Freehand->Vtbl->HitTest(Freehand, 0, 170, 101, &Cursor, &Code) == 1,
+        "a point beside the outline hits the freehand ROI");
+  CheckInt(Code, 1, "the outline's hit code");
+  CheckInt(Cursor, TAM_CURSOR_SIZE_ALL, "the outline's cursor");
+  CheckInt(Freehand->Vtbl->GetCursorKind(Freehand, 1), 1, "the cursor kind of a move");
+  Check(Freehand->Vtbl->HitTest(Freehand, 0, 400, 400, &Cursor, &Code) == 0,
+        "a point far from the outline hits nothing");
+  CheckInt(Cursor, 0, "no cursor for a miss");
+  Copy = Freehand->Vtbl->CreateRoi(Freehand, TAM_ANA_KIND_ROI, kAnaParam);
+  Check(Copy != NULL, "CreateRoi makes a ROI");
+  if (Copy == NULL) return;
+  CheckText(Copy->Vtbl->ClassName(Copy), "TMnRoiInfo", "CreateRoi makes the receiver's class");
+  CheckInt(Copy->AnaKind, TAM_ANA_KIND_ROI, "the new ROI's kind");
+  CheckInt(Copy->AnaParam, kAnaParam, "the new ROI's second value");
+  CheckInt(Copy->LetterIndex, -1, "a ROI in no list has no letter");
+  CheckInt(Copy->CombiIndex, -1, "a ROI in no list has no combined index");
+  Copy->Vtbl->Assign(Copy, (TamObject *)Freehand);
+  Copy->Image = Freehand->Image;
+  Check(Copy->Vtbl->HitTest(Copy, 0, 170, 101, &Cursor, &Code) == 1,
+        "the assigned copy has the source's outline");
+  /* Assigning from an object that is not one of the plug-in's ROIs changes nothing. */
+  Copy->Vtbl->Assign(Copy, (TamObject *)Images);
+  Check(Copy->Vtbl->HitTest(Copy, 0, 170, 101, &Cursor, &Code) == 1,
+        "Assign from a foreign object changes nothing");
+  Copy->Vtbl->Destroy(Copy);
+  CheckInt(Record(0)->ObjList->Count, 2, "the copy was never in a list");
+}
+
 /* Image 2 starts with the host's own TDist2Info, letter A. The plug-in counts it among the
  * combined objects, never calls a ROI operation on it, and removes it through the list when a
  * fifth combined object arrives. */
@@ -832,6 +869,7 @@ int RunHostScenario(const char *HostName) {
   Step("draw a freehand ROI", DrawFreehand);
   Step("move both with the mouse", EditBoth);
   Step("the five unimplemented operations", CallUnimplemented);
+  Step("the ROI operations a host calls", CallRoiOperations);
   Step("the host's TDist2Info and the fifth combined object", FifthObject);
   Step("the Delete key", DeleteEllipse);
   Step("paste through the paste window", PasteFreehand);
