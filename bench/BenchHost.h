@@ -21,24 +21,25 @@ namespace bench {
 // Owns its objects, as the host's object lists do.
 class TBenchList final : public THostList {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   TBenchList() = default;
   TBenchList(const TBenchList &) = delete;
   TBenchList &operator=(const TBenchList &) = delete;
-  ~TBenchList() override {
-    for (void *Item : Storage) delete static_cast<TObject *>(Item);
+  ~TBenchList() {
+    for (void *Item : Storage) static_cast<TObject *>(Item)->Destroy();
   }
-  int32_t Add(void *Item) override {
+  int32_t TAMRIVEL_STDCALL Add(void *Item) override {
     Storage.push_back(Item);
     Items = Storage.data();
     Count = static_cast<int32_t>(Storage.size());
     return Count - 1;
   }
-  void Delete(int32_t Index) override {
+  void TAMRIVEL_STDCALL Delete(int32_t Index) override {
     auto *Object = static_cast<TObject *>(Storage[static_cast<size_t>(Index)]);
     Storage.erase(Storage.begin() + Index);
     Items = Storage.data();
     Count = static_cast<int32_t>(Storage.size());
-    delete Object;
+    Object->Destroy();
   }
 
 private:

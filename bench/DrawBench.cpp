@@ -21,14 +21,15 @@ namespace {
 // font size a host sets.
 class TSoftBitmap final : public THostBitmap {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   TSoftBitmap(int Width, int Height) : DC(Width, Height) {
     DC.PenColor = 0x0000FF;
     DC.BrushColor = 0x000000;
     DC.TextColor = 0x00FFFF;
     DC.BkMode = headless::TBkMode::Opaque;
   }
-  HDC CanvasDC() override { return headless::ToHandle(&DC); }
-  const char *ClassName() const override { return "TSoftBitmap"; }
+  HDC TAMRIVEL_STDCALL CanvasDC() override { return headless::ToHandle(&DC); }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TSoftBitmap"; }
 
   headless::TSoftDC DC;
 };

@@ -144,14 +144,14 @@ private:
       for (const TRoiInfo *Roi : Rois(ImgNo)) {
         std::fprintf(stderr, "  image %d (%dx%d) %s%s", ImgNo, Images_[ImgNo]->Width(),
                      Images_[ImgNo]->Height(), Roi->ClassName(), Copies_.count(Roi) ? " copy" : "");
-        if (const auto *Freehand = dynamic_cast<const TMnRoiInfo *>(Roi)) {
+        if (const auto *Freehand = AsMnRoi(Roi)) {
           std::fprintf(stderr, " state %d, %d vertices:", Freehand->DrawState, Freehand->PointCount);
           for (int32_t I = 0; I < Freehand->PointCount && I < 8; ++I) {
             std::fprintf(stderr, " (%d, %d)", Freehand->Points[I].X, Freehand->Points[I].Y);
           }
           std::fprintf(stderr, " box %d %d %d %d", Freehand->PointBox.MinX, Freehand->PointBox.MinY,
                        Freehand->PointBox.MaxX, Freehand->PointBox.MaxY);
-        } else if (const auto *Ellipse = dynamic_cast<const TOvRoiInfo *>(Roi)) {
+        } else if (const auto *Ellipse = AsOvRoi(Roi)) {
           std::fprintf(stderr, " centre (%d, %d) radii %d %d angle %d", Ellipse->CenterX,
                        Ellipse->CenterY, Ellipse->RadiusX, Ellipse->RadiusY, Ellipse->Angle);
         }
@@ -190,7 +190,7 @@ private:
       case 2: {
         // A long drawing, up to the vertex limits. Vertices are added only while a ROI is
         // drawn: its master shape is made when it is closed.
-        auto *Freehand = dynamic_cast<TMnRoiInfo *>(PickRoi());
+        auto *Freehand = AsMnRoi(PickRoi());
         if (Freehand == nullptr || Closed_.count(Freehand) != 0) return;
         const int Vertices = In_.ConsumeIntegralInRange<int>(0, 1300);
         const int32_t X = In_.ConsumeIntegralInRange<int32_t>(-400, 700);
@@ -202,26 +202,26 @@ private:
         return;
       }
       case 3:
-        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(PickRoi())) {
+        if (auto *Freehand = AsMnRoi(PickRoi())) {
           Freehand->SetRubberPoint(In_.ConsumeBool() ? kNotSet : Coordinate(In_), Coordinate(In_));
         }
         return;
       case 4:
-        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(PickRoi())) {
+        if (auto *Freehand = AsMnRoi(PickRoi())) {
           Freehand->CloseOutline();
           Closed_.insert(Freehand);
         }
         return;
       case 5:
-        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(PickRoi())) Freehand->DeleteVertex(Code(In_));
+        if (auto *Freehand = AsMnRoi(PickRoi())) Freehand->DeleteVertex(Code(In_));
         return;
       case 6:
-        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(PickRoi())) {
+        if (auto *Freehand = AsMnRoi(PickRoi())) {
           Freehand->InsertVertex(Coordinate(In_), Coordinate(In_));
         }
         return;
       case 7:
-        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(PickRoi())) {
+        if (auto *Freehand = AsMnRoi(PickRoi())) {
           // Thinning closes a closed outline anew (when it thins anything); an outline still
           // being drawn is left as it is, and taking it as closed only stops the long drawings.
           Freehand->DeleteCrowdedVertices();
@@ -239,7 +239,7 @@ private:
         const int32_t YNow = Coordinate(In_), YPress = Coordinate(In_);
         Roi->EditShape(Op, Code, XNow, XPress, YNow, YPress);
         // Op 3 and drags re-shape the ROI on its own image.
-        if (Op == 3 && dynamic_cast<TOvRoiInfo *>(Roi) != nullptr) Copies_.erase(Roi);
+        if (Op == 3 && AsOvRoi(Roi) != nullptr) Copies_.erase(Roi);
         return;
       }
       case 10: {
@@ -300,7 +300,7 @@ private:
         return;
       }
       case 17:
-        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(PickRoi())) {
+        if (auto *Freehand = AsMnRoi(PickRoi())) {
           Freehand->VertexMode = In_.ConsumeBool() ? In_.ConsumeIntegralInRange<int32_t>(0, 3)
                                                    : In_.ConsumeIntegral<int32_t>();
         }
@@ -384,8 +384,8 @@ private:
 
   // A freehand copy takes the source's vertices and master shape, closed or not.
   void MarkCopy(const TRoiInfo *Copy, const TRoiInfo *Source) {
-    if (dynamic_cast<const TMnRoiInfo *>(Copy) == nullptr ||
-        dynamic_cast<const TMnRoiInfo *>(Source) == nullptr) {
+    if (AsMnRoi(Copy) == nullptr ||
+        AsMnRoi(Source) == nullptr) {
       return;
     }
     if (Closed_.count(Source) != 0) {
@@ -405,7 +405,7 @@ private:
       Expect(std::strcmp(Roi.EditSnapshot->ClassName(), Roi.ClassName()) == 0,
              "a snapshot of another class");
     }
-    if (const auto *Ellipse = dynamic_cast<const TOvRoiInfo *>(&Roi)) {
+    if (const auto *Ellipse = AsOvRoi(&Roi)) {
       const int32_t Count = Ellipse->OutlineCount;
       Expect(Count == 0 || Count == 121 || Count == 181, "ellipse outline count");
       if (Copy || Ellipse->CenterX == kNotSet) return;
@@ -418,7 +418,7 @@ private:
       }
       return;
     }
-    if (const auto *Freehand = dynamic_cast<const TMnRoiInfo *>(&Roi)) {
+    if (const auto *Freehand = AsMnRoi(&Roi)) {
       Expect(Freehand->PointCount >= 0 && Freehand->PointCount <= kFreehandCapacity,
              "vertex count beyond the arrays");
       if (Copy) return;

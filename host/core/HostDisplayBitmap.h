@@ -27,7 +27,7 @@ struct TCanvasStyle {
 
 class THostDisplayBitmap : public THostBitmap {
 public:
-  const char *ClassName() const override { return "THostDisplayBitmap"; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "THostDisplayBitmap"; }
 
   virtual int Width() const = 0;
   virtual int Height() const = 0;
@@ -38,6 +38,11 @@ public:
   virtual uint32_t *Bits() = 0;
   virtual TColorRef ColorAt(int X, int Y) = 0;
   virtual void SetCanvasStyle(const TCanvasStyle &Style) = 0;
+
+protected:
+  THostDisplayBitmap() = default;
+  // Freed through Destroy, which each shell's bitmap implements.
+  ~THostDisplayBitmap() = default;
 };
 
 }  // namespace hostcore

@@ -10,7 +10,7 @@ constexpr int kLabelMargin = 4;
 
 }  // namespace
 
-THostImage::THostImage(int Width, int Height, std::unique_ptr<THostDisplayBitmap> Bitmap)
+THostImage::THostImage(int Width, int Height, TOwned<THostDisplayBitmap> Bitmap)
     : Width_(Width),
       Height_(Height),
       Record_(new TImageRecord()),  // value-initialised: every byte zero

@@ -23,7 +23,7 @@ class THostImage {
 public:
   // A zeroed record with a Width x Height image of zeros, pixel spacing 0.5 mm, shown at zoom
   // 1 in a display of the image's own size, single window level 0 width 2000.
-  THostImage(int Width, int Height, std::unique_ptr<THostDisplayBitmap> Bitmap);
+  THostImage(int Width, int Height, TOwned<THostDisplayBitmap> Bitmap);
   THostImage(const THostImage &) = delete;
   THostImage &operator=(const THostImage &) = delete;
   ~THostImage();
@@ -80,7 +80,7 @@ private:
   std::unique_ptr<TImageRecord> Record_;
   std::vector<int16_t> Pixels_;
   THostObjectList Objects_;
-  std::unique_ptr<THostDisplayBitmap> Bitmap_;
+  TOwned<THostDisplayBitmap> Bitmap_;
   TWindowLevel Window_;
 };
 

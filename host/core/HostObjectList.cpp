@@ -9,7 +9,7 @@ void THostObjectList::Delete(int32_t Index) {
   TObject *Object = static_cast<TObject *>(Items[Index]);
   // Out of the list first: a destructor that looks at the list must not find itself there.
   Storage_.RemoveAt(Index);
-  delete Object;
+  Object->Destroy();
 }
 
 void THostObjectList::Clear() {

@@ -57,7 +57,7 @@ public:
   // The plug-in's exports; pointers stay null when the library could not be loaded.
   virtual const TPluginApi &Plugin() const = 0;
 
-  virtual std::unique_ptr<THostDisplayBitmap> CreateBitmap(int Width, int Height,
+  virtual TOwned<THostDisplayBitmap> CreateBitmap(int Width, int Height,
                                                            const TCanvasStyle &Style) = 0;
   // The application window: it owns the plug-in's windows during a run.
   virtual HWND AppWindow() = 0;

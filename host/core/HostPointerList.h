@@ -12,10 +12,12 @@ class THostPointerList final : public THostList {
 public:
   THostPointerList() = default;
 
-  int32_t Add(void *Item) override { return Storage_.Append(Item); }
+  int32_t TAMRIVEL_STDCALL Add(void *Item) override { return Storage_.Append(Item); }
   // Forgets entry Index; the item itself is left alone. An index outside the list is ignored.
-  void Delete(int32_t Index) override;
-  const char *ClassName() const override { return "THostPointerList"; }
+  void TAMRIVEL_STDCALL Delete(int32_t Index) override;
+  // For a list made with new; the host holds its image list as a member.
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "THostPointerList"; }
 
 private:
   THostListStorage Storage_{*this};

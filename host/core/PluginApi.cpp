@@ -5,49 +5,17 @@
 namespace hostcore {
 namespace {
 
-struct TNamedCall {
-  const char *Name;
-  TAnalysisCall TPluginApi::*Field;
-};
-
-constexpr TNamedCall kBooleanCalls[] = {
-    {"OpenAnalysis", &TPluginApi::OpenAnalysis},
-    {"CloseAnalysis", &TPluginApi::CloseAnalysis},
-    {"StartAnalysis", &TPluginApi::StartAnalysis},
-    {"ChangeImage", &TPluginApi::ChangeImage},
-    {"ChangeLevWin", &TPluginApi::ChangeLevWin},
-    {"ImageMouseOn", &TPluginApi::ImageMouseOn},
-    {"ImageMouseMove", &TPluginApi::ImageMouseMove},
-    {"ImageMouseOff", &TPluginApi::ImageMouseOff},
-    {"ImageWheel", &TPluginApi::ImageWheel},
-    {"ImageClick", &TPluginApi::ImageClick},
-    {"ImageDblClick", &TPluginApi::ImageDblClick},
-    {"KeyDown", &TPluginApi::KeyDown},
-    {"KeyPress", &TPluginApi::KeyPress},
-    {"KeyUp", &TPluginApi::KeyUp},
-    {"SuspendReq", &TPluginApi::SuspendReq},
-    {"ResumeReq", &TPluginApi::ResumeReq},
-    {"CallBack01", &TPluginApi::CallBack01},
-    {"CallBack02", &TPluginApi::CallBack02},
-    {"CallBack03", &TPluginApi::CallBack03},
-    {"CallBack04", &TPluginApi::CallBack04},
-    {"CallBack05", &TPluginApi::CallBack05},
-    {"CallBack06", &TPluginApi::CallBack06},
-    {"CallBack07", &TPluginApi::CallBack07},
-    {"CallBack08", &TPluginApi::CallBack08},
-    {"CallBack09", &TPluginApi::CallBack09},
-    {"CallBack10", &TPluginApi::CallBack10},
-};
-
-struct TNamedIntCall {
-  const char *Name;
-  TAnalysisIntCall TPluginApi::*Field;
-};
-
-constexpr TNamedIntCall kIntegerCalls[] = {
-    {"GetNowImage", &TPluginApi::GetNowImage},
-    {"EditOpenAna", &TPluginApi::EditOpenAna},
-};
+// The seven-argument Boolean and integer exports as such; every other export as none.
+TAnalysisCall AsBooleanCall(TAnalysisCall Call) { return Call; }
+template <typename TCall>
+TAnalysisCall AsBooleanCall(TCall) {
+  return nullptr;
+}
+TAnalysisIntCall AsIntegerCall(TAnalysisIntCall Call) { return Call; }
+template <typename TCall>
+TAnalysisIntCall AsIntegerCall(TCall) {
+  return nullptr;
+}
 
 template <typename TField>
 bool BindOne(TField &Field, const TProcLookup &Lookup, const char *Name) {
@@ -59,43 +27,35 @@ bool BindOne(TField &Field, const TProcLookup &Lookup, const char *Name) {
 }  // namespace
 
 bool TPluginApi::Complete() const {
-  for (const TNamedCall &Call : kBooleanCalls) {
-    if (this->*Call.Field == nullptr) return false;
-  }
-  for (const TNamedIntCall &Call : kIntegerCalls) {
-    if (this->*Call.Field == nullptr) return false;
-  }
-  return CreateAnaObj != nullptr && GetRoiDataArrayNum != nullptr &&
-         GetRoiDataOrgCoord != nullptr && GetRoiDataCurCoord != nullptr && GetVersionNo != nullptr;
+#define TAMRIVEL_CHECK_SET(Ordinal, Name, ArgCount, Result, Params) \
+  if (this->Name == nullptr) return false;
+  TAM_EXPORT_LIST(TAMRIVEL_CHECK_SET)
+#undef TAMRIVEL_CHECK_SET
+  return true;
 }
 
 TAnalysisCall TPluginApi::BooleanCall(const char *Name) const {
-  for (const TNamedCall &Call : kBooleanCalls) {
-    if (std::strcmp(Call.Name, Name) == 0) return this->*Call.Field;
-  }
+#define TAMRIVEL_FIND_BOOLEAN(Ordinal, Export, ArgCount, Result, Params) \
+  if (std::strcmp(Name, #Export) == 0) return AsBooleanCall(this->Export);
+  TAM_EXPORT_LIST(TAMRIVEL_FIND_BOOLEAN)
+#undef TAMRIVEL_FIND_BOOLEAN
   return nullptr;
 }
 
 TAnalysisIntCall TPluginApi::IntegerCall(const char *Name) const {
-  for (const TNamedIntCall &Call : kIntegerCalls) {
-    if (std::strcmp(Call.Name, Name) == 0) return this->*Call.Field;
-  }
+#define TAMRIVEL_FIND_INTEGER(Ordinal, Export, ArgCount, Result, Params) \
+  if (std::strcmp(Name, #Export) == 0) return AsIntegerCall(this->Export);
+  TAM_EXPORT_LIST(TAMRIVEL_FIND_INTEGER)
+#undef TAMRIVEL_FIND_INTEGER
   return nullptr;
 }
 
 bool BindPluginApi(TPluginApi &Api, const TProcLookup &Lookup) {
   bool Found = true;
-  for (const TNamedCall &Call : kBooleanCalls) {
-    Found = BindOne(Api.*Call.Field, Lookup, Call.Name) && Found;
-  }
-  for (const TNamedIntCall &Call : kIntegerCalls) {
-    Found = BindOne(Api.*Call.Field, Lookup, Call.Name) && Found;
-  }
-  Found = BindOne(Api.CreateAnaObj, Lookup, "CreateAnaObj") && Found;
-  Found = BindOne(Api.GetRoiDataArrayNum, Lookup, "GetRoiDataArrayNum") && Found;
-  Found = BindOne(Api.GetRoiDataOrgCoord, Lookup, "GetRoiDataOrgCoord") && Found;
-  Found = BindOne(Api.GetRoiDataCurCoord, Lookup, "GetRoiDataCurCoord") && Found;
-  Found = BindOne(Api.GetVersionNo, Lookup, "GetVersionNo") && Found;
+#define TAMRIVEL_BIND_EXPORT(Ordinal, Name, ArgCount, Result, Params) \
+  Found = BindOne(Api.Name, Lookup, #Name) && Found;
+  TAM_EXPORT_LIST(TAMRIVEL_BIND_EXPORT)
+#undef TAMRIVEL_BIND_EXPORT
   return Found;
 }
 

@@ -44,6 +44,8 @@ struct TPluginApi {
   TGetRoiDataCurCoordCall GetRoiDataCurCoord = nullptr;
   TGetVersionNoCall GetVersionNo = nullptr;
 
+  // One pointer per entry of TAM_EXPORT_LIST, of the same name: checked below.
+
   // True when every pointer is set.
   bool Complete() const;
   // The seven-argument Boolean export of that name (OpenAnalysis, KeyPress, CallBack01, ...),
@@ -60,5 +62,12 @@ using TProcLookup = std::function<TAnyProc(const char *Name)>;
 // Sets every pointer of Api from Lookup, asking once for each export name. Returns whether all
 // 33 were found; the missing ones stay null.
 bool BindPluginApi(TPluginApi &Api, const TProcLookup &Lookup);
+
+// Every export of the list has its pointer here, with the list's argument count.
+#define TAMRIVEL_CHECK_API_FIELD(Ordinal, Name, ArgCount, Result, Params)                  \
+  static_assert(TArgCount<decltype(TPluginApi::Name)>::Value == ArgCount,                  \
+                "TPluginApi::" #Name " takes the arguments of the export");
+TAM_EXPORT_LIST(TAMRIVEL_CHECK_API_FIELD)
+#undef TAMRIVEL_CHECK_API_FIELD
 
 }  // namespace hostcore

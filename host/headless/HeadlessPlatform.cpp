@@ -16,9 +16,9 @@ THeadlessPlatform::THeadlessPlatform() : Plugin_(StaticPluginApi()) {
 
 THeadlessPlatform::~THeadlessPlatform() { headless::DestroyWindowHandle(AppWnd_); }
 
-std::unique_ptr<hostcore::THostDisplayBitmap> THeadlessPlatform::CreateBitmap(
+TOwned<hostcore::THostDisplayBitmap> THeadlessPlatform::CreateBitmap(
     int Width, int Height, const hostcore::TCanvasStyle &Style) {
-  return std::make_unique<TSoftBitmap>(Width, Height, Style);
+  return TOwned<hostcore::THostDisplayBitmap>(new TSoftBitmap(Width, Height, Style));
 }
 
 HWND THeadlessPlatform::CreateHostWindow(hostcore::THostMessageHandler Handler) {

@@ -15,7 +15,7 @@ public:
 
   const char *Name() const override { return "headless"; }
   const hostcore::TPluginApi &Plugin() const override { return Plugin_; }
-  std::unique_ptr<hostcore::THostDisplayBitmap> CreateBitmap(
+  TOwned<hostcore::THostDisplayBitmap> CreateBitmap(
       int Width, int Height, const hostcore::TCanvasStyle &Style) override;
   HWND AppWindow() override { return AppWnd_; }
   HWND CreateHostWindow(hostcore::THostMessageHandler Handler) override;

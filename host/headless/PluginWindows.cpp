@@ -29,7 +29,7 @@ void FindAll(const platform::TControlChildren &Children, const hostcore::TContro
              std::vector<platform::TControl *> &Found) {
   for (platform::TControl *Control : Children.Controls) {
     if (Matches(*Control, Click)) Found.push_back(Control);
-    if (auto *Container = dynamic_cast<platform::TWinControl *>(Control)) {
+    if (auto *Container = Control->AsWinControl()) {
       FindAll(Container->Children(), Click, Found);
     }
   }

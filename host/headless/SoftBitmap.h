@@ -11,8 +11,9 @@ class TSoftBitmap final : public hostcore::THostDisplayBitmap {
 public:
   TSoftBitmap(int Width, int Height, const hostcore::TCanvasStyle &Style);
 
-  HDC CanvasDC() override { return headless::ToHandle(&DC_); }
-  const char *ClassName() const override { return "TSoftBitmap"; }
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  HDC TAMRIVEL_STDCALL CanvasDC() override { return headless::ToHandle(&DC_); }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TSoftBitmap"; }
 
   int Width() const override { return DC_.Width; }
   int Height() const override { return DC_.Height; }

@@ -14,10 +14,11 @@ class TDibBitmap final : public hostcore::THostDisplayBitmap {
 public:
   TDibBitmap(int Width, int Height, const hostcore::TCanvasStyle &Style);
   // Selects the device context's own objects back and deletes everything it created.
-  ~TDibBitmap() override;
+  ~TDibBitmap();
 
-  HDC CanvasDC() override { return DC_; }
-  const char *ClassName() const override { return "TDibBitmap"; }
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  HDC TAMRIVEL_STDCALL CanvasDC() override { return DC_; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TDibBitmap"; }
 
   int Width() const override { return Width_; }
   int Height() const override { return Height_; }

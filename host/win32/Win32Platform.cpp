@@ -69,9 +69,9 @@ TWin32Platform::~TWin32Platform() {
   HostWindows_.clear();
 }
 
-std::unique_ptr<hostcore::THostDisplayBitmap> TWin32Platform::CreateBitmap(
+TOwned<hostcore::THostDisplayBitmap> TWin32Platform::CreateBitmap(
     int Width, int Height, const hostcore::TCanvasStyle &Style) {
-  return std::make_unique<TDibBitmap>(Width, Height, Style);
+  return TOwned<hostcore::THostDisplayBitmap>(new TDibBitmap(Width, Height, Style));
 }
 
 HWND TWin32Platform::CreateHostWindow(hostcore::THostMessageHandler Handler) {

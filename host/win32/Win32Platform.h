@@ -24,7 +24,7 @@ public:
   const char *Name() const override { return "win32"; }
   const hostcore::TPluginApi &Plugin() const override { return Plugin_.Api(); }
   const TDllPlugin &Dll() const { return Plugin_; }
-  std::unique_ptr<hostcore::THostDisplayBitmap> CreateBitmap(
+  TOwned<hostcore::THostDisplayBitmap> CreateBitmap(
       int Width, int Height, const hostcore::TCanvasStyle &Style) override;
   HWND AppWindow() override { return Main_.Handle(); }
   HWND CreateHostWindow(hostcore::THostMessageHandler Handler) override;

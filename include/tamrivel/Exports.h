@@ -1,24 +1,23 @@
-// The 33 functions Tamrivel.dll exports, undecorated, stdcall, every argument 32 bits wide.
+// The 33 functions Tamrivel.dll exports, as C++ hosts of this repository call them.
 //
-// A host loads the library and finds each function by name (or ordinal). Boolean results are
-// one byte in the low byte of the return register. Arguments the plug-in does not read are
-// still pushed: the callee removes them.
+// The one list of names, ordinals, argument counts and prototypes is TAM_EXPORT_LIST in
+// Tamrivel.h; kExports below is made from it and the C++ call types are checked against it.
+// Every export is undecorated and stdcall with 32-bit arguments. Boolean results are one byte
+// in the low byte of the return register. Arguments the plug-in does not read are still pushed:
+// the callee removes them.
 #pragma once
 
 #include <cstdint>
 
+#include "tamrivel/HostContract.h"
 #include "tamrivel/HostRecords.h"
+#include "tamrivel/Tamrivel.h"
 
-class THostList;
+typedef TamArg TArg;  // an argument the function does not read
 
-#if defined(__i386__) || defined(_M_IX86)
-#define TAMRIVEL_STDCALL __attribute__((stdcall))
-#else
-#error "Tamrivel's exports are 32-bit x86 stdcall functions"
-#endif
-
-typedef uint32_t TArg;  // an argument the function does not read
-
+// The C++ views of the exports: the seven-argument calls with every argument as an untyped
+// pointer (the reference host forwards records it holds as such), the others with the C++
+// classes in place of the C header's structs of the same layout.
 typedef bool(TAMRIVEL_STDCALL *TAnalysisCall)(void *A1, void *A2, void *A3, void *A4, void *A5,
                                               void *A6, void *A7);
 typedef int32_t(TAMRIVEL_STDCALL *TAnalysisIntCall)(void *A1, void *A2, void *A3, void *A4,
@@ -41,20 +40,39 @@ struct TExportInfo {
   int ArgCount;
 };
 
-constexpr TExportInfo kExports[] = {
-    {"GetRoiDataCurCoord", 1, 10}, {"GetRoiDataOrgCoord", 2, 4}, {"GetRoiDataArrayNum", 3, 1},
-    {"CallBack10", 4, 7},          {"CallBack09", 5, 7},         {"CallBack08", 6, 7},
-    {"CallBack07", 7, 7},          {"CallBack06", 8, 7},         {"CallBack05", 9, 7},
-    {"CallBack04", 10, 7},         {"CallBack03", 11, 7},        {"CallBack02", 12, 7},
-    {"CallBack01", 13, 7},         {"CreateAnaObj", 14, 2},      {"EditOpenAna", 15, 7},
-    {"GetNowImage", 16, 7},        {"ResumeReq", 17, 7},         {"SuspendReq", 18, 7},
-    {"KeyUp", 19, 7},              {"KeyPress", 20, 7},          {"KeyDown", 21, 7},
-    {"ImageDblClick", 22, 7},      {"ImageClick", 23, 7},        {"ImageWheel", 24, 7},
-    {"ImageMouseOff", 25, 7},      {"ImageMouseMove", 26, 7},    {"ImageMouseOn", 27, 7},
-    {"ChangeLevWin", 28, 7},       {"ChangeImage", 29, 7},       {"StartAnalysis", 30, 7},
-    {"CloseAnalysis", 31, 7},      {"OpenAnalysis", 32, 7},      {"GetVersionNo", 33, 1},
-};
+#define TAMRIVEL_EXPORT_INFO(Ordinal, Name, ArgCount, Result, Params) {#Name, Ordinal, ArgCount},
+constexpr TExportInfo kExports[] = {TAM_EXPORT_LIST(TAMRIVEL_EXPORT_INFO)};
+#undef TAMRIVEL_EXPORT_INFO
 constexpr int kExportCount = sizeof(kExports) / sizeof(kExports[0]);
-static_assert(kExportCount == 33, "the library exports 33 functions");
+static_assert(kExportCount == TAM_EXPORT_COUNT, "one entry per export");
+
+constexpr bool OrdinalsRunFromOne() {
+  for (int I = 0; I < kExportCount; ++I) {
+    if (kExports[I].Ordinal != I + 1) return false;
+  }
+  return true;
+}
+static_assert(OrdinalsRunFromOne(), "the list is in ordinal order, from 1 without a gap");
+
+// The number of arguments of a function type, to check a C++ view against the list.
+template <typename TFunction>
+struct TArgCount;
+template <typename TResult, typename... TArgs>
+struct TArgCount<TResult(TAMRIVEL_STDCALL *)(TArgs...)> {
+  static constexpr int Value = sizeof...(TArgs);
+};
+
+#define TAMRIVEL_CHECK_VIEW(View, Name)                                                  \
+  static_assert(TArgCount<View>::Value == TArgCount<TamFn_##Name>::Value,               \
+                "the C++ view of " #Name " takes the arguments of its C prototype");
+TAMRIVEL_CHECK_VIEW(TAnalysisCall, OpenAnalysis)
+TAMRIVEL_CHECK_VIEW(TAnalysisIntCall, GetNowImage)
+TAMRIVEL_CHECK_VIEW(TCreateAnaObjCall, CreateAnaObj)
+TAMRIVEL_CHECK_VIEW(TGetRoiDataArrayNumCall, GetRoiDataArrayNum)
+TAMRIVEL_CHECK_VIEW(TGetRoiDataOrgCoordCall, GetRoiDataOrgCoord)
+TAMRIVEL_CHECK_VIEW(TGetRoiDataCurCoordCall, GetRoiDataCurCoord)
+TAMRIVEL_CHECK_VIEW(TGetVersionNoCall, GetVersionNo)
+#undef TAMRIVEL_CHECK_VIEW
 
 constexpr char kVersionText[] = "1.1.1.0";
+static_assert(sizeof(kVersionText) - 1 == TAM_VERSION_LENGTH, "version text length");

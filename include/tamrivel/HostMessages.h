@@ -9,6 +9,7 @@
 
 #include "tamrivel/HostRecords.h"
 #include "tamrivel/Layout.h"
+#include "tamrivel/Tamrivel.h"
 
 constexpr uint32_t UM_ANACLOSED = 0x1400;     // posted: the analysis run has ended
 constexpr uint32_t UM_HOSTOPS = 0x1402;       // wParam 1 disables host operations, 0 re-enables
@@ -103,3 +104,55 @@ struct THostOpsRecord {
 TAMRIVEL_CHECK_SIZE(THostOpsRecord, kMessageRecordSize);
 
 #pragma pack(pop)
+
+// The messages and their records are those of the C header.
+static_assert(UM_ANACLOSED == TAM_UM_ANACLOSED && UM_HOSTOPS == TAM_UM_HOSTOPS &&
+                  UM_REDRAWPANEL == TAM_UM_REDRAWPANEL && UM_SETCURSOR == TAM_UM_SETCURSOR &&
+                  UM_REDRAWPANELS == TAM_UM_REDRAWPANELS,
+              "message numbers");
+static_assert(kCursorEllipseTool == TAM_CURSOR_ELLIPSE_TOOL &&
+                  kCursorFreehandTool == TAM_CURSOR_FREEHAND_TOOL &&
+                  kCursorEllipsePaste == TAM_CURSOR_ELLIPSE_PASTE &&
+                  kCursorDefault == TAM_CURSOR_DEFAULT && kCursorNone == TAM_CURSOR_NONE &&
+                  kCursorArrow == TAM_CURSOR_ARROW && kCursorSizeNWSE == TAM_CURSOR_SIZE_NWSE &&
+                  kCursorSizeNESW == TAM_CURSOR_SIZE_NESW && kCursorSizeNS == TAM_CURSOR_SIZE_NS &&
+                  kCursorSizeWE == TAM_CURSOR_SIZE_WE && kCursorSizeAll == TAM_CURSOR_SIZE_ALL &&
+                  kCursorHandPoint == TAM_CURSOR_HAND_POINT,
+              "cursor numbers");
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Panel)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Value4)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Value8)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Value12)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Value16)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Value20)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte28)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte29)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte30)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, LevelChanged31)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte32)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, LevelChanged33)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte34)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte35)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte36)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte37)
+TAMRIVEL_CHECK_SAME(TPanelRedrawRecord, TamPanelRedrawRecord, Byte38)
+TAMRIVEL_CHECK_SIZE(TPanelRedrawRecord, sizeof(TamPanelRedrawRecord));
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Panels)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Value100)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Value102)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Value104)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Value106)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte112)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte113)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte114)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, LevelChanged115)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte116)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, LevelChanged117)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte118)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte119)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte120)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte121)
+TAMRIVEL_CHECK_SAME(TAllPanelsRedrawRecord, TamAllPanelsRedrawRecord, Byte122)
+TAMRIVEL_CHECK_SIZE(TAllPanelsRedrawRecord, sizeof(TamAllPanelsRedrawRecord));
+TAMRIVEL_CHECK_SAME(THostOpsRecord, TamHostOpsRecord, Enabled)
+TAMRIVEL_CHECK_SIZE(THostOpsRecord, sizeof(TamHostOpsRecord));

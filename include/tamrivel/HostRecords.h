@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "tamrivel/Layout.h"
+#include "tamrivel/Tamrivel.h"
 #include "tamrivel/WinTypes.h"
 
 class THostList;
@@ -219,3 +220,79 @@ struct TRoiCoord {
 TAMRIVEL_CHECK_SIZE(TRoiCoord, 8);
 
 #pragma pack(pop)
+
+// Every record lies exactly as the C header declares it for other host compilers.
+TAMRIVEL_CHECK_SAME(TStartupRecord, TamStartupRecord, AppWnd)
+TAMRIVEL_CHECK_SAME(TStartupRecord, TamStartupRecord, HostWnd)
+TAMRIVEL_CHECK_SAME(TStartupRecord, TamStartupRecord, FormWnd)
+TAMRIVEL_CHECK_SAME(TStartupRecord, TamStartupRecord, AnaKind)
+TAMRIVEL_CHECK_SAME(TStartupRecord, TamStartupRecord, AnaParam)
+TAMRIVEL_CHECK_SIZE(TStartupRecord, sizeof(TamStartupRecord));
+TAMRIVEL_CHECK_SAME(TImageGeom, TamImageGeom, Scale)
+TAMRIVEL_CHECK_SAME(TImageGeom, TamImageGeom, PixelBase)
+TAMRIVEL_CHECK_SAME(TImageGeom, TamImageGeom, PosX)
+TAMRIVEL_CHECK_SAME(TImageGeom, TamImageGeom, PosY)
+TAMRIVEL_CHECK_SAME(TImageGeom, TamImageGeom, Width)
+TAMRIVEL_CHECK_SAME(TImageGeom, TamImageGeom, Height)
+TAMRIVEL_CHECK_SAME(TImageGeom, TamImageGeom, Orient)
+TAMRIVEL_CHECK_SAME(TImageGeom, TamImageGeom, RotAngle)
+TAMRIVEL_CHECK_SIZE(TImageGeom, sizeof(TamImageGeom));
+TAMRIVEL_CHECK_SAME(TLabelPosEntry, TamLabelPosEntry, X)
+TAMRIVEL_CHECK_SAME(TLabelPosEntry, TamLabelPosEntry, Y)
+TAMRIVEL_CHECK_SIZE(TLabelPosEntry, sizeof(TamLabelPosEntry));
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, Pixels)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, DispBitmap)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, ObjList)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, CombiCount)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, LabelPos)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, WinMode)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, WinWidth)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, UpWinLevel)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, UpWinWidth)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, LowWinLevel)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, LowWinWidth)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, NewWinLevel)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, NewWinWidth)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, NewUpWinLevel)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, NewUpWinWidth)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, NewLowWinLevel)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, NewLowWinWidth)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, ImgSelected)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, ImgFileName)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, CurGeom)
+TAMRIVEL_CHECK_SAME(TImageRecord, TamImageRecord, OrgGeom)
+TAMRIVEL_CHECK_SIZE(TImageRecord, sizeof(TamImageRecord));
+TAMRIVEL_CHECK_SAME(TPanelEntry, TamPanelEntry, ImgSlot)
+TAMRIVEL_CHECK_SIZE(TPanelEntry, sizeof(TamPanelEntry));
+TAMRIVEL_CHECK_SAME(TDisplayRecord, TamDisplayRecord, RoiColor)
+TAMRIVEL_CHECK_SAME(TDisplayRecord, TamDisplayRecord, FormLeft)
+TAMRIVEL_CHECK_SAME(TDisplayRecord, TamDisplayRecord, FormTop)
+TAMRIVEL_CHECK_SAME(TDisplayRecord, TamDisplayRecord, PanelCount)
+TAMRIVEL_CHECK_SAME(TDisplayRecord, TamDisplayRecord, Panels)
+TAMRIVEL_CHECK_SIZE(TDisplayRecord, sizeof(TamDisplayRecord));
+TAMRIVEL_CHECK_SAME(TIndexMap, TamIndexMap, SlotToImage)
+TAMRIVEL_CHECK_SIZE(TIndexMap, sizeof(TamIndexMap));
+TAMRIVEL_CHECK_SAME(TButtonEvent, TamButtonEvent, Button)
+TAMRIVEL_CHECK_SAME(TButtonEvent, TamButtonEvent, Shift)
+TAMRIVEL_CHECK_SAME(TButtonEvent, TamButtonEvent, X)
+TAMRIVEL_CHECK_SAME(TButtonEvent, TamButtonEvent, Y)
+TAMRIVEL_CHECK_SAME(TButtonEvent, TamButtonEvent, Panel)
+TAMRIVEL_CHECK_SIZE(TButtonEvent, sizeof(TamButtonEvent));
+TAMRIVEL_CHECK_SAME(TMoveEvent, TamMoveEvent, Shift)
+TAMRIVEL_CHECK_SAME(TMoveEvent, TamMoveEvent, X)
+TAMRIVEL_CHECK_SAME(TMoveEvent, TamMoveEvent, Y)
+TAMRIVEL_CHECK_SAME(TMoveEvent, TamMoveEvent, Panel)
+TAMRIVEL_CHECK_SIZE(TMoveEvent, sizeof(TamMoveEvent));
+TAMRIVEL_CHECK_SAME(TKeyEvent, TamKeyEvent, Key)
+TAMRIVEL_CHECK_SAME(TKeyEvent, TamKeyEvent, Shift)
+TAMRIVEL_CHECK_SIZE(TKeyEvent, sizeof(TamKeyEvent));
+TAMRIVEL_CHECK_SAME(TWheelEvent, TamWheelEvent, PassOn)
+TAMRIVEL_CHECK_SIZE(TWheelEvent, sizeof(TamWheelEvent));
+TAMRIVEL_CHECK_SAME(TRoiCoord, TamRoiCoord, X)
+TAMRIVEL_CHECK_SAME(TRoiCoord, TamRoiCoord, Y)
+TAMRIVEL_CHECK_SIZE(TRoiCoord, sizeof(TamRoiCoord));
+static_assert(kMaxPanels == TAM_MAX_PANELS && kLabelPosCount == TAM_LABEL_POS_COUNT &&
+                  kFileNameLength == TAM_FILE_NAME_LENGTH && kVkDelete == TAM_VK_DELETE &&
+                  kShiftBit == TAM_SHIFT_BIT && kButtonLeft == TAM_BUTTON_LEFT &&
+                  kButtonRight == TAM_BUTTON_RIGHT && kButtonMiddle == TAM_BUTTON_MIDDLE,
+              "the record constants are those of the C header");

@@ -1,15 +1,34 @@
 // The exported functions. Each one converts its arguments, forwards to one call and catches
 // everything: no exception may reach the host.
+//
+// They are defined with the very prototypes of Tamrivel.h, so the compiler checks each one
+// against the list every host uses; the C header's structs are the library's C++ records and
+// objects byte for byte (checked where those are declared), so an argument is used as its C++
+// view.
 #include <cstring>
 
 #include "boundary/RoiCoordExport.h"
 #include "controller/RoiProc.h"
 #include "tamrivel/Exports.h"
 #include "tamrivel/HostRecords.h"
+#include "tamrivel/Tamrivel.h"
 
-#define TAMRIVEL_EXPORT extern "C" TAMRIVEL_STDCALL
+#define TAMRIVEL_EXPORT extern "C" TAM_STDCALL
+#define TAMRIVEL_UNREAD_7 TamArg, TamArg, TamArg, TamArg, TamArg, TamArg, TamArg
 
 namespace {
+
+// The C++ view of a record or object the host passed in the C header's terms.
+template <typename TCpp, typename TC>
+TCpp *View(TC *Value) {
+  static_assert(sizeof(TCpp) == sizeof(TC), "a view has the layout of its C struct");
+  return reinterpret_cast<TCpp *>(Value);
+}
+template <typename TCpp, typename TC>
+const TCpp *View(const TC *Value) {
+  static_assert(sizeof(TCpp) == sizeof(TC), "a view has the layout of its C struct");
+  return reinterpret_cast<const TCpp *>(Value);
+}
 
 // Runs Call and answers Fallback instead of letting an exception out.
 template <typename TResult, typename TCall>
@@ -38,16 +57,18 @@ int32_t EventImage(const TDisplayRecord *DispInfo, const TIndexMap *IndexMap, in
 
 }  // namespace
 
-TAMRIVEL_EXPORT bool OpenAnalysis(TStartupRecord *StartRec, THostList *ImgList,
-                                  TDisplayRecord *DispInfo, TArg, TArg, TIndexMap *IndexMap,
-                                  TArg) {
+TAMRIVEL_EXPORT TamBool OpenAnalysis(TamStartupRecord *StartRec, TamHostList *ImgList,
+                                     TamDisplayRecord *DispInfo, TamArg, TamArg,
+                                     TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
-    RoiProc = new TRoiProc(StartRec, ImgList, DispInfo, IndexMap);
+    RoiProc = new TRoiProc(View<TStartupRecord>(StartRec), View<THostList>(ImgList),
+                           View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap));
     return true;
   });
 }
 
-TAMRIVEL_EXPORT bool CloseAnalysis(const uint8_t *QuietFlag, TArg, TArg, TArg, TArg, TArg, TArg) {
+TAMRIVEL_EXPORT TamBool CloseAnalysis(const uint8_t *QuietFlag, TamArg, TamArg, TamArg, TamArg,
+                                       TamArg, TamArg) {
   return Guarded(true, [&] {
     if (RoiProc == nullptr) return true;
     TRoiProc *Controller = RoiProc;
@@ -62,102 +83,114 @@ TAMRIVEL_EXPORT bool CloseAnalysis(const uint8_t *QuietFlag, TArg, TArg, TArg, T
   });
 }
 
-TAMRIVEL_EXPORT bool StartAnalysis(TArg, TArg, TArg, TArg, TArg, TArg, TArg) {
+TAMRIVEL_EXPORT TamBool StartAnalysis(TAMRIVEL_UNREAD_7) {
   return Guarded(true, [] { return RoiProc == nullptr || RoiProc->StartProc(); });
 }
 
-TAMRIVEL_EXPORT bool ChangeImage(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool ChangeLevWin(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
+TAMRIVEL_EXPORT TamBool ChangeImage(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool ChangeLevWin(TAMRIVEL_UNREAD_7) { return true; }
 
-TAMRIVEL_EXPORT bool ImageMouseOn(const TButtonEvent *Event, TArg, const TDisplayRecord *DispInfo,
-                                  TArg, TArg, const TIndexMap *IndexMap, TArg) {
+TAMRIVEL_EXPORT TamBool ImageMouseOn(const TamButtonEvent *Event, TamArg,
+                                     const TamDisplayRecord *DispInfo, TamArg, TamArg,
+                                     const TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
     if (RoiProc == nullptr || Event->Button == kButtonRight) return true;
-    int32_t ImgNo = EventImage(DispInfo, IndexMap, Event->Panel);
+    int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
+                               Event->Panel);
     if (ImgNo < 0) return true;
     return RoiProc->MouseDown(ImgNo, Event->Button, Event->Shift, Event->X, Event->Y);
   });
 }
 
-TAMRIVEL_EXPORT bool ImageMouseMove(const TMoveEvent *Event, TArg, const TDisplayRecord *DispInfo,
-                                    TArg, TArg, const TIndexMap *IndexMap, TArg) {
+TAMRIVEL_EXPORT TamBool ImageMouseMove(const TamMoveEvent *Event, TamArg,
+                                       const TamDisplayRecord *DispInfo, TamArg, TamArg,
+                                       const TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
     if (RoiProc == nullptr) return true;
-    int32_t ImgNo = EventImage(DispInfo, IndexMap, Event->Panel);
+    int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
+                               Event->Panel);
     if (ImgNo < 0) return true;
     return RoiProc->MouseMove(ImgNo, Event->Shift, Event->X, Event->Y);
   });
 }
 
-TAMRIVEL_EXPORT bool ImageMouseOff(const TButtonEvent *Event, TArg, const TDisplayRecord *DispInfo,
-                                   TArg, TArg, const TIndexMap *IndexMap, TArg) {
+TAMRIVEL_EXPORT TamBool ImageMouseOff(const TamButtonEvent *Event, TamArg,
+                                      const TamDisplayRecord *DispInfo, TamArg, TamArg,
+                                      const TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
     if (RoiProc == nullptr || Event->Button == kButtonRight) return true;
-    int32_t ImgNo = EventImage(DispInfo, IndexMap, Event->Panel);
+    int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
+                               Event->Panel);
     if (ImgNo < 0) return true;
     return RoiProc->MouseUp(ImgNo, Event->Button, Event->Shift, Event->X, Event->Y);
   });
 }
 
-TAMRIVEL_EXPORT bool ImageWheel(TWheelEvent *Event, TArg, TArg, TArg, TArg, TArg, TArg) {
+TAMRIVEL_EXPORT TamBool ImageWheel(TamWheelEvent *Event, TamArg, TamArg, TamArg, TamArg, TamArg,
+                                   TamArg) {
   return Guarded(true, [&] {
     Event->PassOn = 0;
     return true;
   });
 }
 
-TAMRIVEL_EXPORT bool ImageClick(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
+TAMRIVEL_EXPORT TamBool ImageClick(TAMRIVEL_UNREAD_7) { return true; }
 
-TAMRIVEL_EXPORT bool ImageDblClick(TArg, TArg, TArg, TArg, TArg, TArg, TArg) {
+TAMRIVEL_EXPORT TamBool ImageDblClick(TAMRIVEL_UNREAD_7) {
   return Guarded(true, [] { return RoiProc == nullptr || RoiProc->DblClick(); });
 }
 
-TAMRIVEL_EXPORT bool KeyDown(const TKeyEvent *Event, TArg, TArg, TArg, TArg, TArg, TArg) {
+TAMRIVEL_EXPORT TamBool KeyDown(const TamKeyEvent *Event, TamArg, TamArg, TamArg, TamArg, TamArg,
+                                TamArg) {
   return Guarded(true, [&] {
     if (RoiProc == nullptr) return true;
     return RoiProc->RoiKeyDown(Event->Key, Event->Shift);
   });
 }
 
-TAMRIVEL_EXPORT bool KeyPress(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool KeyUp(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool SuspendReq(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool ResumeReq(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT int32_t GetNowImage(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return 0; }
-TAMRIVEL_EXPORT int32_t EditOpenAna(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return 0; }
-TAMRIVEL_EXPORT int32_t CreateAnaObj(TArg, TArg) { return 0; }
-TAMRIVEL_EXPORT bool CallBack01(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack02(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack03(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack04(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack05(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack06(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack07(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack08(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack09(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
-TAMRIVEL_EXPORT bool CallBack10(TArg, TArg, TArg, TArg, TArg, TArg, TArg) { return true; }
+TAMRIVEL_EXPORT TamBool KeyPress(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool KeyUp(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool SuspendReq(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool ResumeReq(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT int32_t GetNowImage(TAMRIVEL_UNREAD_7) { return 0; }
+TAMRIVEL_EXPORT int32_t EditOpenAna(TAMRIVEL_UNREAD_7) { return 0; }
+TAMRIVEL_EXPORT int32_t CreateAnaObj(TamArg, TamArg) { return 0; }
+TAMRIVEL_EXPORT TamBool CallBack01(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack02(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack03(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack04(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack05(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack06(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack07(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack08(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack09(TAMRIVEL_UNREAD_7) { return true; }
+TAMRIVEL_EXPORT TamBool CallBack10(TAMRIVEL_UNREAD_7) { return true; }
 
-TAMRIVEL_EXPORT int32_t GetRoiDataArrayNum(THostList *ObjList) {
-  return Guarded(0, [&] { return ObjList == nullptr ? 0 : RoiDataArrayNum(*ObjList); });
-}
-
-TAMRIVEL_EXPORT void GetRoiDataOrgCoord(THostList *ObjList, int32_t *Count, TRoiCoord *Items,
-                                        TArg) {
-  GuardedVoid([&] {
-    if (ObjList == nullptr || Count == nullptr || Items == nullptr) return;
-    RoiDataOrgCoord(*ObjList, *Count, Items);
+TAMRIVEL_EXPORT int32_t GetRoiDataArrayNum(TamHostList *ObjList) {
+  return Guarded(0, [&] {
+    return ObjList == nullptr ? 0 : RoiDataArrayNum(*View<THostList>(ObjList));
   });
 }
 
-TAMRIVEL_EXPORT void GetRoiDataCurCoord(THostList *ObjList, int32_t ImgWidth, int32_t ImgHeight,
-                                        TImageGeom *OrgGeom, int32_t DispWidth,
-                                        int32_t DispHeight, TImageGeom *CurGeom, int32_t *Count,
-                                        TRoiCoord *Items, TArg) {
+TAMRIVEL_EXPORT void GetRoiDataOrgCoord(TamHostList *ObjList, int32_t *Count, TamRoiCoord *Items,
+                                        TamArg) {
+  GuardedVoid([&] {
+    if (ObjList == nullptr || Count == nullptr || Items == nullptr) return;
+    RoiDataOrgCoord(*View<THostList>(ObjList), *Count, View<TRoiCoord>(Items));
+  });
+}
+
+TAMRIVEL_EXPORT void GetRoiDataCurCoord(TamHostList *ObjList, int32_t ImgWidth,
+                                        int32_t ImgHeight, TamImageGeom *OrgGeom,
+                                        int32_t DispWidth, int32_t DispHeight,
+                                        TamImageGeom *CurGeom, int32_t *Count,
+                                        TamRoiCoord *Items, TamArg) {
   GuardedVoid([&] {
     if (ObjList == nullptr || Count == nullptr || Items == nullptr) return;
     if (OrgGeom == nullptr || CurGeom == nullptr) return;
-    RoiDataCurCoord(*ObjList, ImgWidth, ImgHeight, *OrgGeom, DispWidth, DispHeight, *CurGeom,
-                    *Count, Items);
+    RoiDataCurCoord(*View<THostList>(ObjList), ImgWidth, ImgHeight, *View<TImageGeom>(OrgGeom),
+                    DispWidth, DispHeight, *View<TImageGeom>(CurGeom), *Count,
+                    View<TRoiCoord>(Items));
   });
 }
 

@@ -18,11 +18,11 @@ struct TRoiPoints {
 // The points a ROI exports: an ellipse its outline, a freehand ROI its current vertices.
 TRoiPoints PointsOf(const TRoiInfo &Roi) {
   TRoiPoints Result;
-  if (auto *Ellipse = dynamic_cast<const TOvRoiInfo *>(&Roi)) {
+  if (auto *Ellipse = AsOvRoi(&Roi)) {
     Result.Points = Ellipse->Outline;
     Result.Count = Ellipse->OutlineCount;
     Result.Kind = kExportEllipse;
-  } else if (auto *Freehand = dynamic_cast<const TMnRoiInfo *>(&Roi)) {
+  } else if (auto *Freehand = AsMnRoi(&Roi)) {
     Result.Points = Freehand->Points;
     Result.Count = Freehand->PointCount;
   }

@@ -88,7 +88,7 @@ bool TRoiProc::CloseProc() {
   if (CloseQuiet) {
     // The outline being drawn stays in its list as it is, open; it is given its box now, so
     // that a later run can move and resize it like any other.
-    if (auto *Open = dynamic_cast<TMnRoiInfo *>(RoiAt(EditImgNo, EditObjNo))) Open->KeepOpen();
+    if (auto *Open = AsMnRoi(RoiAt(EditImgNo, EditObjNo))) Open->KeepOpen();
     // Even a quiet close gives the host its operations back: after the run nobody else would.
     if (HostLocked) {
       EnableHostOps(true);

@@ -12,13 +12,15 @@
 
 enum : int32_t { kToolNone = 0, kToolEllipse = 40, kToolFreehand = 50 };
 
-class TRoiProc : public TObject {
+class TRoiProc final : public TObject {
 public:
   TRoiProc(TStartupRecord *StartRec, THostList *ImgListValue, TDisplayRecord *DispInfoValue,
            TIndexMap *IndexMap);
-  ~TRoiProc() override;
+  ~TRoiProc();
 
-  const char *ClassName() const override { return "TRoiProc"; }
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TRoiProc"; }
 
   bool StartProc();
   void SetToolMode(int32_t Mode);

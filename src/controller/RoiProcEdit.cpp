@@ -55,7 +55,7 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
       if (!Roi->Selected) {
         ClearSelection();
         Roi->Selected = true;
-        if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) Freehand->VertexMode = kVertexOff;
+        if (auto *Freehand = AsMnRoi(Roi)) Freehand->VertexMode = kVertexOff;
         Changed = true;
       }
       ArmDrag(ImgNo, Hit);
@@ -70,7 +70,7 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
       // Adding to the selection ends vertex editing everywhere.
       for (int32_t I = 0; I < ImageCount(); ++I) {
         for (int32_t ObjNo = 0; ObjNo < ImageAt(I)->ObjList->Count; ++ObjNo) {
-          auto *Freehand = dynamic_cast<TMnRoiInfo *>(RoiAt(I, ObjNo));
+          auto *Freehand = AsMnRoi(RoiAt(I, ObjNo));
           if (Freehand != nullptr && Freehand->Selected) Freehand->VertexMode = kVertexOff;
         }
       }
@@ -79,7 +79,7 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
     Changed = true;
   }
 
-  auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi);
+  auto *Freehand = AsMnRoi(Roi);
   const bool VertexEdit = Freehand != nullptr && (Freehand->VertexMode == kVertexDelete ||
                                                   Freehand->VertexMode == kVertexInsert);
   if (VertexEdit) {

@@ -25,7 +25,7 @@ bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
 
 bool TRoiProc::DblClick() {
   if (PasteMode == 1 || ToolMode != kToolFreehand || EditImgNo < 0 || EditObjNo < 0) return true;
-  auto *Roi = dynamic_cast<TMnRoiInfo *>(RoiAt(EditImgNo, EditObjNo));
+  auto *Roi = AsMnRoi(RoiAt(EditImgNo, EditObjNo));
   if (Roi == nullptr) return true;
   // Closing is the end of the drawing: the same finish as a released ellipse, and the press
   // and release that follow the double-click are not new clicks.

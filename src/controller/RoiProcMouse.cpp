@@ -109,7 +109,7 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
       Roi->RecalcRequest = kRecalcLabel;
     } else {
       if (ImgNo != EditImgNo) return true;
-      auto *Roi = dynamic_cast<TMnRoiInfo *>(RoiAt(EditImgNo, EditObjNo));
+      auto *Roi = AsMnRoi(RoiAt(EditImgNo, EditObjNo));
       if (Roi == nullptr) return true;
       Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
       Roi->DrawState = kDrawDragging;
@@ -129,13 +129,13 @@ bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
   TRoiInfo *Roi = RoiAt(EditImgNo, EditObjNo);
   if (Roi == nullptr) return true;
   TPoint P = ToImage(ImgNo, X, Y);
-  if (auto *Ellipse = dynamic_cast<TOvRoiInfo *>(Roi)) {
+  if (auto *Ellipse = AsOvRoi(Roi)) {
     // 64-bit squares: a host may report positions far outside the bitmap.
     long long DX = static_cast<long long>(P.X) - PressX;
     long long DY = static_cast<long long>(P.Y) - PressY;
     int32_t R = RoundHalfEven(std::sqrt(static_cast<double>(DX * DX + DY * DY)));
     Ellipse->SetGeometry(R, R, Ellipse->CenterX, Ellipse->CenterY, 0);
-  } else if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) {
+  } else if (auto *Freehand = AsMnRoi(Roi)) {
     if (Freehand->DrawState == kDrawDragging) {
       Freehand->AddVertex(P.X, P.Y, TAddVertex::IfNew);
     } else {
@@ -162,7 +162,7 @@ bool TRoiProc::DrawMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
     if (ImgNo != EditImgNo) return true;
     // Finished without the double-click that closes it, the outline stays open; it gets its
     // box as closing would give it one, so that it moves and resizes with its shape.
-    if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(Roi)) Freehand->KeepOpen();
+    if (auto *Freehand = AsMnRoi(Roi)) Freehand->KeepOpen();
   }
   FinishDrawing(*Roi);
   return true;
@@ -174,7 +174,7 @@ void TRoiProc::FinishDrawing(TRoiInfo &Roi) {
   Roi.RecalcRequest = kRecalcAll;
   ClearSelection();
   Roi.Selected = true;
-  if (auto *Freehand = dynamic_cast<TMnRoiInfo *>(&Roi)) Freehand->VertexMode = kVertexOff;
+  if (auto *Freehand = AsMnRoi(&Roi)) Freehand->VertexMode = kVertexOff;
   RedrawImage(-1, false);
   EditImgNo = -1;
   EditObjNo = -1;

@@ -66,8 +66,28 @@ int64_t KeepInside(int64_t Move, int32_t Min, int32_t Max, int32_t Last) {
 
 }  // namespace
 
+namespace {
+
+// The class table of this class, known from its first construction on: before that no object
+// can be of this class.
+const void *FreehandTable = nullptr;
+
+}  // namespace
+
+const TMnRoiInfo *AsMnRoi(const TObject *Object) {
+  if (Object == nullptr || ClassTableOf(Object) != FreehandTable) return nullptr;
+  return static_cast<const TMnRoiInfo *>(Object);
+}
+
+TMnRoiInfo *AsMnRoi(TObject *Object) {
+  if (Object == nullptr || ClassTableOf(Object) != FreehandTable) return nullptr;
+  return static_cast<TMnRoiInfo *>(Object);
+}
+
 TMnRoiInfo::TMnRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue)
     : TRoiInfo(AnaKindValue, AnaParamValue) {
+  FreehandTable = ClassTableOf(this);
+  RegisterRoiClass(*this);
   RoiKind = kRoiKindFreehand;
   PointCount = 0;
   RubberPoint = TPoint{kNotSet, kNotSet};
@@ -214,7 +234,7 @@ int32_t TMnRoiInfo::HitOutline(int32_t X, int32_t Y) {
 
 void TMnRoiInfo::Assign(const TObject *Source) {
   TRoiInfo::Assign(Source);
-  const auto *Freehand = dynamic_cast<const TMnRoiInfo *>(Source);
+  const auto *Freehand = AsMnRoi(Source);
   if (Freehand == nullptr || Freehand == this) return;
   PointCount = Freehand->PointCount;
   std::memcpy(MasterPoints, Freehand->MasterPoints, sizeof(MasterPoints));
@@ -432,7 +452,7 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
     return 0;
   }
   if (Op != kOpDrag) return 0;
-  const auto *Snapshot = dynamic_cast<const TMnRoiInfo *>(EditSnapshot);
+  const auto *Snapshot = AsMnRoi(EditSnapshot);
   if (Snapshot == nullptr || Snapshot->PointCount == 0) return 0;
   const int32_t Dx = Limit64(int64_t{XNow} - XPress, INT32_MIN, INT32_MAX);
   const int32_t Dy = Limit64(int64_t{YNow} - YPress, INT32_MIN, INT32_MAX);

@@ -41,40 +41,44 @@ enum class TAddVertex { IfNew, Force };
 
 struct TRoiDisplay;
 
-class TMnRoiInfo : public TRoiInfo {
+class TMnRoiInfo final : public TRoiInfo {
 public:
   // A ROI without vertices and without rubber point, of kind 50.
   TMnRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue);
 
-  const char *ClassName() const override { return "TMnRoiInfo"; }
+  // Frees the ROI (and a drag snapshot it holds); owning lists call it.
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TMnRoiInfo"; }
 
   // Serves the recalculation request and draws the outline on the image's display bitmap,
   // with the rubber-band line while drawing by clicks. A closed outline also stores its
   // display handles, draws its letter and, selected and not being dragged, its box handles or
   // (in the vertex modes) its vertices. The label block comes last. Without vertices it draws
   // nothing and keeps its request.
-  bool Draw() override;
-  void MakeLabelText() override;
+  bool TAMRIVEL_STDCALL Draw() override;
+  void TAMRIVEL_STDCALL MakeLabelText() override;
   // The cursor kind of a hit code, turned with the display; vertex codes keep their kinds.
-  int32_t GetCursorKind(int32_t Code) override;
-  TRoiInfo *CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const override;
+  int32_t TAMRIVEL_STDCALL GetCursorKind(int32_t Code) override;
+  TRoiInfo *TAMRIVEL_STDCALL CreateRoi(int32_t AnaKindValue,
+                                      int32_t AnaParamValue) const override;
   // The outline scaled by picture width / image width into the picture.
-  void PaintPreview(TImage &Picture) override;
+  void TAMRIVEL_STDCALL PaintPreview(TImage &Picture) override;
   // After the ROI part, copies the vertices, both boxes, the rubber point, the vertex mode and
   // the display handles from another freehand ROI.
-  void Assign(const TObject *Source) override;
+  void TAMRIVEL_STDCALL Assign(const TObject *Source) override;
   // Mode 1 tests, only while selected, the box handles as last drawn or, in the vertex modes
   // 1 and 2, the vertices (10000 + i, 20000 + i). Any other mode tests the edges: a selected
   // ROI answers 30000 beside one in vertex mode 3 and nothing in modes 1 and 2; otherwise 1
   // near one. Cursor is the host's cursor number for the code. Answers whether there is one.
-  bool HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) override;
+  bool TAMRIVEL_STDCALL HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor,
+                                int32_t &Code) override;
   // Op 0 begins a drag, 1 moves the ROI (code 1), a box side or corner (codes 2 to 9) or one
   // vertex (10000 + i) from the drag's snapshot, 2 ends the drag, 3 moves the whole polygon so
   // that its first vertex's x (code 0) or y (code 1) becomes XNow, as far as the image allows.
   // Coordinates are image pixels. Answers 0.
-  int32_t EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress, int32_t YNow,
-                    int32_t YPress) override;
-  void CalcStatistics() override;
+  int32_t TAMRIVEL_STDCALL EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress,
+                                     int32_t YNow, int32_t YPress) override;
+  void TAMRIVEL_STDCALL CalcStatistics() override;
 
   // Appends a vertex while drawing, limited to the image. A vertex equal to the last one, or
   // one beyond 1,197 vertices, is taken only when forced. The rubber point moves onto it.
@@ -148,3 +152,7 @@ private:
   void DragVertex(const TMnRoiInfo &Snapshot, int32_t Index, int32_t Dx, int32_t Dy);
   void DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, int32_t Dy);
 };
+
+// The object as an freehand ROI of this library, told by its class table, or null.
+const TMnRoiInfo *AsMnRoi(const TObject *Object);
+TMnRoiInfo *AsMnRoi(TObject *Object);

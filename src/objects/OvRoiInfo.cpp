@@ -48,8 +48,28 @@ int32_t NormaliseAngle(int64_t Degrees) {
   return static_cast<int32_t>(Degrees);
 }
 
+namespace {
+
+// The class table of this class, known from its first construction on: before that no object
+// can be of this class.
+const void *EllipseTable = nullptr;
+
+}  // namespace
+
+const TOvRoiInfo *AsOvRoi(const TObject *Object) {
+  if (Object == nullptr || ClassTableOf(Object) != EllipseTable) return nullptr;
+  return static_cast<const TOvRoiInfo *>(Object);
+}
+
+TOvRoiInfo *AsOvRoi(TObject *Object) {
+  if (Object == nullptr || ClassTableOf(Object) != EllipseTable) return nullptr;
+  return static_cast<TOvRoiInfo *>(Object);
+}
+
 TOvRoiInfo::TOvRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue)
     : TRoiInfo(AnaKindValue, AnaParamValue) {
+  EllipseTable = ClassTableOf(this);
+  RegisterRoiClass(*this);
   RoiKind = kRoiKindEllipse;
   FillDegreeTables(SinTable, CosTable);
 }
@@ -136,7 +156,7 @@ bool TOvRoiInfo::HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, in
 
 void TOvRoiInfo::Assign(const TObject *Source) {
   TRoiInfo::Assign(Source);
-  const auto *Ellipse = dynamic_cast<const TOvRoiInfo *>(Source);
+  const auto *Ellipse = AsOvRoi(Source);
   if (Ellipse == nullptr || Ellipse == this) return;
   std::memcpy(SinTable, Ellipse->SinTable, sizeof(SinTable));
   std::memcpy(CosTable, Ellipse->CosTable, sizeof(CosTable));
@@ -201,7 +221,7 @@ int32_t TOvRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
       return 0;
   }
   // A drag step without a begun drag has nothing to work from.
-  const auto *Snapshot = dynamic_cast<const TOvRoiInfo *>(EditSnapshot);
+  const auto *Snapshot = AsOvRoi(EditSnapshot);
   if (Snapshot == nullptr) return 0;
   const int32_t Dx = Limited32(int64_t{XNow} - XPress);
   const int32_t Dy = Limited32(int64_t{YNow} - YPress);

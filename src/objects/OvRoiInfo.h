@@ -26,37 +26,41 @@ enum : int32_t {
 
 struct TRoiDisplay;
 
-class TOvRoiInfo : public TRoiInfo {
+class TOvRoiInfo final : public TRoiInfo {
 public:
   // A ROI without geometry (all five values kNotSet) and without outline, of kind 40.
   TOvRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue);
 
-  const char *ClassName() const override { return "TOvRoiInfo"; }
+  // Frees the ROI (and a drag snapshot it holds); owning lists call it.
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TOvRoiInfo"; }
 
   // Serves the recalculation request, draws the outline on the image's display bitmap and,
   // once finished, stores the display handles and draws the letter; a selected ellipse that
   // is not being dragged shows its handle marks (circles on the two rotation handles). The
   // label block comes last.
-  bool Draw() override;
-  void MakeLabelText() override;
+  bool TAMRIVEL_STDCALL Draw() override;
+  void TAMRIVEL_STDCALL MakeLabelText() override;
   // The cursor kind of a hit code, turned with the display and the ellipse's own angle.
-  int32_t GetCursorKind(int32_t Code) override;
-  TRoiInfo *CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const override;
+  int32_t TAMRIVEL_STDCALL GetCursorKind(int32_t Code) override;
+  TRoiInfo *TAMRIVEL_STDCALL CreateRoi(int32_t AnaKindValue,
+                                      int32_t AnaParamValue) const override;
   // The outline scaled by picture width / image width into the picture.
-  void PaintPreview(TImage &Picture) override;
+  void TAMRIVEL_STDCALL PaintPreview(TImage &Picture) override;
   // After the ROI part, copies the tables, both handle sets, the geometry and the whole outline
   // from another ellipse; Image, Selected and the letter stay.
-  void Assign(const TObject *Source) override;
+  void TAMRIVEL_STDCALL Assign(const TObject *Source) override;
   // Mode 1 tests the handles as last drawn (only while selected), any other mode the outline.
   // Code becomes the handle's number + 2, 1 for the outline or 0; Cursor the host's cursor
   // number for it. Answers whether there is a cursor.
-  bool HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, int32_t &Code) override;
+  bool TAMRIVEL_STDCALL HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor,
+                                int32_t &Code) override;
   // Op 0 begins a drag, 1 moves (code 1), resizes (codes 2 to 9: handles 0 to 7) or turns
   // (codes 10, 11: handles 8, 9) from the drag's snapshot, 2 ends the drag, 3 sets the value
   // the code selects to XNow. Coordinates are image pixels. Answers 0.
-  int32_t EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress, int32_t YNow,
-                    int32_t YPress) override;
-  void CalcStatistics() override;
+  int32_t TAMRIVEL_STDCALL EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress,
+                                     int32_t YNow, int32_t YPress) override;
+  void TAMRIVEL_STDCALL CalcStatistics() override;
 
   // Stores the five values, limits them (radii 1..256, centre on the image, angle -179..180)
   // and rebuilds the outline.
@@ -87,6 +91,10 @@ private:
   void DragResize(const TOvRoiInfo &Snapshot, int32_t Code, int32_t Dx, int32_t Dy);
   void DragRotate(const TOvRoiInfo &Snapshot, TPoint Press, TPoint Now);
 };
+
+// The object as an ellipse of this library, told by its class table, or null.
+const TOvRoiInfo *AsOvRoi(const TObject *Object);
+TOvRoiInfo *AsOvRoi(TObject *Object);
 
 // Brings an angle in whole degrees into -179 .. 180 by whole turns.
 int32_t NormaliseAngle(int64_t Degrees);

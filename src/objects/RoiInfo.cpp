@@ -1,5 +1,7 @@
 #include "objects/RoiInfo.h"
 
+#include <cassert>
+
 #include "objects/CombiBase.h"
 
 TRoiInfo::TRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue) {
@@ -22,7 +24,7 @@ TRoiInfo::TRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue) {
 }
 
 TRoiInfo::~TRoiInfo() {
-  delete EditSnapshot;
+  if (EditSnapshot != nullptr) EditSnapshot->Destroy();
   EditSnapshot = nullptr;
 }
 
@@ -40,8 +42,40 @@ void TRoiInfo::Assign(const TObject *Source) {
   RecalcRequest = Roi->RecalcRequest;
 }
 
-const TRoiInfo *AsRoi(const TObject *Object) { return dynamic_cast<const TRoiInfo *>(Object); }
-TRoiInfo *AsRoi(TObject *Object) { return dynamic_cast<TRoiInfo *>(Object); }
+namespace {
+
+// The class tables of this module's ROI classes: the two kinds and, in the tests, a few more.
+// A fixed table: registering happens on every construction and must not allocate.
+constexpr int kMaxRoiClasses = 16;
+const void *RoiClassTables[kMaxRoiClasses] = {};
+int RoiClassCount = 0;
+
+bool IsRoiClassTable(const void *Table) {
+  for (int I = 0; I < RoiClassCount; ++I) {
+    if (RoiClassTables[I] == Table) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RegisterRoiClass(const TRoiInfo &Roi) {
+  const void *Table = ClassTableOf(&Roi);
+  if (IsRoiClassTable(Table)) return;
+  assert(RoiClassCount < kMaxRoiClasses && "more ROI classes than the table holds");
+  if (RoiClassCount == kMaxRoiClasses) return;
+  RoiClassTables[RoiClassCount++] = Table;
+}
+
+const TRoiInfo *AsRoi(const TObject *Object) {
+  if (Object == nullptr || !IsRoiClassTable(ClassTableOf(Object))) return nullptr;
+  return static_cast<const TRoiInfo *>(Object);
+}
+
+TRoiInfo *AsRoi(TObject *Object) {
+  if (Object == nullptr || !IsRoiClassTable(ClassTableOf(Object))) return nullptr;
+  return static_cast<TRoiInfo *>(Object);
+}
 
 void ServeRecalcRequest(TRoiInfo &Roi) {
   if (Roi.RecalcRequest == kRecalcNone) return;
@@ -60,7 +94,7 @@ void BeginEditSnapshot(TRoiInfo &Roi) {
 }
 
 void EndEditSnapshot(TRoiInfo &Roi) {
-  delete Roi.EditSnapshot;
+  if (Roi.EditSnapshot != nullptr) Roi.EditSnapshot->Destroy();
   Roi.EditSnapshot = nullptr;
 }
 

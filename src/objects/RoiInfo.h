@@ -3,13 +3,29 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "tamrivel/AnaObjects.h"
 
 // Marks a coordinate or value that is not set: an ellipse without geometry, no rubber point.
 constexpr int32_t kNotSet = -9999;
 
-// The object as a ROI of this library (class identity, not name), or null.
+// The class table of an object: the first word of every object that crosses the boundary, and
+// the only thing this library reads to tell its own classes from those of other modules. It
+// never reads a foreign class table itself, so nothing a foreign compiler put around the table
+// can be misread.
+inline const void *ClassTableOf(const TObject *Object) {
+  const void *Table = nullptr;
+  std::memcpy(&Table, static_cast<const void *>(Object), sizeof(Table));
+  return Table;
+}
+
+// Makes the class of Roi known as one of this module's ROI classes. Each ROI kind does it in its
+// constructor; a class derived from TRoiInfo elsewhere in this module does it in its own.
+void RegisterRoiClass(const TRoiInfo &Roi);
+
+// The object as a ROI of this library (its class table is one of this module's ROI classes),
+// or null; a null Object gives null.
 const TRoiInfo *AsRoi(const TObject *Object);
 TRoiInfo *AsRoi(TObject *Object);
 

@@ -169,6 +169,9 @@ public:
 
   // The user clicked the control (or pressed the key that clicks it).
   virtual void Click() {}
+  // The control as a container of other controls, or null; the library is built without type
+  // information, so this stands in for a cast.
+  virtual TWinControl *AsWinControl() { return nullptr; }
 
   void Repaint();
 
@@ -202,6 +205,8 @@ private:
 class TWinControl : public TControl {
 public:
   ~TWinControl() override;
+
+  TWinControl *AsWinControl() override { return this; }
 
   TControlChildren &Children() { return Children_; }
   const TControlChildren &Children() const { return Children_; }

@@ -55,11 +55,10 @@ enum : int32_t {
 };
 
 TOvRoiInfo *AsEllipse(TRoiInfo *Roi) {
-  return Roi != nullptr && Roi->RoiKind == kRoiKindEllipse ? dynamic_cast<TOvRoiInfo *>(Roi)
-                                                           : nullptr;
+  return Roi != nullptr && Roi->RoiKind == kRoiKindEllipse ? AsOvRoi(Roi) : nullptr;
 }
 
-TMnRoiInfo *AsFreehand(TRoiInfo *Roi) { return dynamic_cast<TMnRoiInfo *>(Roi); }
+TMnRoiInfo *AsFreehand(TRoiInfo *Roi) { return AsMnRoi(Roi); }
 
 // Half the image's width and height, as the centred coordinates of the window use them.
 struct THalfSize {
@@ -102,7 +101,7 @@ void FitSpan(int32_t &Min, int32_t &Max, int32_t Last) {
 void FitIntoImage(TRoiInfo &Copy) {
   const TImageSize Size = RoiImageSize(Copy);
   if (Size.Width <= 0 || Size.Height <= 0) return;
-  if (auto *Ellipse = dynamic_cast<TOvRoiInfo *>(&Copy)) {
+  if (auto *Ellipse = AsOvRoi(&Copy)) {
     if (Ellipse->CenterX == kNotSet) return;
     const int32_t Count = std::clamp(Ellipse->OutlineCount, 0, kEllipseOutlineCapacity);
     if (Inside(TPoint{Ellipse->CenterX, Ellipse->CenterY}, Size) &&
@@ -113,7 +112,7 @@ void FitIntoImage(TRoiInfo &Copy) {
     Ellipse->EditShape(3, kEllipseValueCenterX, Ellipse->CenterX, 0, 0, 0);
     return;
   }
-  auto *Freehand = dynamic_cast<TMnRoiInfo *>(&Copy);
+  auto *Freehand = AsMnRoi(&Copy);
   if (Freehand == nullptr) return;
   const int32_t Count = std::clamp(Freehand->PointCount, 0, kFreehandCapacity);
   const bool RubberInside = !Freehand->HasRubberPoint() || Inside(Freehand->RubberPoint, Size);

@@ -1,7 +1,8 @@
 // The ROI outlines of an object list as the host reads them through the three coordinate
 // exports: headers and points in image pixels, and the same points on a display that agree
-// with where the ROIs are drawn. Natively the exports are linked in; on Windows they are taken
-// from Tamrivel.dll, and the ROIs handed to it are made both by this program and by the DLL.
+// with where the ROIs are drawn. ROIs this program makes are handed to the exports linked into
+// this program; on Windows, Tamrivel.dll is given ROIs it made itself, and ROIs of this program
+// are foreign objects to it, which it must not take for its own.
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -14,18 +15,10 @@
 #include "objects/RoiFixture.h"
 #include "support/TestHost.h"
 #include "tamrivel/Exports.h"
+#include "tamrivel/Tamrivel.h"
 
 #ifdef _WIN32
 #include "support/GdiBitmap.h"
-#else
-extern "C" TAMRIVEL_STDCALL int32_t GetRoiDataArrayNum(THostList *ObjList);
-extern "C" TAMRIVEL_STDCALL void GetRoiDataOrgCoord(THostList *ObjList, int32_t *Count,
-                                                    TRoiCoord *Items, TArg Reserved);
-extern "C" TAMRIVEL_STDCALL void GetRoiDataCurCoord(THostList *ObjList, int32_t ImgWidth,
-                                                    int32_t ImgHeight, TImageGeom *OrgGeom,
-                                                    int32_t DispWidth, int32_t DispHeight,
-                                                    TImageGeom *CurGeom, int32_t *Count,
-                                                    TRoiCoord *Items, TArg Reserved);
 #endif
 
 // Found by the assertions through the element type's own namespace.
@@ -44,9 +37,20 @@ struct TCoordExports {
   TGetRoiDataCurCoordCall CurCoord = nullptr;
 };
 
-TCoordExports LoadExports() {
+// The exports linked into this program, for the ROIs this program makes.
+TCoordExports LinkedExports() {
+  // The prototypes of Tamrivel.h, in the C++ view the test calls them through.
   TCoordExports E;
+  E.ArrayNum = reinterpret_cast<TGetRoiDataArrayNumCall>(&GetRoiDataArrayNum);
+  E.OrgCoord = reinterpret_cast<TGetRoiDataOrgCoordCall>(&GetRoiDataOrgCoord);
+  E.CurCoord = reinterpret_cast<TGetRoiDataCurCoordCall>(&GetRoiDataCurCoord);
+  return E;
+}
+
+// The exports as a host finds them: in Tamrivel.dll on Windows, linked in natively.
+TCoordExports HostExports() {
 #ifdef _WIN32
+  TCoordExports E;
   HMODULE Module = LoadLibraryA("Tamrivel.dll");
   if (Module == nullptr) return E;
   auto Find = [&](const char *Name) {
@@ -55,12 +59,10 @@ TCoordExports LoadExports() {
   E.ArrayNum = reinterpret_cast<TGetRoiDataArrayNumCall>(Find("GetRoiDataArrayNum"));
   E.OrgCoord = reinterpret_cast<TGetRoiDataOrgCoordCall>(Find("GetRoiDataOrgCoord"));
   E.CurCoord = reinterpret_cast<TGetRoiDataCurCoordCall>(Find("GetRoiDataCurCoord"));
-#else
-  E.ArrayNum = &GetRoiDataArrayNum;
-  E.OrgCoord = &GetRoiDataOrgCoord;
-  E.CurCoord = &GetRoiDataCurCoord;
-#endif
   return E;
+#else
+  return LinkedExports();
+#endif
 }
 
 // An element the exports never write, to catch a write past the sized array.
@@ -97,7 +99,7 @@ protected:
     return Items;
   }
 
-  TCoordExports Exports = LoadExports();
+  TCoordExports Exports = LinkedExports();
   objtest::TTestImage Image{256, 256};
 };
 
@@ -148,6 +150,8 @@ TEST_F(RoiCoordExport, ListsWithoutROIsGiveNothing) {
 
 // A host that passes no list or no buffer gets nothing written and its process survives.
 TEST_F(RoiCoordExport, MissingListOrBufferIsIgnored) {
+  Exports = HostExports();
+  ASSERT_NE(Exports.ArrayNum, nullptr);
   EXPECT_EQ(Exports.ArrayNum(nullptr), 0);
   int32_t Count = -1;
   TRoiCoord Guard = kUntouched;
@@ -231,7 +235,7 @@ TEST(RoiCoordExportOfTheLibrarysOwnROIs, WorksAfterTheAnalysisRunHasEnded) {
   const auto *Roi = static_cast<const TOvRoiInfo *>(static_cast<TObject *>(Host.Objects(0).Item(0)));
   ASSERT_EQ(Roi->RadiusX, 50);
 
-  const TCoordExports Exports = LoadExports();
+  const TCoordExports Exports = HostExports();
   ASSERT_NE(Exports.ArrayNum, nullptr);
   ASSERT_EQ(Exports.ArrayNum(&Host.Objects(0)), 122);
   std::vector<TRoiCoord> Items(122);
@@ -243,5 +247,23 @@ TEST(RoiCoordExportOfTheLibrarysOwnROIs, WorksAfterTheAnalysisRunHasEnded) {
   EXPECT_EQ(Items[31], (TRoiCoord{200, 150})) << "a quarter of the way round: up";
   EXPECT_EQ(Items[121], Items[1]);
 }
+
+#ifdef _WIN32
+// An ellipse this program made is a TOvRoiInfo by name and layout, but its class table is this
+// program's: the DLL takes it for a foreign object, reads nothing of it and exports nothing.
+TEST(RoiCoordExportOfTheLibrarysOwnROIs, ROIsOfAnotherModuleAreNotTheLibrarys) {
+  objtest::TTestImage Image{256, 256};
+  objtest::AddEllipse(Image, 40, 30, 100, 120, 15);
+  ASSERT_EQ(LinkedExports().ArrayNum(&Image.Objects), 122);
+  const TCoordExports Dll = HostExports();
+  ASSERT_NE(Dll.ArrayNum, nullptr);
+  EXPECT_EQ(Dll.ArrayNum(&Image.Objects), 0);
+  int32_t Count = -1;
+  TRoiCoord Guard = kUntouched;
+  Dll.OrgCoord(&Image.Objects, &Count, &Guard, 0);
+  EXPECT_EQ(Count, 0);
+  EXPECT_EQ(Guard, kUntouched);
+}
+#endif
 
 }  // namespace

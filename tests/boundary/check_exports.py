@@ -1,24 +1,27 @@
 #!/usr/bin/env python3
-"""Checks the export and import tables of Tamrivel.dll as `objdump -p` prints them."""
+"""Checks the export and import tables of Tamrivel.dll as `objdump -p` prints them against the
+export list of Tamrivel.h."""
 import re
 import subprocess
 import sys
 
-EXPECTED = {
-    "GetRoiDataCurCoord": 1, "GetRoiDataOrgCoord": 2, "GetRoiDataArrayNum": 3,
-    "CallBack10": 4, "CallBack09": 5, "CallBack08": 6, "CallBack07": 7, "CallBack06": 8,
-    "CallBack05": 9, "CallBack04": 10, "CallBack03": 11, "CallBack02": 12, "CallBack01": 13,
-    "CreateAnaObj": 14, "EditOpenAna": 15, "GetNowImage": 16, "ResumeReq": 17,
-    "SuspendReq": 18, "KeyUp": 19, "KeyPress": 20, "KeyDown": 21, "ImageDblClick": 22,
-    "ImageClick": 23, "ImageWheel": 24, "ImageMouseOff": 25, "ImageMouseMove": 26,
-    "ImageMouseOn": 27, "ChangeLevWin": 28, "ChangeImage": 29, "StartAnalysis": 30,
-    "CloseAnalysis": 31, "OpenAnalysis": 32, "GetVersionNo": 33,
-}
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll"}
 
 
+def expected_exports(header):
+    """Name to ordinal, from the export list of Tamrivel.h."""
+    with open(header, encoding="utf-8") as source:
+        text = source.read()
+    return {name: int(ordinal)
+            for ordinal, name in re.findall(r"^  X\((\d+), (\w+), \d+,", text, re.M)}
+
+
 def main():
-    objdump, dll = sys.argv[1], sys.argv[2]
+    objdump, dll, header = sys.argv[1], sys.argv[2], sys.argv[3]
+    EXPECTED = expected_exports(header)
+    if len(EXPECTED) != 33:
+        print(f"FAIL: {header} lists {len(EXPECTED)} exports, not 33")
+        return 1
     text = subprocess.run([objdump, "-p", dll], check=True, capture_output=True, text=True).stdout
     failures = []
 

@@ -50,7 +50,7 @@ TEST_F(DrawingTest, EllipsePressAndReleaseMakesASelectedRadiusOneCircle) {
   ASSERT_TRUE(Host.MouseDown(0, kButtonLeft, 0, 100, 120));
   EXPECT_EQ(Kinds(Host.Messages()), (std::vector<uint32_t>{UM_HOSTOPS, UM_REDRAWPANEL}));
   EXPECT_EQ(Host.Messages()[0].WParam, 1);
-  auto *Roi = dynamic_cast<TOvRoiInfo *>(Object(0, 0));
+  auto *Roi = AsOvRoi(Object(0, 0));
   ASSERT_NE(Roi, nullptr);
   EXPECT_EQ(Roi->DrawState, kDrawDragging);
   EXPECT_EQ(Roi->LetterIndex, 0);
@@ -82,7 +82,7 @@ TEST_F(DrawingTest, EllipseRadiusFollowsThePointerToTheNearestInteger) {
     RoiProc->SetToolMode(kToolEllipse);
     ASSERT_TRUE(Host.MouseDown(1, kButtonLeft, 0, 200, 200));
     ASSERT_TRUE(Host.MouseMove(1, 0, 200 + Case.Dx, 200 + Case.Dy));
-    auto *Roi = dynamic_cast<TOvRoiInfo *>(Object(1, Host.Objects(1).Count - 1));
+    auto *Roi = AsOvRoi(Object(1, Host.Objects(1).Count - 1));
     ASSERT_NE(Roi, nullptr);
     EXPECT_EQ(Roi->RadiusX, Case.Radius) << Case.Dx << "," << Case.Dy;
     EXPECT_EQ(Roi->RadiusY, Case.Radius);
@@ -145,7 +145,7 @@ TEST_F(DrawingTest, FreehandInTwoStrokesClosedByDoubleClick) {
   ASSERT_TRUE(Host.MouseMove(0, 0, 100, 100));  // same pixel: no vertex
   ASSERT_TRUE(Host.MouseMove(0, 0, 150, 100));
   ASSERT_TRUE(Host.MouseUp(0, kButtonLeft, 0, 150, 100));
-  auto *Roi = dynamic_cast<TMnRoiInfo *>(Object(0, 0));
+  auto *Roi = AsMnRoi(Object(0, 0));
   ASSERT_NE(Roi, nullptr);
   EXPECT_EQ(Roi->PointCount, 2);
   EXPECT_EQ(Roi->DrawState, kDrawClicking);

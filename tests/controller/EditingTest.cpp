@@ -29,7 +29,7 @@ protected:
     Host->MouseMove(Panel, 0, X + Radius, Y);
     Host->MouseUp(Panel, kButtonLeft, 0, X + Radius, Y);
     auto &Objects = Host->Image(Panel).Objects();
-    return dynamic_cast<TOvRoiInfo *>(static_cast<TObject *>(Objects.Item(Objects.Count - 1)));
+    return AsOvRoi(static_cast<TObject *>(Objects.Item(Objects.Count - 1)));
   }
 
   // A press and release on nothing: the selection is cleared.
@@ -190,7 +190,7 @@ TEST_F(EditingTest, VertexDeleteModeDeletesTheVertexAtThePress) {
   Host->DblClick();
   Host->MouseDown(0, kButtonLeft, 0, 1, 1);  // swallowed by the double-click
   Host->MouseUp(0, kButtonLeft, 0, 1, 1);
-  auto *Roi = dynamic_cast<TMnRoiInfo *>(
+  auto *Roi = AsMnRoi(
       static_cast<TObject *>(Host->Image(0).Objects().Item(0)));
   ASSERT_NE(Roi, nullptr);
   ASSERT_EQ(Roi->PointCount, 6);
@@ -218,7 +218,7 @@ TEST_F(EditingTest, AnOutlineFinishedOpenResizesWithItsShape) {
   }
   Host->MouseMove(0, 0, 150, 250);
   ASSERT_TRUE(Host->MouseUp(0, kButtonLeft, 0, 150, 250));
-  auto *Roi = dynamic_cast<TMnRoiInfo *>(
+  auto *Roi = AsMnRoi(
       static_cast<TObject *>(Host->Image(0).Objects().Item(0)));
   ASSERT_NE(Roi, nullptr);
   ASSERT_EQ(Roi->DrawState, kDrawComplete);

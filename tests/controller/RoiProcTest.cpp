@@ -6,6 +6,7 @@
 
 #include "controller/RoiProc.h"
 #include "objects/CombiBase.h"
+#include "objects/RoiInfo.h"
 #include "support/TestHost.h"
 #include "ui/RoiForm.h"
 
@@ -14,23 +15,28 @@ namespace {
 // The smallest concrete ROI: the close sequence only looks at class identity and Selected.
 class TTestRoi final : public TRoiInfo {
 public:
-  TTestRoi() : TRoiInfo(kAnaKindRoi, 0) {}
-  const char *ClassName() const override { return "TOvRoiInfo"; }
-  int32_t GetCursorKind(int32_t) override { return 0; }
-  TRoiInfo *CreateRoi(int32_t Kind, int32_t Param) const override {
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  TTestRoi() : TRoiInfo(kAnaKindRoi, 0) { RegisterRoiClass(*this); }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TOvRoiInfo"; }
+  int32_t TAMRIVEL_STDCALL GetCursorKind(int32_t) override { return 0; }
+  TRoiInfo *TAMRIVEL_STDCALL CreateRoi(int32_t Kind, int32_t Param) const override {
     auto *Roi = new TTestRoi();
     Roi->AnaKind = Kind;
     Roi->AnaParam = Param;
     return Roi;
   }
-  void PaintPreview(TImage &) override {}
-  bool HitTest(int32_t, int32_t, int32_t, int16_t &Cursor, int32_t &Code) override {
+  void TAMRIVEL_STDCALL PaintPreview(TImage &) override {}
+  bool TAMRIVEL_STDCALL HitTest(int32_t, int32_t, int32_t, int16_t &Cursor,
+                                int32_t &Code) override {
     Cursor = 0;
     Code = 0;
     return false;
   }
-  int32_t EditShape(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override { return 0; }
-  void CalcStatistics() override {}
+  int32_t TAMRIVEL_STDCALL EditShape(int32_t, int32_t, int32_t, int32_t, int32_t,
+                                     int32_t) override {
+    return 0;
+  }
+  void TAMRIVEL_STDCALL CalcStatistics() override {}
 };
 
 template <typename TRecord>

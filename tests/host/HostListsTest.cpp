@@ -12,9 +12,10 @@ namespace {
 // Counts its destructions in a shared counter.
 class TCountedObject final : public TObject {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   explicit TCountedObject(int &Destroyed) : Destroyed_(Destroyed) {}
-  ~TCountedObject() override { ++Destroyed_; }
-  const char *ClassName() const override { return "TCountedObject"; }
+  ~TCountedObject() { ++Destroyed_; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TCountedObject"; }
 
 private:
   int &Destroyed_;
@@ -84,8 +85,9 @@ TEST(HostObjectList, DestructionFreesWhatIsLeft) {
 // An object whose destructor reads the list it was in, as a plug-in object might.
 class TListWatcher final : public TObject {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   TListWatcher(const THostList &List, int &CountSeen) : List_(List), CountSeen_(CountSeen) {}
-  ~TListWatcher() override {
+  ~TListWatcher() {
     CountSeen_ = List_.Count;
     for (int32_t Index = 0; Index < List_.Count; ++Index) {
       if (List_.Items[Index] == this) CountSeen_ = -1;

@@ -72,7 +72,7 @@ class HostImageTest : public ::testing::Test {
 protected:
   HostImageTest()
       : Bitmap_(new hosttest::TMemoryBitmap(1, 1)),
-        Image(512, 384, std::unique_ptr<hostcore::THostDisplayBitmap>(Bitmap_)) {}
+        Image(512, 384, TOwned<hostcore::THostDisplayBitmap>(Bitmap_)) {}
 
   hosttest::TMemoryBitmap *Bitmap_;
   hostcore::THostImage Image;

@@ -49,7 +49,7 @@ protected:
   void MakeImage(int Width, int Height) {
     Bitmap = new hosttest::TMemoryBitmap(1, 1);
     Image = std::make_unique<hostcore::THostImage>(
-        Width, Height, std::unique_ptr<hostcore::THostDisplayBitmap>(Bitmap));
+        Width, Height, TOwned<hostcore::THostDisplayBitmap>(Bitmap));
     for (int Y = 0; Y < Height; ++Y) {
       for (int X = 0; X < Width; ++X) Image->SetPixel(X, Y, Pattern(X, Y) ? kWhite : kBlack);
     }
@@ -155,14 +155,15 @@ TEST(HostViewTransform, FreeAngleAndMirrorCombinations) {
 // Remembers the order of Draw calls and what the bitmap showed at the time.
 class TDrawProbe final : public TAnaBase {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   TDrawProbe(std::vector<int> &Order, int Id, hosttest::TMemoryBitmap &Bitmap)
       : Order_(Order), Id_(Id), Bitmap_(Bitmap) {}
-  bool Draw() override {
+  bool TAMRIVEL_STDCALL Draw() override {
     Order_.push_back(Id_);
     GreySeen = Bitmap_.GreyAt(0, 0);
     return true;
   }
-  const char *ClassName() const override { return "TDrawProbe"; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TDrawProbe"; }
   int GreySeen = -1;
 
 private:

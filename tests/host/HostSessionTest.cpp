@@ -188,11 +188,12 @@ TEST_F(HostSessionTest, DrawingAnEllipseGoesThroughTheHostsRecords) {
 // Counts its Draw calls, as a sibling plug-in's object in the host's list would.
 class TCountingObject final : public TAnaBase {
 public:
-  bool Draw() override {
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  bool TAMRIVEL_STDCALL Draw() override {
     ++DrawCount;
     return true;
   }
-  const char *ClassName() const override { return "TCountingObject"; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TCountingObject"; }
   int DrawCount = 0;
 };
 
@@ -239,8 +240,9 @@ TEST_F(HostSessionTest, DumpShowsForeignCombinedObjectsByTheirLayout) {
   // Another plug-in's measurement, combined kind 8, lettered B.
   class TDist2Info final : public TAnaCombiBase {
   public:
-    bool Draw() override { return true; }
-    const char *ClassName() const override { return "TDist2Info"; }
+    void TAMRIVEL_STDCALL Destroy() override { delete this; }
+    bool TAMRIVEL_STDCALL Draw() override { return true; }
+    const char *TAMRIVEL_STDCALL ClassName() const override { return "TDist2Info"; }
   };
   auto *Dist = new TDist2Info;
   Dist->AnaKind = kAnaKindDist;

@@ -10,9 +10,10 @@ namespace hosttest {
 
 class TMemoryBitmap final : public hostcore::THostDisplayBitmap {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   TMemoryBitmap(int Width, int Height) { Resize(Width, Height); }
 
-  HDC CanvasDC() override { return nullptr; }
+  HDC TAMRIVEL_STDCALL CanvasDC() override { return nullptr; }
   int Width() const override { return Width_; }
   int Height() const override { return Height_; }
   void Resize(int Width, int Height) override {

@@ -16,8 +16,9 @@ using objtest::TTestImage;
 // An analysis object that is not a combined one (a line measurement of the host, say).
 class TPlainObject final : public TAnaBase {
 public:
-  bool Draw() override { return true; }
-  const char *ClassName() const override { return "TLineInfo"; }
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  bool TAMRIVEL_STDCALL Draw() override { return true; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return "TLineInfo"; }
 };
 
 struct TIdentityCase {

@@ -22,21 +22,22 @@ namespace objtest {
 // Owns its objects, as the host's object lists do: deleting an entry destroys the object.
 class TOwningList final : public THostList {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   TOwningList() = default;
-  ~TOwningList() override {
-    for (void *Item : Storage_) delete static_cast<TObject *>(Item);
+  ~TOwningList() {
+    for (void *Item : Storage_) static_cast<TObject *>(Item)->Destroy();
   }
-  int32_t Add(void *Item) override {
+  int32_t TAMRIVEL_STDCALL Add(void *Item) override {
     Storage_.push_back(Item);
     Sync();
     return Count - 1;
   }
-  void Delete(int32_t Index) override {
+  void TAMRIVEL_STDCALL Delete(int32_t Index) override {
     if (Index < 0 || Index >= Count) return;
     auto *Object = static_cast<TObject *>(Storage_[static_cast<size_t>(Index)]);
     Storage_.erase(Storage_.begin() + Index);
     Sync();
-    delete Object;
+    Object->Destroy();
   }
   TObject *At(int32_t Index) const { return static_cast<TObject *>(Items[Index]); }
 
@@ -51,13 +52,14 @@ private:
 // The image list: it holds pointers it does not own.
 class TPointerList final : public THostList {
 public:
-  int32_t Add(void *Item) override {
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  int32_t TAMRIVEL_STDCALL Add(void *Item) override {
     Storage_.push_back(Item);
     Items = Storage_.data();
     Count = static_cast<int32_t>(Storage_.size());
     return Count - 1;
   }
-  void Delete(int32_t Index) override {
+  void TAMRIVEL_STDCALL Delete(int32_t Index) override {
     Storage_.erase(Storage_.begin() + Index);
     Items = Storage_.data();
     Count = static_cast<int32_t>(Storage_.size());
@@ -70,12 +72,13 @@ private:
 // A combined object as another plug-in makes it, with any class name and kind.
 class TForeignObject final : public TAnaCombiBase {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   TForeignObject(const char *Name, int32_t Kind) : Name_(Name) {
     Create();
     AnaKind = Kind;
   }
-  bool Draw() override { return true; }
-  const char *ClassName() const override { return Name_.c_str(); }
+  bool TAMRIVEL_STDCALL Draw() override { return true; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return Name_.c_str(); }
 
 private:
   std::string Name_;
@@ -85,8 +88,9 @@ private:
 // A display bitmap whose canvas is a software device context.
 class TSoftBitmap final : public THostBitmap {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   TSoftBitmap(int Width, int Height) : DC(Width, Height) {}
-  HDC CanvasDC() override { return headless::ToHandle(&DC); }
+  HDC TAMRIVEL_STDCALL CanvasDC() override { return headless::ToHandle(&DC); }
   headless::TSoftDC DC;
 };
 #endif

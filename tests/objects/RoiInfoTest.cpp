@@ -11,31 +11,34 @@
 
 namespace {
 
-// An ellipse whose copies are counted, so the snapshot's lifetime can be seen.
-class TCountedEllipse final : public TOvRoiInfo {
-public:
-  TCountedEllipse(int32_t Kind, int32_t Param) : TOvRoiInfo(Kind, Param) { ++Live; }
-  ~TCountedEllipse() override { --Live; }
-  TRoiInfo *CreateRoi(int32_t Kind, int32_t Param) const override {
-    return new TCountedEllipse(Kind, Param);
-  }
-  static int Live;
-};
-int TCountedEllipse::Live = 0;
-
-// The ROI base as the kinds find it before they set their own fields.
+// The ROI base as the kinds find it before they set their own fields. Its objects are counted
+// and its drags use the shared snapshot, so the snapshot's lifetime can be seen.
 class TBareRoi final : public TRoiInfo {
 public:
-  using TRoiInfo::TRoiInfo;
-  int32_t GetCursorKind(int32_t) override { return 0; }
-  TRoiInfo *CreateRoi(int32_t Kind, int32_t Param) const override {
+  TBareRoi(int32_t Kind, int32_t Param) : TRoiInfo(Kind, Param) {
+    RegisterRoiClass(*this);
+    ++Live;
+  }
+  ~TBareRoi() { --Live; }
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  int32_t TAMRIVEL_STDCALL GetCursorKind(int32_t) override { return 0; }
+  TRoiInfo *TAMRIVEL_STDCALL CreateRoi(int32_t Kind, int32_t Param) const override {
     return new TBareRoi(Kind, Param);
   }
-  void PaintPreview(TImage &) override {}
-  bool HitTest(int32_t, int32_t, int32_t, int16_t &, int32_t &) override { return false; }
-  int32_t EditShape(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override { return 0; }
-  void CalcStatistics() override {}
+  void TAMRIVEL_STDCALL PaintPreview(TImage &) override {}
+  bool TAMRIVEL_STDCALL HitTest(int32_t, int32_t, int32_t, int16_t &, int32_t &) override {
+    return false;
+  }
+  int32_t TAMRIVEL_STDCALL EditShape(int32_t Op, int32_t, int32_t, int32_t, int32_t,
+                                     int32_t) override {
+    if (Op == 0) BeginEditSnapshot(*this);
+    if (Op == 2) EndEditSnapshot(*this);
+    return 0;
+  }
+  void TAMRIVEL_STDCALL CalcStatistics() override {}
+  static int Live;
 };
+int TBareRoi::Live = 0;
 
 TEST(RoiInfo, ANewRoiHasNoLetterNoLabelAndIsNew) {
   TBareRoi Bare(kAnaKindRoi, 77);
@@ -60,10 +63,10 @@ TEST(RoiInfo, TheVirtualFactoryMakesTheReceiversOwnClass) {
   TMnRoiInfo Freehand(kAnaKindRoi, 3);
   const TRoiInfo &Base = Freehand;
   TRoiInfo *Made = Base.CreateRoi(5, 6);
-  EXPECT_NE(dynamic_cast<TMnRoiInfo *>(Made), nullptr);
+  EXPECT_NE(AsMnRoi(Made), nullptr);
   EXPECT_EQ(Made->AnaKind, 5);
   EXPECT_EQ(Made->AnaParam, 6);
-  delete Made;
+  Made->Destroy();
 }
 
 TEST(RoiInfo, AssignIgnoresObjectsThatOnlyCarryAnRoiName) {
@@ -110,23 +113,31 @@ TEST(RoiInfo, AssignAcrossKindsCopiesOnlyTheSharedPart) {
 
 TEST(RoiInfo, TheSnapshotLivesFromTheBeginToTheEndOfADragOrTheRoi) {
   objtest::TTestImage Image(64, 64);
-  auto *Ellipse = new TCountedEllipse(kAnaKindRoi, 0);
+  auto *Ellipse = new TOvRoiInfo(kAnaKindRoi, 0);
   Ellipse->Image = &*Image;
   Ellipse->SetGeometry(5, 5, 30, 30, 0);
   Ellipse->EditShape(0, 1, 0, 0, 0, 0);
-  ASSERT_NE(Ellipse->EditSnapshot, nullptr);
-  EXPECT_EQ(TCountedEllipse::Live, 2);
-  EXPECT_EQ(static_cast<TOvRoiInfo *>(Ellipse->EditSnapshot)->CenterX, 30);
+  ASSERT_NE(AsOvRoi(Ellipse->EditSnapshot), nullptr) << "a snapshot of the ROI's own class";
+  EXPECT_EQ(AsOvRoi(Ellipse->EditSnapshot)->CenterX, 30);
   EXPECT_EQ(Ellipse->EditSnapshot->Image, nullptr);
-  // A stale snapshot is replaced, not leaked.
-  Ellipse->EditShape(0, 1, 0, 0, 0, 0);
-  EXPECT_EQ(TCountedEllipse::Live, 2);
   Ellipse->EditShape(2, 1, 0, 0, 0, 0);
   EXPECT_EQ(Ellipse->EditSnapshot, nullptr);
-  EXPECT_EQ(TCountedEllipse::Live, 1);
   Ellipse->EditShape(0, 1, 0, 0, 0, 0);
-  delete Ellipse;  // in the middle of a drag
-  EXPECT_EQ(TCountedEllipse::Live, 0);
+  Ellipse->Destroy();  // in the middle of a drag; the leak check sees a snapshot left behind
+
+  auto *Bare = new TBareRoi(kAnaKindRoi, 0);
+  Bare->EditShape(0, 1, 0, 0, 0, 0);
+  ASSERT_NE(Bare->EditSnapshot, nullptr);
+  EXPECT_EQ(TBareRoi::Live, 2);
+  // A stale snapshot is replaced, not leaked.
+  Bare->EditShape(0, 1, 0, 0, 0, 0);
+  EXPECT_EQ(TBareRoi::Live, 2);
+  Bare->EditShape(2, 1, 0, 0, 0, 0);
+  EXPECT_EQ(Bare->EditSnapshot, nullptr);
+  EXPECT_EQ(TBareRoi::Live, 1);
+  Bare->EditShape(0, 1, 0, 0, 0, 0);
+  Bare->Destroy();  // in the middle of a drag
+  EXPECT_EQ(TBareRoi::Live, 0);
 }
 
 class RoiDraw : public testing::Test {

@@ -328,7 +328,7 @@ TEST_F(HostFaults, ARotationDragOntoTheCentreKeepsTheAngle) {
   Host->AddPhantom(Params);
   ASSERT_NO_FATAL_FAILURE(OpenRun());
   DrawCircle(0, TRoiCoord{64, 64}, 30, false);
-  auto *Ellipse = dynamic_cast<TOvRoiInfo *>(LastRoi(Harness.Session(), 0));
+  auto *Ellipse = AsOvRoi(LastRoi(Harness.Session(), 0));
   ASSERT_NE(Ellipse, nullptr);
   // Flattened and turned in the settings window, so that a turn shows in its outline.
   for (auto [Edit, Text] : {std::pair{&RoiForm->OvRoiBEdit, "12"}, std::pair{&RoiForm->OvRoiAngEdit, "30"}}) {

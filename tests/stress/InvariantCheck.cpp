@@ -186,9 +186,9 @@ std::string TInvariantCheck::CheckImage(int ImgNo) {
       return Where(ImgNo, ObjNo) + Text("recalculation request ", Roi->RecalcRequest);
     }
     std::string Failure;
-    if (const auto *Ellipse = dynamic_cast<const TOvRoiInfo *>(Roi)) {
+    if (const auto *Ellipse = AsOvRoi(Roi)) {
       Failure = CheckEllipse(*Ellipse, Width, Height);
-    } else if (const auto *Freehand = dynamic_cast<const TMnRoiInfo *>(Roi)) {
+    } else if (const auto *Freehand = AsMnRoi(Roi)) {
       Failure = CheckFreehand(*Freehand, Width, Height);
     }
     if (!Failure.empty()) return Where(ImgNo, ObjNo) + Failure;
@@ -212,8 +212,8 @@ std::string TInvariantCheck::CheckExport(int ImgNo) {
   }
   size_t At = 0;
   for (const TRoiInfo *Roi : Rois) {
-    const auto *Ellipse = dynamic_cast<const TOvRoiInfo *>(Roi);
-    const auto *Freehand = dynamic_cast<const TMnRoiInfo *>(Roi);
+    const auto *Ellipse = AsOvRoi(Roi);
+    const auto *Freehand = AsMnRoi(Roi);
     if (Ellipse == nullptr && Freehand == nullptr) return Where + "a ROI of neither kind";
     const int32_t Points = Ellipse != nullptr ? Ellipse->OutlineCount : Freehand->PointCount;
     if (At >= Items.size() || Items[At].X != Points || Items[At].Y != (Ellipse ? 0 : 1)) {

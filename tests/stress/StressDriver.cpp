@@ -102,7 +102,7 @@ std::string TStressDriver::StepInRun() {
   }
   const bool OutlineOpen = RoiProc->ToolMode == kToolFreehand && RoiProc->EditImgNo != -1;
   const bool FreehandShown =
-      RoiForm != nullptr && dynamic_cast<const TMnRoiInfo *>(RoiForm->CurRoi) != nullptr;
+      RoiForm != nullptr && AsMnRoi(RoiForm->CurRoi) != nullptr;
   return Perform(Choose(Random_, {{24, TAction::Press},
                                   {12, TAction::Move},
                                   {OutlineOpen ? 20 : 3, TAction::DoubleClick},
@@ -151,7 +151,7 @@ std::string TStressDriver::Perform(TAction Action) {
 
 int32_t TStressDriver::PickPanel() {
   // While a ROI is in vertex editing, mostly the panel of its image, as a user would.
-  const auto *Edited = RoiForm != nullptr ? dynamic_cast<const TMnRoiInfo *>(RoiForm->CurRoi) : nullptr;
+  const auto *Edited = RoiForm != nullptr ? AsMnRoi(RoiForm->CurRoi) : nullptr;
   if (Edited != nullptr && Edited->VertexMode != kVertexOff && Random_.Chance(70)) {
     for (int32_t Panel = 0; Panel < Host_.PanelCount(); ++Panel) {
       const int32_t ImgNo = Host_.PanelImage(Panel);
@@ -170,7 +170,7 @@ TPoint TStressDriver::PickPoint(int32_t Panel) {
   const int32_t Height = Record.CurGeom.Height;
   if (Random_.Chance(2)) return TPoint{Random_.Range(-3000, 3000), Random_.Range(-3000, 3000)};
   // The ROI in vertex editing: its vertices, or its edges when adding one.
-  const auto *Edited = RoiForm != nullptr ? dynamic_cast<const TMnRoiInfo *>(RoiForm->CurRoi) : nullptr;
+  const auto *Edited = RoiForm != nullptr ? AsMnRoi(RoiForm->CurRoi) : nullptr;
   if (Edited != nullptr && Edited->VertexMode != kVertexOff && Edited->PointCount > 1 &&
       Edited->Image == &Record && Random_.Chance(70)) {
     const int32_t Vertex = Random_.Below(Edited->PointCount - 1);
@@ -192,14 +192,14 @@ TPoint TStressDriver::PickPoint(int32_t Panel) {
   if (!Selected.empty() && Random_.Chance(40)) Rois = Selected;
   const TRoiInfo *Roi = Rois[static_cast<size_t>(Random_.Below(static_cast<int32_t>(Rois.size())))];
   TPoint Target;
-  if (const auto *Ellipse = dynamic_cast<const TOvRoiInfo *>(Roi)) {
+  if (const auto *Ellipse = AsOvRoi(Roi)) {
     if (Ellipse->OutlineCount == 0) return TPoint{Random_.Range(0, Width), Random_.Range(0, Height)};
     if (Random_.Chance(40)) {
       Target = Ellipse->DisplayHandles[Random_.Below(kEllipseHandleCount)];
     } else {
       Target = Host_.ToDisplay(ImgNo, Ellipse->Outline[Random_.Below(Ellipse->OutlineCount)]);
     }
-  } else if (const auto *Freehand = dynamic_cast<const TMnRoiInfo *>(Roi)) {
+  } else if (const auto *Freehand = AsMnRoi(Roi)) {
     if (Freehand->PointCount == 0) return TPoint{Random_.Range(0, Width), Random_.Range(0, Height)};
     const int32_t Vertex = Random_.Below(Freehand->PointCount);
     const int32_t Next = (Vertex + 1) % Freehand->PointCount;
@@ -319,7 +319,7 @@ std::string TStressDriver::ClickVertexControl() {
   if (RoiForm == nullptr) return "no settings window";
   // Mostly what a user does next: ticks the box when vertex editing is off, picks a mode
   // when it is on.
-  const auto *Shown = dynamic_cast<const TMnRoiInfo *>(RoiForm->CurRoi);
+  const auto *Shown = AsMnRoi(RoiForm->CurRoi);
   const bool Editing = Shown != nullptr && Shown->VertexMode != kVertexOff;
   const int32_t Pick = Random_.Below(100);
   if (Editing ? Pick < 10 : Pick < 70) {

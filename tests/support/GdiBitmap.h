@@ -15,6 +15,7 @@ namespace objtest {
 
 class TGdiBitmap final : public THostBitmap {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   struct TStyle {
     COLORREF Pen = RGB(255, 0, 0);
     COLORREF Brush = RGB(0, 0, 255);
@@ -53,7 +54,7 @@ public:
     SetBkMode(DC_, OPAQUE);
     Clear();
   }
-  ~TGdiBitmap() override {
+  ~TGdiBitmap() {
     SelectObject(DC_, OldFont_);
     SelectObject(DC_, OldBrush_);
     SelectObject(DC_, OldPen_);
@@ -67,7 +68,7 @@ public:
   TGdiBitmap(const TGdiBitmap &) = delete;
   TGdiBitmap &operator=(const TGdiBitmap &) = delete;
 
-  HDC CanvasDC() override { return DC_; }
+  HDC TAMRIVEL_STDCALL CanvasDC() override { return DC_; }
   HDC DC() const { return DC_; }
   bool Ready() const { return DC_ != nullptr && Bits_ != nullptr && Pen_ != nullptr; }
   HPEN Pen() const { return Pen_; }

@@ -7,7 +7,7 @@
 namespace testhost {
 
 TObjectList::~TObjectList() {
-  for (void *Item : Storage_) delete static_cast<TObject *>(Item);
+  for (void *Item : Storage_) static_cast<TObject *>(Item)->Destroy();
 }
 
 int32_t TObjectList::Add(void *Item) {
@@ -22,7 +22,7 @@ void TObjectList::Delete(int32_t Index) {
   Storage_.erase(Storage_.begin() + Index);
   Items = Storage_.data();
   Count = static_cast<int32_t>(Storage_.size());
-  delete Object;
+  Object->Destroy();
 }
 
 int32_t TPointerList::Add(void *Item) {

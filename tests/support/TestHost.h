@@ -21,9 +21,10 @@ namespace testhost {
 // A list that owns its objects, as the host's object lists do.
 class TObjectList final : public THostList {
 public:
-  ~TObjectList() override;
-  int32_t Add(void *Item) override;
-  void Delete(int32_t Index) override;
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  ~TObjectList();
+  int32_t TAMRIVEL_STDCALL Add(void *Item) override;
+  void TAMRIVEL_STDCALL Delete(int32_t Index) override;
 
 private:
   std::vector<void *> Storage_;
@@ -32,8 +33,9 @@ private:
 // A list of pointers it does not own: the image list.
 class TPointerList final : public THostList {
 public:
-  int32_t Add(void *Item) override;
-  void Delete(int32_t Index) override;
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
+  int32_t TAMRIVEL_STDCALL Add(void *Item) override;
+  void TAMRIVEL_STDCALL Delete(int32_t Index) override;
 
 private:
   std::vector<void *> Storage_;
@@ -118,9 +120,10 @@ void PumpHostMessages();
 // A selection of test objects made by the "host", as other plug-ins make them.
 class TForeignObject final : public TAnaCombiBase {
 public:
+  void TAMRIVEL_STDCALL Destroy() override { delete this; }
   explicit TForeignObject(const char *Name, int32_t Kind) : Name_(Name) { AnaKind = Kind; }
-  bool Draw() override { return true; }
-  const char *ClassName() const override { return Name_.c_str(); }
+  bool TAMRIVEL_STDCALL Draw() override { return true; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return Name_.c_str(); }
 
 private:
   std::string Name_;

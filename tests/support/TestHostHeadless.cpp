@@ -2,32 +2,31 @@
 #include "platform/headless/HeadlessWindows.h"
 #include "support/TestHost.h"
 
-#define TAMRIVEL_IMPORT extern "C" TAMRIVEL_STDCALL
-TAMRIVEL_IMPORT bool OpenAnalysis(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT bool CloseAnalysis(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT bool StartAnalysis(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT bool ImageMouseOn(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT bool ImageMouseMove(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT bool ImageMouseOff(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT bool ImageWheel(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT bool ImageDblClick(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT bool KeyDown(void *, void *, void *, void *, void *, void *, void *);
-TAMRIVEL_IMPORT void GetVersionNo(char *);
+#include "tamrivel/Tamrivel.h"
 
 namespace testhost {
+namespace {
+
+// An export of Tamrivel.h in the C++ view the tests call it through.
+template <typename TView, typename TFunction>
+TView ViewOf(TFunction *Function) {
+  return reinterpret_cast<TView>(reinterpret_cast<void (*)()>(Function));
+}
+
+}  // namespace
 
 TPlugin LoadPlugin() {
   TPlugin P;
-  P.OpenAnalysis = &OpenAnalysis;
-  P.CloseAnalysis = &CloseAnalysis;
-  P.StartAnalysis = &StartAnalysis;
-  P.ImageMouseOn = &ImageMouseOn;
-  P.ImageMouseMove = &ImageMouseMove;
-  P.ImageMouseOff = &ImageMouseOff;
-  P.ImageWheel = &ImageWheel;
-  P.ImageDblClick = &ImageDblClick;
-  P.KeyDown = &KeyDown;
-  P.GetVersionNo = &GetVersionNo;
+  P.OpenAnalysis = ViewOf<decltype(P.OpenAnalysis)>(&OpenAnalysis);
+  P.CloseAnalysis = ViewOf<decltype(P.CloseAnalysis)>(&CloseAnalysis);
+  P.StartAnalysis = ViewOf<decltype(P.StartAnalysis)>(&StartAnalysis);
+  P.ImageMouseOn = ViewOf<decltype(P.ImageMouseOn)>(&ImageMouseOn);
+  P.ImageMouseMove = ViewOf<decltype(P.ImageMouseMove)>(&ImageMouseMove);
+  P.ImageMouseOff = ViewOf<decltype(P.ImageMouseOff)>(&ImageMouseOff);
+  P.ImageWheel = ViewOf<decltype(P.ImageWheel)>(&ImageWheel);
+  P.ImageDblClick = ViewOf<decltype(P.ImageDblClick)>(&ImageDblClick);
+  P.KeyDown = ViewOf<decltype(P.KeyDown)>(&KeyDown);
+  P.GetVersionNo = ViewOf<decltype(P.GetVersionNo)>(&GetVersionNo);
   return P;
 }
 

@@ -86,7 +86,7 @@ TEST_F(PasteFormTest, ClickModePastesOneCopyIntoEachOtherCtImage) {
   EXPECT_EQ(RedrawnImages(), (std::vector<int32_t>{1, 1, 0}))
       << "every press on a CT image is redrawn, pasted or not";
 
-  auto *Copy = dynamic_cast<TOvRoiInfo *>(static_cast<TObject *>(Host.Objects(1).Item(0)));
+  auto *Copy = AsOvRoi(static_cast<TObject *>(Host.Objects(1).Item(0)));
   ASSERT_NE(Copy, nullptr);
   EXPECT_NE(Copy, Source);
   EXPECT_EQ(Copy->Image, &Host.Image(1));
@@ -191,7 +191,7 @@ TEST_F(PasteFormTest, FreehandCopyArrivesUnselectedWithVertexEditingOff) {
   RoiForm->MnPasteButton.Click();
   ASSERT_NE(PasteForm, nullptr);
   Press(2);
-  auto *Copy = dynamic_cast<TMnRoiInfo *>(static_cast<TObject *>(Host.Objects(2).Item(0)));
+  auto *Copy = AsMnRoi(static_cast<TObject *>(Host.Objects(2).Item(0)));
   ASSERT_NE(Copy, nullptr);
   EXPECT_FALSE(Copy->Selected);
   EXPECT_EQ(Copy->VertexMode, kVertexOff);

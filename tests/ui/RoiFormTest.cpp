@@ -15,19 +15,6 @@ using uitest::TEllipseGeometry;
 
 class RoiFormTest : public uitest::UiTest {};
 
-// An ellipse that records the pictures it is asked to draw its outline into.
-class TPreviewEllipse final : public TOvRoiInfo {
-public:
-  TPreviewEllipse() : TOvRoiInfo(kAnaKindRoi, 0) {}
-  void PaintPreview(TImage &Picture) override {
-    Pictures.push_back(&Picture);
-    FirstPixelBefore = Picture.PixelAt(0, 0);
-    Picture.Canvas().SetPixelInPenColor(48, 48);
-  }
-  std::vector<TImage *> Pictures;
-  platform::TColor FirstPixelBefore = 0xFFFFFFFF;
-};
-
 TEST_F(RoiFormTest, LayoutMatchesTheDesign) {
   TRoiForm &F = *RoiForm;
   struct TCase {
@@ -227,18 +214,32 @@ TEST_F(OddWidthTest, HalfTheWidthTruncates) {
 }
 
 TEST_F(RoiFormTest, PreviewIsClearedToBlackThenDrawnByTheRoiInThePenColour) {
-  auto *Roi = new TPreviewEllipse();
+  auto *Roi = new TOvRoiInfo(kAnaKindRoi, 0);
   Roi->Image = &Host.Image(0);
   Roi->SetGeometry(30, 20, 256, 256, 0);
   Roi->DrawState = kDrawComplete;
   AddToImage(*Roi, true);
   Roi->Selected = true;
-  RoiForm->OvPreviewImage.SetBrushColor(0);
+  TImage &Picture = RoiForm->OvPreviewImage;
+  // White everywhere first: whatever is not black afterwards was drawn, not left over.
+  Picture.SetBrushColor(0xFFFFFF);
+  Picture.FillAll();
+  Picture.SetBrushColor(0);
   RoiForm->DispRoiInfo();
-  ASSERT_EQ(Roi->Pictures, (std::vector<TImage *>{&RoiForm->OvPreviewImage}));
-  EXPECT_EQ(Roi->FirstPixelBefore, 0u) << "filled black before the ROI draws";
-  EXPECT_EQ(RoiForm->OvPreviewImage.PixelAt(48, 48),
-            static_cast<platform::TColor>(Host.Display.RoiColor));
+  const auto Pen = static_cast<platform::TColor>(Host.Display.RoiColor);
+  int Black = 0;
+  int Drawn = 0;
+  for (int32_t Y = 0; Y < Picture.Height(); ++Y) {
+    for (int32_t X = 0; X < Picture.Width(); ++X) {
+      const platform::TColor Pixel = Picture.PixelAt(X, Y);
+      Black += Pixel == 0 ? 1 : 0;
+      Drawn += Pixel == Pen ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(Black + Drawn, Picture.Width() * Picture.Height()) << "only black and the pen colour";
+  EXPECT_GT(Drawn, 8) << "the outline is drawn";
+  EXPECT_EQ(Picture.PixelAt(0, 0), 0u) << "filled black before the ROI draws";
+  EXPECT_EQ(Picture.PixelAt(48, 48), 0u) << "the centre of the outline stays black";
 }
 
 TEST_F(RoiFormTest, FreehandShowsItsFirstVertexAndMovesWithTypedNumbers) {
