@@ -29,10 +29,8 @@ enum {
   kImageSize = 512,
   kImageCount = 3,
   kPanelCount = 3,
-  kAnaKindCombiRoi = 9,
   kAnaParam = 77,
-  kVkDelete = 46,
-  kToolButtonNone = 0,
+  /* The settings window's tool buttons carry these control IDs; 0 is "no tool". */
   kToolButtonEllipse = 1,
   kToolButtonFreehand = 2
 };
@@ -56,7 +54,6 @@ typedef struct TReceived {
   int32_t Cursor;
   int32_t HostOpsDisabled;
   int32_t AnaClosed;
-  int32_t Redraws;
 } TReceived;
 
 static TExports Dll;
@@ -64,7 +61,7 @@ static TReceived Received;
 static TamHWND HostWnd;
 static TamStartupRecord Startup;
 static TamDisplayRecord Display;
-static int32_t SlotToImage[25];
+static int32_t SlotToImage[TAM_MAX_PANELS];
 static TamIndexMap IndexMap;
 static TamHostList *Images;
 static TamImageRecord *Records[kImageCount];
@@ -186,14 +183,13 @@ static void Repaint(int32_t Image) {
     TamAnaBase *Obj = (TamAnaBase *)Rec->ObjList->Items[I];
     Check(Obj->Vtbl->Draw(Obj) == 1, "Draw answers true");
   }
-  ++Received.Redraws;
 }
 
 static void RepaintPanel(int32_t Panel) {
   int32_t Slot;
   if (Panel < 0 || Panel >= Display.PanelCount) return;
   Slot = Display.Panels[Panel].ImgSlot;
-  if (Slot < 0 || Slot >= 25) return;
+  if (Slot < 0 || Slot >= TAM_MAX_PANELS) return;
   Repaint(SlotToImage[Slot]);
 }
 
@@ -202,11 +198,11 @@ static HOST_LRESULT HOST_WINAPI HostWndProc(TamHWND Wnd, uint32_t Msg, HOST_WPAR
   int32_t J;
   switch (Msg) {
     case TAM_UM_REDRAWPANEL:
-      RepaintPanel(*(const int32_t *)LParam);
+      RepaintPanel(((const TamPanelRedrawRecord *)LParam)->Panel);
       return 0;
     case TAM_UM_REDRAWPANELS:
-      for (J = 0; J < 25; ++J) {
-        if (((const int32_t *)LParam)[J] == J) RepaintPanel(J);
+      for (J = 0; J < TAM_MAX_PANELS; ++J) {
+        if (((const TamAllPanelsRedrawRecord *)LParam)->Panels[J] == J) RepaintPanel(J);
       }
       return 0;
     case TAM_UM_SETCURSOR:
@@ -446,14 +442,14 @@ static void SetUpHost(void) {
   Display.FormLeft = 560;
   Display.FormTop = 0;
   Display.PanelCount = kPanelCount;
-  for (I = 0; I < 25; ++I) {
+  for (I = 0; I < TAM_MAX_PANELS; ++I) {
     Display.Panels[I].ImgSlot = I < kPanelCount ? I : -1;
     SlotToImage[I] = I;
   }
   IndexMap.SlotToImage = SlotToImage;
   Startup.AppWnd = HostWnd;
   Startup.HostWnd = HostWnd;
-  Startup.AnaKind = kAnaKindCombiRoi;
+  Startup.AnaKind = TAM_ANA_KIND_ROI;
   Startup.AnaParam = kAnaParam;
 }
 
@@ -504,7 +500,7 @@ static void OpenRun(void) {
         "OpenAnalysis answers true");
   Check(Startup.FormWnd != NULL && IsWindow(Startup.FormWnd),
         "OpenAnalysis writes the settings window's handle");
-  CheckInt(Received.Cursor, 38, "the ellipse tool's cursor at open");
+  CheckInt(Received.Cursor, TAM_CURSOR_ELLIPSE_TOOL, "the ellipse tool's cursor at open");
   Check(Dll.StartAnalysis(0, 0, 0, 0, 0, 0, 0) == 1,
         "StartAnalysis answers true");
   Check(IsWindowVisible(Startup.FormWnd), "StartAnalysis shows the settings window");
@@ -533,7 +529,7 @@ static void DrawEllipse(void) {
   Ellipse = Object(0, 0);
   if (Ellipse == NULL) return;
   CheckText(ClassNameOf(Ellipse), "TOvRoiInfo", "the ellipse's class name");
-  CheckInt(Ellipse->AnaKind, kAnaKindCombiRoi, "the ellipse's kind");
+  CheckInt(Ellipse->AnaKind, TAM_ANA_KIND_ROI, "the ellipse's kind");
   CheckInt(Ellipse->AnaParam, kAnaParam, "the ellipse's second value");
   CheckInt(Ellipse->LetterIndex, 0, "the ellipse's letter");
   CheckInt(Ellipse->CombiIndex, 0, "the ellipse's combined index");
@@ -611,7 +607,7 @@ static void DrawFreehand(void) {
   static const char *const kLabel[5] = {"B:-156,+156", " MN=+150.0", " SD=29.15", " #P=5151",
                                         " AR=5151.0"};
   ClickControl(Startup.FormWnd, kToolButtonFreehand, NULL, "the freehand tool button");
-  CheckInt(Received.Cursor, 25, "the freehand tool's cursor");
+  CheckInt(Received.Cursor, TAM_CURSOR_FREEHAND_TOOL, "the freehand tool's cursor");
   Click(0, 100, 100);
   Click(0, 200, 100);
   Click(0, 200, 150);
@@ -642,7 +638,7 @@ static void EditBoth(void) {
   /* The freehand ROI's top edge, away from its handles, dragged 50 pixels to the right. */
   Down(0, 120, 100);
   Move(0, 135, 100);
-  CheckInt(Received.Cursor, -1, "the pointer is hidden during a drag");
+  CheckInt(Received.Cursor, TAM_CURSOR_NONE, "the pointer is hidden during a drag");
   Move(0, 170, 100);
   Up(0, 170, 100);
   CheckInt(Received.Cursor, 0, "the default cursor after a drag");
@@ -768,7 +764,7 @@ static void DeleteEllipse(void) {
   CheckInt(SelectedOf(0, 0), 1, "a click on the ellipse selects it");
   Key(65); /* any other key does nothing */
   CheckInt(Record(0)->ObjList->Count, 2, "a key other than Delete deletes nothing");
-  Key(kVkDelete);
+  Key(TAM_VK_DELETE);
   CheckInt(Record(0)->ObjList->Count, 1, "the Delete key removes the selected ellipse");
   CheckInt(Record(0)->CombiCount, 1, "image 0 counts one combined object");
   if (Object(0, 0) == NULL) return;
