@@ -1,6 +1,7 @@
 #include "objects/MnRoiInfo.h"
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "geometry/Distance.h"
@@ -95,7 +96,8 @@ TMnRoiInfo::TMnRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue)
 }
 
 TRoiInfo *TMnRoiInfo::CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const {
-  return new TMnRoiInfo(AnaKindValue, AnaParamValue);
+  // No exception may leave an operation of the class table: without memory there is no ROI.
+  return new (std::nothrow) TMnRoiInfo(AnaKindValue, AnaParamValue);
 }
 
 bool TMnRoiInfo::Draw() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "geometry/HandleMark.h"
 #include "geometry/Rounding.h"
@@ -75,7 +76,8 @@ TOvRoiInfo::TOvRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue)
 }
 
 TRoiInfo *TOvRoiInfo::CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) const {
-  return new TOvRoiInfo(AnaKindValue, AnaParamValue);
+  // No exception may leave an operation of the class table: without memory there is no ROI.
+  return new (std::nothrow) TOvRoiInfo(AnaKindValue, AnaParamValue);
 }
 
 bool TOvRoiInfo::Draw() {

@@ -79,7 +79,14 @@ TRoiInfo *AsRoi(TObject *Object) {
 
 void ServeRecalcRequest(TRoiInfo &Roi) {
   if (Roi.RecalcRequest == kRecalcNone) return;
-  if (Roi.RecalcRequest == kRecalcAll) Roi.CalcStatistics();
+  // Draw is called by the host, and no exception may reach it: statistics that cannot be
+  // computed (no memory for the rasteriser) stay as they were.
+  if (Roi.RecalcRequest == kRecalcAll) {
+    try {
+      Roi.CalcStatistics();
+    } catch (...) {
+    }
+  }
   if (Roi.RecalcRequest == kRecalcLabel || Roi.RecalcRequest == kRecalcAll) Roi.MakeLabelText();
   Roi.RecalcRequest = kRecalcNone;
 }
@@ -89,6 +96,8 @@ void BeginEditSnapshot(TRoiInfo &Roi) {
   // The snapshot is made with the values the ROI itself was made with, which are the ones the
   // controller keeps for the analysis run. It never enters an object list.
   TRoiInfo *Snapshot = Roi.CreateRoi(Roi.AnaKind, Roi.AnaParam);
+  // Without a snapshot the drag steps leave the shape as it is.
+  if (Snapshot == nullptr) return;
   Snapshot->Assign(&Roi);
   Roi.EditSnapshot = Snapshot;
 }

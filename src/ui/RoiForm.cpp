@@ -650,8 +650,9 @@ void TRoiForm::PasteRoi(int32_t ImgNo) {
   const auto Index = static_cast<size_t>(ImgNo);
   if (Index >= PastedFlags.size()) PastedFlags.resize(Index + 1, false);
   if (PastedFlags[Index]) return;
-  PastedFlags[Index] = true;
   TRoiInfo *Copy = CurRoi->CreateRoi(Controller_.AnaKind, Controller_.AnaParam);
+  if (Copy == nullptr) return;
+  PastedFlags[Index] = true;
   Copy->Image = Controller_.ImageAt(ImgNo);
   Copy->Assign(CurRoi);
   Copy->Selected = false;

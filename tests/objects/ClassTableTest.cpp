@@ -255,7 +255,7 @@ TEST_F(CHostObjects, TheLibraryCallsEverySlotOfACObjectThroughItsCppClasses) {
   EXPECT_EQ(AsRoi(Dist), nullptr) << "a foreign object is never taken for a ROI";
   TOvRoiInfo Ellipse(kAnaKindRoi, 0);
   Ellipse.Assign(Dist);
-  EXPECT_EQ(Ellipse.DrawState, kDrawNew) << "Assign from a foreign object changes nothing";
+  EXPECT_EQ(Ellipse.CenterX, kNotSet) << "Assign from a foreign object changes nothing";
   Dist->Destroy();
   EXPECT_EQ(CHostCounts().Destroyed, 1);
 }
