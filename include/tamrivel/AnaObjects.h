@@ -123,7 +123,8 @@ public:
   bool TAMRIVEL_STDCALL Draw() override;
   // Position 8 (slot 10): cursor kind for a hit code on the ROI's current display.
   virtual int32_t TAMRIVEL_STDCALL GetCursorKind(int32_t Code) = 0;
-  // Position 9 (slot 11): a new ROI of the receiver's own class, made as the constructor says.
+  // Position 9 (slot 11): a new ROI of the receiver's own class, made as the constructor says;
+  // null when there is no memory for it.
   virtual TRoiInfo *TAMRIVEL_STDCALL CreateRoi(int32_t AnaKindValue,
                                               int32_t AnaParamValue) const = 0;
   // Position 10 (slot 12): draws the outline, scaled, into a small picture.

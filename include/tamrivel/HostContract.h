@@ -8,8 +8,9 @@
 // Each concrete class implements Destroy; the destructors of the shared bases are protected, so
 // an object is freed through Destroy or as its own concrete class, never through a base.
 //
-// The field offsets are checked against the C structs below; the slot positions are checked by
-// a test that calls every slot through the C table of a live object.
+// The field offsets are checked against the C structs of Tamrivel.h where each class is
+// declared; the slot positions are checked by a test that compares every compiled slot with the
+// C struct and calls every slot through the C table of a live object.
 #pragma once
 
 #include <cstdint>

@@ -230,7 +230,8 @@ struct TamAnaCombiBase {
 /* The plug-in's ROIs (class names "TOvRoiInfo" and "TMnRoiInfo"). Their fields after those of
  * TamAnaCombiBase are the plug-in's own; a host only calls these operations.
  *   GetCursorKind: cursor kind for a hit code on the ROI's current display.
- *   CreateRoi: a new ROI of the receiver's own class; the caller frees it with Destroy.
+ *   CreateRoi: a new ROI of the receiver's own class, or null without memory; the caller frees
+ *     it with Destroy unless it adds it to an object list.
  *   PaintPreview: the plug-in's own picture control; a host never calls it.
  *   Assign: copies the definition of another ROI of the plug-in; ignores anything else.
  *   HitTest: tests a display point against the handles (Mode 1) or the outline; writes the
