@@ -19,7 +19,7 @@ packages=(
   wine wine32:i386 xvfb x11-utils xauth
   fonts-ipafont-gothic
   binutils-mingw-w64-i686 python3
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld
   python3-pydicom python3-numpy
 )
 
