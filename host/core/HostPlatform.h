@@ -13,6 +13,7 @@
 
 #include "core/HostDisplayBitmap.h"
 #include "core/PluginApi.h"
+#include "tamrivel/HostRecords.h"
 #include "tamrivel/WinTypes.h"
 
 namespace hostcore {
@@ -85,6 +86,18 @@ public:
   // Writes a picture of the host's main window as a BMP file; WholeScreen takes the whole
   // screen instead, with the plug-in's windows on it. Without a screen, the panels.
   virtual bool SaveScreenshot(const std::string &Path, bool WholeScreen) = 0;
+  // The pixels a polygon covers on a Width x Height image, by the rule the plug-in counts a
+  // ROI's pixels with: what GDI's Polygon fills in winding mode with a one-pixel pen of the
+  // brush's colour. Mask gets Width x Height bytes, top row first, 1 inside. False when the
+  // platform has no such drawing.
+  virtual bool PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                           std::vector<uint8_t> &Mask) {
+    (void)Points;
+    (void)Width;
+    (void)Height;
+    (void)Mask;
+    return false;
+  }
 };
 
 // The shell's platform; each shell library defines it.

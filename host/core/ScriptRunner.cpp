@@ -12,6 +12,7 @@
 #include "core/HostEvents.h"
 #include "core/HostOperations.h"
 #include "core/RoiReport.h"
+#include "core/TextFile.h"
 #include "core/RecordDump.h"
 #include "tamrivel/AnaObjects.h"
 
@@ -877,11 +878,22 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
     const std::string Path = OutputPath(Name);
     Entry.Set("file", Path);
     Entry.Set("rows", ReportJson(Rows));
-    std::FILE *File = std::fopen(Path.c_str(), "wb");
-    bool Written = File != nullptr &&
-                   std::fwrite(Text.data(), 1, Text.size(), File) == Text.size();
-    if (File != nullptr && std::fclose(File) != 0) Written = false;
-    if (!Written) {
+    if (!WriteTextFile(Path, Text)) {
+      Entry.Set("error", "cannot write " + Path);
+      return false;
+    }
+    return true;
+  }
+  if (Action == "export-coords") {
+    // export-coords FILE: every image's ROI outlines in image pixels, as JSON.
+    std::string Name;
+    if (!Args.Word("file", Name) || !Args.End()) return false;
+    const TJsonValue Coords = RoiCoordsJson(S);
+    const std::string Text = Coords.Dump() + "\n";
+    const std::string Path = OutputPath(Name);
+    Entry.Set("file", Path);
+    Entry.Set("images", static_cast<int>(Coords["images"].Size()));
+    if (!WriteTextFile(Path, Text)) {
       Entry.Set("error", "cannot write " + Path);
       return false;
     }

@@ -1,6 +1,7 @@
 #include "headless/HeadlessPlatform.h"
 
 #include "core/BmpFile.h"
+#include "geometry/PolygonRaster.h"
 #include "headless/PluginWindows.h"
 #include "headless/SoftBitmap.h"
 #include "headless/StaticPlugin.h"
@@ -38,6 +39,21 @@ hostcore::TClickResult THeadlessPlatform::ClickPluginControl(
 bool THeadlessPlatform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
   (void)WholeScreen;
   return hostcore::WriteBmp(Path, hostcore::ComposePanels(Panels_));
+}
+
+bool THeadlessPlatform::PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                                    std::vector<uint8_t> &Mask) {
+  if (Width <= 0 || Height <= 0) return false;
+  Mask.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+  std::vector<TPoint> Corners;
+  Corners.reserve(Points.size());
+  for (const TRoiCoord &Point : Points) Corners.push_back(TPoint{Point.X, Point.Y});
+  ForEachPolygonSpan(Corners.data(), static_cast<int32_t>(Corners.size()), Width, Height,
+                     [&](int32_t Y, int32_t X0, int32_t X1) {
+                       const size_t Row = static_cast<size_t>(Y) * static_cast<size_t>(Width);
+                       for (int32_t X = X0; X < X1; ++X) Mask[Row + static_cast<size_t>(X)] = 1;
+                     });
+  return true;
 }
 
 }  // namespace hostheadless

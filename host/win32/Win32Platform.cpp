@@ -6,6 +6,7 @@
 #include "core/HostCursor.h"
 #include "core/PanelGrid.h"
 #include "win32/DibBitmap.h"
+#include "win32/GdiPolygonMask.h"
 #include "win32/PluginWindows.h"
 
 namespace hostwin32 {
@@ -181,6 +182,11 @@ bool TWin32Platform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
   }
   if (Picture.Pixels.empty()) Picture = hostcore::ComposePanels(Views_);
   return hostcore::WriteBmp(Path, Picture);
+}
+
+bool TWin32Platform::PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                                 std::vector<uint8_t> &Mask) {
+  return GdiPolygonMask(Points, Width, Height, Mask);
 }
 
 void TWin32Platform::ShowMainWindow() {

@@ -40,6 +40,9 @@ public:
   // The main window (frame included) or the whole screen as it is, or, when the screen
   // cannot be read, the panels composed as the window shows them.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
+  // GDI's own Polygon on an 8-bit mask.
+  bool PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                   std::vector<uint8_t> &Mask) override;
 
   bool HasWindows() const { return Main_.Handle() != nullptr; }
   TMainWindow &MainWindow() { return Main_; }

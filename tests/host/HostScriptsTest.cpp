@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,6 +194,11 @@ protected:
     const std::string Path = std::string(TAMRIVEL_HOST_SCRIPT_DIR) + "/" + Name;
     const std::string Script = ReadFile(Path);
     ASSERT_FALSE(Script.empty()) << "cannot read " << Path;
+    RunText(Name, Script);
+  }
+
+  // Runs Script, made by the test, on the fresh host.
+  void RunText(const char *Name, const std::string &Script) {
     hostcore::TScriptOptions Options;
     Options.ScriptName = Name;
     Options.Program = "host_scripts_test";
@@ -299,14 +305,91 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
   EXPECT_EQ(BmpPixel(OutDir + "/water.bmp", 210, 180), Water);
   EXPECT_FALSE(BmpPixel(OutDir + "/water-main.bmp", 500, 500).empty());
   const std::string Report = ReadFile(OutDir + "/water.csv");
-  EXPECT_NE(Report.find("0,phantom0.dcm,A,ellipse,210.00,180.00,"), std::string::npos) << Report;
+  // The label's position: (210, 180) on the 512 x 512 phantom is 46 left of and 76 above the
+  // centre, as line 0 of the label says.
+  EXPECT_NE(Report.find("0,synthetic phantom,A,ellipse,-46,76,"), std::string::npos) << Report;
   EXPECT_NE(Report.find("," + std::to_string(Count) + ",727"), std::string::npos) << Report;
+  // The host's minimum and maximum of that disc lie within the water's noise.
+  const TJsonValue &Row = Entry("report water.csv")["rows"][0];
+  EXPECT_EQ(Row["hostPixels"].AsInteger(), Count);
+  EXPECT_GE(Row["min"].AsReal(), -10);
+  EXPECT_LE(Row["max"].AsReal(), 10);
+  EXPECT_LT(Row["min"].AsReal(), Row["max"].AsReal());
+
+  // The coordinate export as a file: the same outline under the ROI's letter.
+  std::string JsonError;
+  const TJsonValue Coords = TJsonValue::Parse(ReadFile(OutDir + "/water-coords.json"), &JsonError);
+  ASSERT_TRUE(Coords.IsObject()) << JsonError;
+  const TJsonValue &Exported = Coords["images"][0]["rois"][0];
+  EXPECT_EQ(Coords["images"][0]["file"].AsString(), "synthetic phantom");
+  EXPECT_EQ(Exported["letter"].AsString(), "A");
+  EXPECT_EQ(Exported["kind"].AsString(), "ellipse");
+  ASSERT_EQ(Exported["points"].Size(), Outline.size());
+  for (size_t Index = 0; Index < Outline.size(); ++Index) {
+    EXPECT_EQ(Exported["points"][Index][0].AsInteger(), Outline[Index].X);
+    EXPECT_EQ(Exported["points"][Index][1].AsInteger(), Outline[Index].Y);
+  }
 
   // Closing clears the selection and redraws; UM_ANACLOSED comes later, from the loop.
   EXPECT_EQ(MessagesOf("close"), (TStrings{"UM_SETCURSOR 0", "UM_REDRAWPANEL p0"}));
   EXPECT_EQ(MessagesOf("pump"), TStrings{"UM_ANACLOSED 0"});
   EXPECT_EQ(Entry("pump")["messages"][0]["from"].AsString(), "loop");
   EXPECT_FALSE(Entry("dump host")["data"]["RunOpen"].AsBool());
+}
+
+// The host counts a ROI's pixels from nothing but the exported outline (GDI's own Polygon on
+// a mask under Wine): on random ellipses and freehand outlines, self-crossing ones and ones
+// that leave the image included, it finds exactly the label's #P, and the minimum and maximum
+// it finds there bracket the plug-in's mean.
+TEST_F(HostScriptsTest, HostCountOfTheOutlineIsTheLabelsPixelCountOnRandomRois) {
+  std::mt19937 Random(20261225);
+  constexpr int kImages = 3;
+  constexpr int kSide = 200;
+  std::ostringstream Script;
+  for (int Image = 0; Image < kImages; ++Image) Script << "image phantom " << kSide << " " << kSide << "\n";
+  Script << "open\nstart\n";
+  std::uniform_int_distribution<int> Inside(0, kSide - 1);
+  std::uniform_int_distribution<int> Reach(-30, kSide + 30);
+  for (int Image = 0; Image < kImages; ++Image) {
+    for (int Roi = 0; Roi < 4; ++Roi) {
+      if ((Roi + Image) % 2 == 0) {
+        const int X = Inside(Random);
+        const int Y = Inside(Random);
+        Script << "button ellipse\ndrag " << Image << " left - " << X << " " << Y << " "
+               << std::clamp(X + static_cast<int>(Random() % 60) - 30, 0, kSide - 1) << " "
+               << std::clamp(Y + static_cast<int>(Random() % 60) - 30, 0, kSide - 1) << "\n";
+        continue;
+      }
+      Script << "button freehand\n";
+      const int X0 = Inside(Random);
+      const int Y0 = Inside(Random);
+      Script << "down " << Image << " left - " << X0 << " " << Y0 << "\n";
+      int X = X0;
+      int Y = Y0;
+      for (int Step = 0; Step < 6; ++Step) {
+        X = Step % 2 == 0 ? Reach(Random) : Inside(Random);
+        Y = Inside(Random);
+        Script << "move " << Image << " - " << X << " " << Y << "\n";
+      }
+      Script << "up " << Image << " left - " << X << " " << Y << "\ndblclick\ndown " << Image
+             << " left - " << X << " " << Y << "\nup " << Image << " left - " << X << " " << Y
+             << "\n";
+    }
+  }
+  Script << "redraw\nreport random.csv\n";
+  ASSERT_NO_FATAL_FAILURE(RunText("random-rois", Script.str()));
+  const TJsonValue &Rows = Entry("report random.csv")["rows"];
+  // A press that lands on an earlier ROI selects it instead of drawing: most presses draw.
+  ASSERT_GE(Rows.Size(), static_cast<size_t>(3 * kImages));
+  for (const TJsonValue &Row : Rows.Elements()) {
+    SCOPED_TRACE(Row["letter"].AsString() + " of image " + std::to_string(Row["image"].AsInteger()));
+    ASSERT_TRUE(Row["current"].AsBool());
+    EXPECT_EQ(Row["hostPixels"].AsInteger(), Row["pixels"].AsInteger());
+    EXPECT_EQ(" #P=" + std::to_string(Row["hostPixels"].AsInteger()), Row["lines"][3].AsString());
+    ASSERT_TRUE(Row.Has("min") && Row.Has("max"));
+    EXPECT_LE(Row["min"].AsReal(), Row["mean"].AsReal() + 1e-9);
+    EXPECT_GE(Row["max"].AsReal(), Row["mean"].AsReal() - 1e-9);
+  }
 }
 
 TEST_F(HostScriptsTest, FreehandInTwoStrokesIsClosedByADoubleClick) {
