@@ -124,10 +124,11 @@ THostOpResult THostOperations::Fit(int32_t Panel) {
   return THostOpResult::Done;
 }
 
-THostOpResult THostOperations::SetLayout(int32_t PanelCount) {
+THostOpResult THostOperations::SetLayout(int32_t PanelCount, int Cell) {
   if (PanelCount != 1 && PanelCount != 4 && PanelCount != 9) return THostOpResult::BadValue;
+  if (Cell < 0 || Cell > 4096) return THostOpResult::BadValue;
   if (Locked()) return THostOpResult::Refused;
-  const int Cell = CellSide(PanelCount);
+  if (Cell == 0) Cell = CellSide(PanelCount);
   std::vector<int32_t> Slots;
   for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
     const bool Shown = Panel < Session_.ImageCount();
@@ -142,6 +143,28 @@ THostOpResult THostOperations::SetLayout(int32_t PanelCount) {
   }
   Session_.SetPanelSlots(Slots);
   return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::StepImage(int32_t Panel, int32_t Delta) {
+  const THostImage *Shown = PanelImage(Panel);
+  if (Shown == nullptr) return THostOpResult::NoImage;
+  const int32_t Next = Session_.Display().PanelImage(Panel) + Delta;
+  if (Next < 0 || Next >= Session_.ImageCount() || Next >= kSlotCount) {
+    return THostOpResult::NoImage;
+  }
+  if (Locked()) return THostOpResult::Refused;
+  const int Width = Shown->DisplayWidth();
+  const int Height = Shown->DisplayHeight();
+  std::vector<int32_t> Slots;
+  for (int32_t Index = 0; Index < Session_.Display().PanelCount(); ++Index) {
+    Slots.push_back(Session_.Display().PanelSlot(Index));
+  }
+  // Slot s is image s in this host's index map.
+  Session_.Display().SetSlotImage(Next, Next);
+  Slots[static_cast<size_t>(Panel)] = Next;
+  Session_.Image(Next).SetDisplaySize(Width, Height);
+  Session_.SetPanelSlots(Slots);
+  return Fit(Panel);
 }
 
 THostOpResult THostOperations::CloseImage(int32_t ImgNo) {

@@ -19,6 +19,10 @@
 namespace hostcore {
 
 class THostImage;
+class THostSession;
+
+// The viewer's own windows beside the panels.
+enum class TToolWindow { Results, RoiList };
 
 using THostMessageHandler =
     std::function<intptr_t(uint32_t Msg, uintptr_t WParam, intptr_t LParam)>;
@@ -86,6 +90,15 @@ public:
   // Writes a picture of the host's main window as a BMP file; WholeScreen takes the whole
   // screen instead, with the plug-in's windows on it. Without a screen, the panels.
   virtual bool SaveScreenshot(const std::string &Path, bool WholeScreen) = 0;
+  // Writes a picture of one of the viewer's own windows, filled from Session as the user sees
+  // it, as a BMP file. False where there is no screen to show it on.
+  virtual bool SaveToolWindowPicture(THostSession &Session, TToolWindow Which,
+                                     const std::string &Path) {
+    (void)Session;
+    (void)Which;
+    (void)Path;
+    return false;
+  }
   // The pixels a polygon covers on a Width x Height image, by the rule the plug-in counts a
   // ROI's pixels with: what GDI's Polygon fills in winding mode with a one-pixel pen of the
   // brush's colour. Mask gets Width x Height bytes, top row first, 1 inside. False when the

@@ -28,4 +28,9 @@ constexpr int kPanelStripHeight = 18;
 
 TPanelGrid LayoutPanels(const std::vector<TPanelView> &Panels);
 
+// The largest square cell side at which PanelCount panels, laid out as above, fit a client
+// area of Width x Height; never below kMinCellSide.
+constexpr int kMinCellSide = 96;
+int FillingCellSide(int32_t PanelCount, int Width, int Height);
+
 }  // namespace hostcore

@@ -11,6 +11,7 @@
 #include "core/BmpFile.h"
 #include "core/HostEvents.h"
 #include "core/HostOperations.h"
+#include "core/RoiList.h"
 #include "core/RoiReport.h"
 #include "core/TextFile.h"
 #include "core/RecordDump.h"
@@ -866,6 +867,67 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
     }
     Entry.Set("image", ImgNo);
     Entry.Set("rois", Rois);
+    return true;
+  }
+  if (Action == "roilist") {
+    // roilist [select|delete I LETTER...] | roilist compare I LETTER I LETTER
+    TRoiList List(S);
+    List.Refresh();
+    std::string What;
+    if (Args.Remaining() > 0 && !Args.Word("what", What)) return false;
+    std::vector<int32_t> Chosen;
+    while (Args.Remaining() > 0) {
+      int32_t ImgNo = 0;
+      std::string Letter;
+      if (!Args.Int("image", 0, kSlotCount - 1, ImgNo) || !Args.Word("letter", Letter)) {
+        return false;
+      }
+      const int32_t Found = List.Find(ImgNo, Letter);
+      if (Found < 0) {
+        Entry.Set("error", "no ROI " + Letter + " in image " + std::to_string(ImgNo));
+        return false;
+      }
+      Chosen.push_back(Found);
+    }
+    if (What == "select" || What == "delete") {
+      const TRoiListResult Result = What == "select" ? List.Select(Chosen) : List.Delete(Chosen);
+      Entry.Set("result", RoiListResultText(Result));
+      if (Result != TRoiListResult::Done) {
+        Entry.Set("error", RoiListResultText(Result));
+        return false;
+      }
+    } else if (What == "compare") {
+      if (Chosen.size() != 2) {
+        Entry.Set("error", "compare takes two ROIs: I LETTER I LETTER");
+        return false;
+      }
+      Entry.Set("comparison", List.Compare(Chosen[0], Chosen[1]));
+    } else if (!What.empty()) {
+      Entry.Set("error", "roilist takes select, delete or compare: " + What);
+      return false;
+    }
+    TJsonValue Lines = TJsonValue::Array();
+    for (size_t Index = 0; Index < List.Entries().size(); ++Index) {
+      Lines.Push(List.EntryText(Index));
+    }
+    Entry.Set("rois", Lines);
+    return true;
+  }
+  if (Action == "picture") {
+    // picture results|roilist FILE: the viewer's window as the user sees it.
+    std::string What;
+    std::string Name;
+    if (!Args.Word("window", What) || !Args.Word("file", Name) || !Args.End()) return false;
+    if (What != "results" && What != "roilist") {
+      Entry.Set("error", "picture takes results or roilist: " + What);
+      return false;
+    }
+    const std::string Path = OutputPath(Name);
+    Entry.Set("file", Path);
+    const bool Saved = S.Platform().SaveToolWindowPicture(
+        S, What == "results" ? TToolWindow::Results : TToolWindow::RoiList, Path);
+    // Without a screen (the headless twin) there is nothing to take a picture of.
+    Entry.Set("written", Saved);
     return true;
   }
   if (Action == "report") {

@@ -5,14 +5,20 @@
 #include "core/BmpFile.h"
 #include "core/HostCursor.h"
 #include "core/PanelGrid.h"
+#include "core/RoiReport.h"
 #include "win32/DibBitmap.h"
 #include "win32/GdiPolygonMask.h"
 #include "win32/PluginWindows.h"
+#include "win32/RoiListWindow.h"
+#include "win32/TextWindow.h"
 
 namespace hostwin32 {
 namespace {
 
 constexpr int kMinClientSize = 256;
+// The results table's window: its widest line, in the fixed font, fits without scrolling.
+constexpr int kResultsWidth = 860;
+constexpr int kResultsHeight = 380;
 
 // The screen's pixels under Rect, or an empty picture when they cannot be read.
 BOOL CALLBACK PaintNow(HWND Wnd, LPARAM) {
@@ -61,7 +67,38 @@ hostcore::TRgbPicture CaptureScreen(const RECT &Rect) {
   return Picture;
 }
 
+// The window as it is on the screen, brought above everything at the bottom left first.
+bool SaveWindowPicture(HWND Wnd, const std::string &Path) {
+  RECT Frame;
+  if (Wnd == nullptr || !GetWindowRect(Wnd, &Frame)) return false;
+  const int Top = std::max(0, static_cast<int>(GetSystemMetrics(SM_CYSCREEN)) -
+                                  static_cast<int>(Frame.bottom - Frame.top));
+  SetWindowPos(Wnd, HWND_TOPMOST, 0, Top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  GdiFlush();
+  if (!GetWindowRect(Wnd, &Frame)) return false;
+  const hostcore::TRgbPicture Picture = CaptureScreen(Frame);
+  if (Picture.Pixels.empty()) return false;
+  return hostcore::WriteBmp(Path, Picture);
+}
+
 }  // namespace
+
+bool TWin32Platform::SaveToolWindowPicture(hostcore::THostSession &Session,
+                                           hostcore::TToolWindow Which, const std::string &Path) {
+  if (!HasWindows()) return false;
+  if (Which == hostcore::TToolWindow::Results) {
+    TTextWindow Window(Main_.Handle(), kResultsWidth, kResultsHeight);
+    Window.Show("Results",
+                hostcore::FormatReportText(Session, hostcore::CollectRoiReport(Session)));
+    return SaveWindowPicture(Window.Handle(), Path);
+  }
+  TRoiListWindow Window(Main_.Handle(), Session, nullptr);
+  Window.Show();
+  // Two lines chosen, as a user comparing them would have them.
+  Window.Choose({0, 1});
+  return SaveWindowPicture(Window.Handle(), Path);
+}
 
 TWin32Platform::TWin32Platform() : Cursor_(Cursors_.Cursor(hostcore::TCursorShape::Arrow)) {}
 
@@ -119,8 +156,30 @@ void TWin32Platform::ShowPanels(const std::vector<hostcore::TPanelView> &Panels)
     Panel->SetActive(Cell.Panel == ActivePanel_);
     Panels_.push_back(std::move(Panel));
   }
-  Main_.SetClientSize(std::max(Grid.Width, kMinClientSize), std::max(Grid.Height, kMinClientSize));
+  int Width = std::max(Grid.Width, kMinClientSize);
+  int Height = std::max(Grid.Height, kMinClientSize);
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  ClientSize(ClientWidth, ClientHeight);
+  if (FillWindow_ && (IsZoomed(Main_.Handle()) ||
+                      (Width <= ClientWidth && Height <= ClientHeight))) {
+    Width = ClientWidth;
+    Height = ClientHeight;
+  } else if (FillWindow_) {
+    Width = std::max(Width, ClientWidth);
+    Height = std::max(Height, ClientHeight);
+  }
+  if (Width != ClientWidth || Height != ClientHeight) Main_.SetClientSize(Width, Height);
   InvalidateRect(Main_.Handle(), nullptr, TRUE);
+}
+
+void TWin32Platform::ClientSize(int &Width, int &Height) const {
+  Width = 0;
+  Height = 0;
+  RECT Client;
+  if (Main_.Handle() == nullptr || !GetClientRect(Main_.Handle(), &Client)) return;
+  Width = Client.right - Client.left;
+  Height = Client.bottom - Client.top;
 }
 
 HWND TWin32Platform::PanelHandle(int32_t Panel) const {

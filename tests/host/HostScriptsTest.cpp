@@ -392,6 +392,42 @@ TEST_F(HostScriptsTest, HostCountOfTheOutlineIsTheLabelsPixelCountOnRandomRois) 
   }
 }
 
+// The ROI list selects across images, compares two ROIs and deletes one, through the host's
+// own rights on the objects: their selection mark and the image's object list.
+TEST_F(HostScriptsTest, RoiListSelectsComparesAndDeletesAcrossImages) {
+  ASSERT_NO_FATAL_FAILURE(Run("roi-list.txt"));
+  const TJsonValue &Before = Entry("roilist", 0)["rois"];
+  ASSERT_EQ(Before.Size(), 3u);
+  EXPECT_NE(Before[0].AsString().find("image 0 A  ellipse"), std::string::npos)
+      << Before[0].AsString();
+  EXPECT_NE(Before[1].AsString().find("image 0 B  freehand"), std::string::npos);
+  EXPECT_NE(Before[2].AsString().find("image 1 A  ellipse"), std::string::npos);
+  // Both A are selected, in two images at once; B is not.
+  EXPECT_TRUE(Roi(Entry("dump image 0"), 0)["Selected"].AsBool());
+  EXPECT_FALSE(Roi(Entry("dump image 0"), 1)["Selected"].AsBool());
+  EXPECT_TRUE(Roi(Entry("dump image 1"), 0)["Selected"].AsBool());
+  const TJsonValue &Selected = Entry("roilist select 0 A 1 A")["rois"];
+  EXPECT_EQ(Selected[0].AsString().substr(0, 1), "*");
+  EXPECT_EQ(Selected[1].AsString().substr(0, 1), " ");
+  // The comparison names both and their difference of means.
+  const std::string Comparison = Entry("roilist compare 0 A 1 A")["comparison"].AsString();
+  EXPECT_NE(Comparison.find("A of image 0 against A of image 1"), std::string::npos) << Comparison;
+  EXPECT_NE(Comparison.find("difference"), std::string::npos) << Comparison;
+  // After the delete the first image holds B alone, and the list says so.
+  const TOutlines After = Outlines(Entry("coords 0"));
+  ASSERT_EQ(After.Rois.size(), 1u);
+  EXPECT_EQ(After.Kinds[0], 1);
+  const TJsonValue &Left = Entry("roilist", 1)["rois"];
+  ASSERT_EQ(Left.Size(), 2u);
+  EXPECT_NE(Left[0].AsString().find("image 0 B"), std::string::npos);
+#ifdef _WIN32
+  // Under Wine the pictures of the two windows are written.
+  EXPECT_TRUE(Entry("picture roilist rois.bmp")["written"].AsBool());
+  EXPECT_FALSE(BmpPixel(OutDir + "/rois.bmp", 10, 10).empty());
+  EXPECT_TRUE(Entry("picture results results.bmp")["written"].AsBool());
+#endif
+}
+
 TEST_F(HostScriptsTest, FreehandInTwoStrokesIsClosedByADoubleClick) {
   ASSERT_NO_FATAL_FAILURE(Run("freehand-strokes.txt"));
   EXPECT_EQ(MessagesOf("button freehand"), TStrings{"UM_SETCURSOR 25"});
