@@ -124,11 +124,15 @@ THostOpResult THostOperations::Fit(int32_t Panel) {
   return THostOpResult::Done;
 }
 
-THostOpResult THostOperations::SetLayout(int32_t PanelCount, int Cell) {
+THostOpResult THostOperations::SetLayout(int32_t PanelCount, int CellWidth, int CellHeight) {
   if (PanelCount != 1 && PanelCount != 4 && PanelCount != 9) return THostOpResult::BadValue;
-  if (Cell < 0 || Cell > 4096) return THostOpResult::BadValue;
+  if (CellWidth < 0 || CellWidth > 4096 || CellHeight < 0 || CellHeight > 4096) {
+    return THostOpResult::BadValue;
+  }
   if (Locked()) return THostOpResult::Refused;
-  if (Cell == 0) Cell = CellSide(PanelCount);
+  if (CellWidth == 0 || CellHeight == 0) CellWidth = CellHeight = CellSide(PanelCount);
+  // Zooms follow the shorter side, which decides how much of the image a display shows.
+  const int Cell = std::min(CellWidth, CellHeight);
   std::vector<int32_t> Slots;
   for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
     const bool Shown = Panel < Session_.ImageCount();
@@ -139,7 +143,7 @@ THostOpResult THostOperations::SetLayout(int32_t PanelCount, int Cell) {
     THostImage &Image = Session_.Image(Panel);
     TImageGeom &Cur = Image.Record().CurGeom;
     Cur.Scale = LimitScale(static_cast<double>(Cur.Scale) * Cell / DisplaySide(Image));
-    Image.SetDisplaySize(Cell, Cell);
+    Image.SetDisplaySize(CellWidth, CellHeight);
   }
   Session_.SetPanelSlots(Slots);
   return THostOpResult::Done;

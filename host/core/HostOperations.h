@@ -43,9 +43,9 @@ public:
   THostOpResult Fit(int32_t Panel);
 
   // 1, 4 (2 x 2) or 9 (3 x 3) panels showing the first images, each display sized to its
-  // cell and zoomed so that it shows what it showed before. The cells are CellSide pixels
-  // square, or CellSide(PanelCount) when it is 0.
-  THostOpResult SetLayout(int32_t PanelCount, int Cell = 0);
+  // cell and zoomed so that it shows what it showed before. The cells are CellWidth x
+  // CellHeight pixels, or CellSide(PanelCount) square when they are 0.
+  THostOpResult SetLayout(int32_t PanelCount, int CellWidth = 0, int CellHeight = 0);
   // Frees the image and its objects; the panels keep their layout. With an analysis run open
   // the settings window is refreshed at once, so that it lets go of a ROI that went with the
   // image.

@@ -28,9 +28,13 @@ constexpr int kPanelStripHeight = 18;
 
 TPanelGrid LayoutPanels(const std::vector<TPanelView> &Panels);
 
-// The largest square cell side at which PanelCount panels, laid out as above, fit a client
-// area of Width x Height; never below kMinCellSide.
+// The largest cell at which PanelCount panels, laid out as above, fill a client area of
+// Width x Height; neither side below kMinCellSide.
 constexpr int kMinCellSide = 96;
-int FillingCellSide(int32_t PanelCount, int Width, int Height);
+struct TCellSize {
+  int Width = 0;
+  int Height = 0;
+};
+TCellSize FillingCell(int32_t PanelCount, int Width, int Height);
 
 }  // namespace hostcore

@@ -65,8 +65,8 @@ std::string Format(const char *Pattern, double Value) {
   return Text;
 }
 
-std::string CsvField(const std::string &Text) {
-  if (Text.find_first_of(",\"\n") == std::string::npos) return Text;
+std::string CsvField(const std::string &Text, char Separator) {
+  if (Text.find_first_of(std::string("\"\n") + Separator) == std::string::npos) return Text;
   std::string Out = "\"";
   for (char C : Text) {
     if (C == '"') Out += '"';
@@ -230,22 +230,23 @@ std::string FormatReportText(THostSession &Session, const std::vector<TRoiReport
   return Out;
 }
 
-std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportRow> &Rows) {
+std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportRow> &Rows,
+                            char Separator) {
+  const std::string S(1, Separator);
+  const auto Field = [Separator](const std::string &Text) { return CsvField(Text, Separator); };
   // The statistics fields stay empty for a ROI the plug-in has not drawn since its last change.
-  std::string Out =
-      "image,file,letter,kind,x_from_centre_px,y_up_from_centre_px,mean,sd,min,max,pixels,"
-      "area_mm2,unit,label_step\n";
+  std::string Out = "image" + S + "file" + S + "letter" + S + "kind" + S + "x_from_centre_px" +
+                    S + "y_up_from_centre_px" + S + "mean" + S + "sd" + S + "min" + S + "max" +
+                    S + "pixels" + S + "area_mm2" + S + "unit" + S + "label_step\n";
   for (const TRoiReportRow &Row : Rows) {
-    Out += std::to_string(Row.ImgNo) + "," + CsvField(Session.Image(Row.ImgNo).FileName()) + "," +
-           Row.Letter + "," + Row.Kind + "," + std::to_string(Row.PosX) + "," +
-           std::to_string(Row.PosY) + ",";
-    Out += Row.HasStats ? Format("%.6g", Row.Mean) + "," + Format("%.6g", Row.StdDev) + ","
-                        : std::string(",,");
-    Out += Row.HasRange ? Format("%.6g", Row.Min) + "," + Format("%.6g", Row.Max) + ","
-                        : std::string(",,");
-    Out += Row.HasStats ? std::to_string(Row.PixelCount) + "," + Format("%.3f", Row.Area) + ","
-                        : std::string(",,");
-    Out += CsvField(Row.Unit) + "," + Format("%.9g", Row.Scale) + "\n";
+    Out += std::to_string(Row.ImgNo) + S + Field(Session.Image(Row.ImgNo).FileName()) + S +
+           Row.Letter + S + Row.Kind + S + std::to_string(Row.PosX) + S +
+           std::to_string(Row.PosY) + S;
+    Out += Row.HasStats ? Format("%.6g", Row.Mean) + S + Format("%.6g", Row.StdDev) + S : S + S;
+    Out += Row.HasRange ? Format("%.6g", Row.Min) + S + Format("%.6g", Row.Max) + S : S + S;
+    Out += Row.HasStats ? std::to_string(Row.PixelCount) + S + Format("%.3f", Row.Area) + S
+                        : S + S;
+    Out += Field(Row.Unit) + S + Format("%.9g", Row.Scale) + "\n";
   }
   return Out;
 }

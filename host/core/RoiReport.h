@@ -49,7 +49,9 @@ void LabelPosition(const std::string &FirstLine, const std::vector<TRoiCoord> &O
 std::vector<TRoiReportRow> CollectRoiReport(THostSession &Session);
 
 std::string FormatReportText(THostSession &Session, const std::vector<TRoiReportRow> &Rows);
-std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportRow> &Rows);
+// One header line and one line per ROI; Separator '\t' gives what a spreadsheet pastes.
+std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportRow> &Rows,
+                            char Separator = ',');
 TJsonValue ReportJson(const std::vector<TRoiReportRow> &Rows);
 
 // The coordinate export of one image as the coordinate window shows it.

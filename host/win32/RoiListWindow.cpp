@@ -7,17 +7,18 @@
 namespace hostwin32 {
 namespace {
 
-constexpr int kWidth = 600;
+constexpr int kWidth = 620;
 constexpr int kHeight = 360;
-constexpr int kButtonWidth = 150;
+constexpr int kButtonWidth = 186;
 constexpr int kButtonHeight = 26;
 constexpr int kNoteHeight = 64;
 constexpr int kGap = 6;
 constexpr int kFirstButtonId = 100;
-const char *const kButtonCaptions[] = {"Select the chosen ROIs", "Delete the chosen ROIs",
+const char *const kButtonCaptions[] = {"Select the chosen", "Delete the chosen",
                                        "Compare the two chosen"};
 constexpr char kHint[] =
-    "Choose ROIs with the mouse (Ctrl or Shift for several, in any images), then press a button.";
+    "Choose ROIs with the mouse (Ctrl or Shift for several, in any images),\n"
+    "then press a button. * marks the ROIs selected in the viewer.";
 
 std::string WithCrLf(const std::string &Text) {
   std::string Out;
@@ -52,9 +53,16 @@ TRoiListWindow::TRoiListWindow(HWND Owner, hostcore::THostSession &Session,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + Index)), ProgramInstance(),
         nullptr);
   }
-  Note_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Utf8ToWide(kHint).c_str(),
+  Note_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Utf8ToWide(WithCrLf(kHint)).c_str(),
                           WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL,
                           0, 0, 10, 10, Handle(), nullptr, ProgramInstance(), nullptr);
+  // The buttons in the dialog font, which their captions are sized for.
+  for (HWND Button : Buttons_) {
+    if (Button != nullptr) {
+      SendMessageW(Button, WM_SETFONT,
+                   reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    }
+  }
   if (Font_ != nullptr) {
     if (ListBox_ != nullptr) SendMessageW(ListBox_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
     if (Note_ != nullptr) SendMessageW(Note_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
@@ -89,6 +97,8 @@ void TRoiListWindow::Show() {
   if (Handle() == nullptr) return;
   Refill();
   ShowWindow(Handle(), SW_SHOWNA);
+  // Above the viewer that owns it, without taking the viewer's keyboard.
+  SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool TRoiListWindow::Shown() const { return Handle() != nullptr && IsWindowVisible(Handle()); }

@@ -46,6 +46,8 @@ void TTextWindow::Show(const std::string &Title, const std::string &Text) {
   SetWindowTextW(Handle(), Utf8ToWide(Title).c_str());
   SetText(Text);
   ShowWindow(Handle(), SW_SHOWNA);
+  // Above the viewer that owns it, without taking the viewer's keyboard.
+  SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TTextWindow::Update(const std::string &Text) {

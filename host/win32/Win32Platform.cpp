@@ -1,6 +1,7 @@
 #include "win32/Win32Platform.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/BmpFile.h"
 #include "core/HostCursor.h"
