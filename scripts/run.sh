@@ -81,12 +81,22 @@ fi
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
 
+# The plug-in keeps its label background setting in AnaCombiInfo.ini in the host's current
+# directory. The host ships one with the opaque background, which keeps white label text
+# readable on bone and bright images; a file the user has changed with the settings window's
+# check box is kept.
+settings_file="$repo/host/AnaCombiInfo.ini"
+
+# File > Open in the viewer reads DICOM through the same converter.
+export TAMRIVEL_DICOM_CONVERTER="$repo/host/tools/dicom_to_hu16.py"
+export TAMRIVEL_PYTHON="$python"
+
 if [ "$mode" = interactive ]; then
   export TAMRIVEL_KEEP_DISPLAY=1
   wine_env_start "$build_dir"
   echo "run.sh: TamrivelHost on $DISPLAY; F1 lists the mouse and keys; close its window to end"
   status=0
-  # The plug-in keeps its settings file in the current directory.
+  [ -f "$build_dir/AnaCombiInfo.ini" ] || cp "$settings_file" "$build_dir/AnaCombiInfo.ini"
   (cd "$build_dir" && wine "$host_exe" "${image_args[@]}") || status=$?
   wine_env_stop
   exit $status
@@ -96,6 +106,7 @@ out_dir="${TAMRIVEL_DEMO_OUT:-$repo/out/demo}"
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
 out_dir="$(cd "$out_dir" && pwd)"
+cp "$settings_file" "$out_dir/AnaCombiInfo.ini"
 unset TAMRIVEL_KEEP_DISPLAY
 wine_env_start "$build_dir"
 status=0
@@ -115,5 +126,6 @@ echo "  outlines:    $out_dir/coords.json"
 echo "  main window: $out_dir/main-window.png"
 echo "  screen:      $out_dir/screen.png"
 echo "  panels:      $out_dir/panel0.png, $out_dir/panel1.png"
+echo "  windows:     $out_dir/results-table.png, $out_dir/roi-list.png"
 echo
 cat "$out_dir/stats.txt"
