@@ -816,6 +816,13 @@ bool TScriptRunner::ExecuteOperation(TArgs &Args, TJsonValue &Entry) {
     int32_t Count = 0;
     if (!Args.Int("panels", 1, kMaxPanels, Count) || !Args.End()) return false;
     Result = Ops.SetLayout(Count);
+  } else if (Name == "step") {
+    int32_t Delta = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("delta", -100000, 100000, Delta) ||
+        !Args.End()) {
+      return false;
+    }
+    Result = Ops.StepImage(Panel, Delta);
   } else if (Name == "closeimage" || Name == "select") {
     int32_t ImgNo = 0;
     if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
