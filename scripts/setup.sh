@@ -22,6 +22,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3-pydicom python3-numpy
   python3-gdcm python3-pil
+  nlohmann-json3-dev
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
