@@ -21,6 +21,14 @@ namespace hostcore {
 class THostImage;
 class THostSession;
 
+// The DICOM converter (host/tools/dicom_to_hu16.py) as scripts/run.sh names it for the host:
+// the converter's path and the Python to run it with, Linux paths.
+constexpr char kConverterVariable[] = "TAMRIVEL_DICOM_CONVERTER";
+constexpr char kPythonVariable[] = "TAMRIVEL_PYTHON";
+constexpr char kNoConverterNote[] =
+    "DICOM files are read when the viewer is started by scripts/run.sh, which names the "
+    "converter; here only converted .hu16 files open.";
+
 // The viewer's own windows beside the panels.
 enum class TToolWindow { Results, RoiList };
 
@@ -97,6 +105,17 @@ public:
     (void)Session;
     (void)Which;
     (void)Path;
+    return false;
+  }
+  // Runs the DICOM converter named by kConverterVariable on Paths (files and folders, in this
+  // platform's spelling) into a new folder. Written gets the converted image files in the
+  // converter's order (a series' slices by position), Notes what it said about the files it
+  // skipped. False when there is no converter or it could not run (Notes then says why).
+  virtual bool ConvertDicom(const std::vector<std::string> &Paths,
+                            std::vector<std::string> &Written, std::string &Notes) {
+    (void)Paths;
+    (void)Written;
+    Notes = kNoConverterNote;
     return false;
   }
   // The pixels a polygon covers on a Width x Height image, by the rule the plug-in counts a

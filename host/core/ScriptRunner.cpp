@@ -369,7 +369,36 @@ bool TScriptRunner::ExecuteSetup(const std::string &Action, TArgs &Args, TJsonVa
       Entry.Set("images", Added);
       return true;
     }
-    Entry.Set("error", "image kind must be phantom, blank, file or files: " + Kind);
+    if (Kind == "dicom") {
+      // image dicom PATH...: DICOM files and folders through the converter, as the viewer's
+      // File > Open reads them.
+      std::vector<std::string> Paths;
+      std::string Path;
+      while (Args.Remaining() > 0 && Args.Word("path", Path)) Paths.push_back(Path);
+      if (Paths.empty()) {
+        Entry.Set("error", "image dicom needs a file or folder");
+        return false;
+      }
+      std::vector<std::string> Written;
+      std::string Notes;
+      const bool Ran = S.Platform().ConvertDicom(Paths, Written, Notes);
+      Entry.Set("notes", Notes);
+      TJsonValue Added = TJsonValue::Array();
+      TJsonValue Names = TJsonValue::Array();
+      for (const std::string &File : Written) {
+        if (!AddImageFile(File, Entry)) return false;
+        Added.Push(Entry["image"]);
+        Names.Push(S.Image(S.ImageCount() - 1).FileName());
+      }
+      Entry.Set("images", Added);
+      Entry.Set("names", Names);
+      if (!Ran || Written.empty()) {
+        Entry.Set("error", Ran ? "no DICOM image was converted" : Notes);
+        return false;
+      }
+      return true;
+    }
+    Entry.Set("error", "image kind must be phantom, blank, file, files or dicom: " + Kind);
     return false;
   }
 

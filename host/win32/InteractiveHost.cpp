@@ -77,9 +77,6 @@ constexpr int kHelpWidth = 700;
 constexpr int kHelpHeight = 640;
 constexpr int kResultsWidth = 860;
 constexpr int kResultsHeight = 380;
-// run.sh names the DICOM converter (Unix paths) so that File > Open reads DICOM too.
-constexpr char kConverterVariable[] = "TAMRIVEL_DICOM_CONVERTER";
-constexpr char kPythonVariable[] = "TAMRIVEL_PYTHON";
 
 int32_t LayoutFor(int32_t Images) {
   if (Images <= 1) return 1;
@@ -97,102 +94,6 @@ void ReportError(const std::string &Text) {
   MessageBoxW(nullptr, Utf8ToWide(Text).c_str(), L"TamrivelHost", MB_OK | MB_ICONERROR);
 }
 
-std::string Environment(const char *Name) {
-  const char *Value = std::getenv(Name);
-  return Value != nullptr ? std::string(Value) : std::string();
-}
-
-// Wine's own mapping of a Windows path to the Linux one; drive Z: is the root without it.
-std::string UnixPath(const std::string &WindowsPath) {
-  using TUnixName = char *(CDECL *)(LPCWSTR);
-  HMODULE Kernel = GetModuleHandleW(L"kernel32.dll");
-  const auto Convert = Kernel != nullptr
-                           ? reinterpret_cast<TUnixName>(reinterpret_cast<void *>(
-                                 GetProcAddress(Kernel, "wine_get_unix_file_name")))
-                           : nullptr;
-  if (Convert != nullptr) {
-    char *Name = Convert(Utf8ToWide(WindowsPath).c_str());
-    if (Name != nullptr) {
-      std::string Out = Name;
-      HeapFree(GetProcessHeap(), 0, Name);
-      return Out;
-    }
-  }
-  std::string Out = WindowsPath;
-  if (Out.size() >= 2 && (Out[0] == 'Z' || Out[0] == 'z') && Out[1] == ':') Out.erase(0, 2);
-  std::replace(Out.begin(), Out.end(), '\\', '/');
-  return Out;
-}
-
-// One argument of a command line as the C runtime (and Wine for a Linux program) splits it.
-std::string Quoted(const std::string &Arg) {
-  std::string Out = "\"";
-  size_t Slashes = 0;
-  for (char C : Arg) {
-    if (C == '\\') {
-      ++Slashes;
-      continue;
-    }
-    Out.append(C == '"' ? 2 * Slashes + 1 : Slashes, '\\');
-    Slashes = 0;
-    Out += C;
-  }
-  Out.append(2 * Slashes, '\\');
-  return Out + "\"";
-}
-
-std::string ReadWholeFile(const std::filesystem::path &Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-// Runs the DICOM converter (a Linux program: Wine starts it directly) on Paths into a new
-// folder. Written gets the converted files as Windows paths, Notes what it said about the rest.
-bool RunConverter(const std::vector<std::string> &Paths, std::vector<std::string> &Written,
-                  std::string &Notes) {
-  const std::string Converter = Environment(kConverterVariable);
-  const std::string Python = Environment(kPythonVariable).empty()
-                                 ? std::string("/usr/bin/python3")
-                                 : Environment(kPythonVariable);
-  wchar_t Temp[MAX_PATH] = {};
-  if (Converter.empty() || GetTempPathW(MAX_PATH, Temp) == 0) return false;
-  std::error_code Error;
-  const std::filesystem::path Out =
-      std::filesystem::path(Temp) / ("TamrivelHost-open-" + std::to_string(GetTickCount()));
-  std::filesystem::create_directories(Out, Error);
-  if (Error) {
-    Notes = "cannot make a folder for the converted images";
-    return false;
-  }
-  const std::string UnixOut = UnixPath(WideToUtf8(Out.wstring()));
-  // The shell sends what the converter prints into two files the viewer reads afterwards.
-  std::string Command = Quoted("Z:\\bin\\sh") + " -c " +
-                        Quoted("out=$1; shift; exec \"$@\" -o \"$out\" >\"$out/written.txt\" "
-                               "2>\"$out/notes.txt\"") +
-                        " sh " + Quoted(UnixOut) + " " + Quoted(Python) + " " + Quoted(Converter);
-  for (const std::string &Path : Paths) Command += " " + Quoted(UnixPath(Path));
-  std::wstring Line = Utf8ToWide(Command);
-  STARTUPINFOW Startup = {};
-  Startup.cb = sizeof(Startup);
-  PROCESS_INFORMATION Process = {};
-  if (!CreateProcessW(nullptr, &Line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                      nullptr, &Startup, &Process)) {
-    Notes = "cannot start the DICOM converter (error " + std::to_string(GetLastError()) + ")";
-    return false;
-  }
-  WaitForSingleObject(Process.hProcess, INFINITE);
-  CloseHandle(Process.hThread);
-  CloseHandle(Process.hProcess);
-  Notes = ReadWholeFile(Out / "notes.txt");
-  std::istringstream Lines(ReadWholeFile(Out / "written.txt"));
-  std::string File;
-  while (std::getline(Lines, File)) {
-    if (!File.empty()) Written.push_back("Z:" + File);
-  }
-  return true;
-}
 
 bool IsConvertedFile(const std::string &Path) {
   return Path.size() >= 5 && _stricmp(Path.c_str() + Path.size() - 5, ".hu16") == 0;
@@ -711,13 +612,11 @@ void TInteractiveHost::AddImages(const std::vector<std::string> &Paths) {
   for (const std::string &Path : Paths) (IsConvertedFile(Path) ? Converted : Dicom).push_back(Path);
   std::string Problems;
   if (!Dicom.empty()) {
-    if (Environment(kConverterVariable).empty()) {
-      Problems += "DICOM files are read when the viewer is started by scripts/run.sh, which "
-                  "names the converter; here only converted .hu16 files open.\n";
+    std::vector<std::string> Written;
+    std::string Notes;
+    if (!Platform_.ConvertDicom(Dicom, Written, Notes)) {
+      Problems += Notes.empty() ? std::string(hostcore::kNoConverterNote) + "\n" : Notes;
     } else {
-      std::vector<std::string> Written;
-      std::string Notes;
-      RunConverter(Dicom, Written, Notes);
       Problems += Notes;
       Converted.insert(Converted.end(), Written.begin(), Written.end());
     }

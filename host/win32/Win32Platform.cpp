@@ -8,6 +8,7 @@
 #include "core/PanelGrid.h"
 #include "core/RoiReport.h"
 #include "win32/DibBitmap.h"
+#include "win32/DicomConverter.h"
 #include "win32/GdiPolygonMask.h"
 #include "win32/PluginWindows.h"
 #include "win32/RoiListWindow.h"
@@ -242,6 +243,11 @@ bool TWin32Platform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
   }
   if (Picture.Pixels.empty()) Picture = hostcore::ComposePanels(Views_);
   return hostcore::WriteBmp(Path, Picture);
+}
+
+bool TWin32Platform::ConvertDicom(const std::vector<std::string> &Paths,
+                                  std::vector<std::string> &Written, std::string &Notes) {
+  return RunDicomConverter(Paths, Written, Notes);
 }
 
 bool TWin32Platform::PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,

@@ -44,6 +44,8 @@ public:
   // and captured from it.
   bool SaveToolWindowPicture(hostcore::THostSession &Session, hostcore::TToolWindow Which,
                              const std::string &Path) override;
+  bool ConvertDicom(const std::vector<std::string> &Paths, std::vector<std::string> &Written,
+                    std::string &Notes) override;
   // GDI's own Polygon on an 8-bit mask.
   bool PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
                    std::vector<uint8_t> &Mask) override;

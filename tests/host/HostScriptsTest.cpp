@@ -392,6 +392,31 @@ TEST_F(HostScriptsTest, HostCountOfTheOutlineIsTheLabelsPixelCountOnRandomRois) 
   }
 }
 
+// DICOM opened from inside the host, as File > Open does: the converter runs on files of
+// pydicom's, every frame of the multi-frame dose becomes an image in the dose's own unit, and
+// the RT plan is named as skipped with the reason.
+TEST_F(HostScriptsTest, DicomOpensThroughTheConverterFrameByFrameWithNotes) {
+  const std::string Files = TAMRIVEL_PYDICOM_FILES;
+  ASSERT_NO_FATAL_FAILURE(RunText("open-dicom", "image dicom " + Files + "/rtdose.dcm " + Files +
+                                                    "/rtplan.dcm " + Files + "/CT_small.dcm\n"));
+  const TJsonValue &Opened = Log["actions"][0];
+  const TJsonValue &Names = Opened["names"];
+  ASSERT_EQ(Names.Size(), 16u);
+  EXPECT_EQ(Names[0].AsString(), "rtdose.dcm frame 1");
+  EXPECT_EQ(Names[14].AsString(), "rtdose.dcm frame 15");
+  EXPECT_EQ(Names[15].AsString(), "CT_small.dcm");
+  EXPECT_NE(Opened["notes"].AsString().find("rtplan.dcm: skipped: DICOM without an image"),
+            std::string::npos)
+      << Opened["notes"].AsString();
+  EXPECT_EQ(Session.ImageCount(), 16);
+  EXPECT_EQ(Session.Image(0).Unit(), "relative dose");
+  EXPECT_DOUBLE_EQ(Session.Image(0).ValueScale(), 0.0001);
+  EXPECT_EQ(Session.Image(15).Unit(), "HU");
+  // The dose's values in the file are about 0.8 to 1.25: thousands of steps, not one clip.
+  EXPECT_GT(Session.Image(0).PixelAt(0, 0), 7000);
+  EXPECT_LT(Session.Image(0).PixelAt(0, 0), 13000);
+}
+
 // The ROI list selects across images, compares two ROIs and deletes one, through the host's
 // own rights on the objects: their selection mark and the image's object list.
 TEST_F(HostScriptsTest, RoiListSelectsComparesAndDeletesAcrossImages) {
