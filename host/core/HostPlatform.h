@@ -118,6 +118,12 @@ public:
     Notes = kNoConverterNote;
     return false;
   }
+  // Puts Text (UTF-8, lines ending in "\n") on the clipboard for other programs. False where
+  // there is no clipboard.
+  virtual bool CopyText(const std::string &Text) {
+    (void)Text;
+    return false;
+  }
   // The pixels a polygon covers on a Width x Height image, by the rule the plug-in counts a
   // ROI's pixels with: what GDI's Polygon fills in winding mode with a one-pixel pen of the
   // brush's colour. Mask gets Width x Height bytes, top row first, 1 inside. False when the

@@ -982,6 +982,15 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
     }
     return true;
   }
+  if (Action == "copy-results") {
+    // copy-results: the results table as the viewer's Ctrl+C copies it, tab-separated.
+    if (!Args.End()) return false;
+    const std::string Text = FormatReportCsv(S, CollectRoiReport(S), '\t');
+    Entry.Set("copiedText", Text);
+    // Without a clipboard (the headless twin) nothing is copied.
+    Entry.Set("copied", S.Platform().CopyText(Text));
+    return true;
+  }
   if (Action == "export-coords") {
     // export-coords FILE: every image's ROI outlines in image pixels, as JSON.
     std::string Name;

@@ -76,8 +76,10 @@ bool THeadlessPlatform::ConvertDicom(const std::vector<std::string> &Paths,
     Notes = "cannot make a folder for the converted images";
     return false;
   }
-  std::string Command = ShellWord(Python != nullptr && *Python != 0 ? Python : "python3") + " " +
-                        ShellWord(Converter) + " -o " + ShellWord(Out.string());
+  // Debian's python3 has pydicom; another one earlier on the PATH may not.
+  const std::string Interpreter = Python != nullptr && *Python != 0 ? Python : "/usr/bin/python3";
+  std::string Command = ShellWord(Interpreter) + " " + ShellWord(Converter) + " -o " +
+                        ShellWord(Out.string());
   for (const std::string &Path : Paths) Command += " " + ShellWord(Path);
   Command += " 2>" + ShellWord((Out / "notes.txt").string());
   std::FILE *Pipe = ::popen(Command.c_str(), "r");

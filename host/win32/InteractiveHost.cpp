@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,34 +113,6 @@ std::string AskSavePath(HWND Owner, const wchar_t *Filter, const wchar_t *Extens
   Dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
   if (!GetSaveFileNameW(&Dialog)) return std::string();
   return WideToUtf8(Name);
-}
-
-bool PutOnClipboard(HWND Owner, const std::string &Text) {
-  std::wstring Wide;
-  for (wchar_t C : Utf8ToWide(Text)) {
-    if (C == L'\n') Wide += L'\r';
-    Wide += C;
-  }
-  const size_t Bytes = (Wide.size() + 1) * sizeof(wchar_t);
-  HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Bytes);
-  if (Memory == nullptr) return false;
-  void *Locked = GlobalLock(Memory);
-  if (Locked == nullptr) {
-    GlobalFree(Memory);
-    return false;
-  }
-  std::memcpy(Locked, Wide.c_str(), Bytes);
-  GlobalUnlock(Memory);
-  if (!OpenClipboard(Owner)) {
-    GlobalFree(Memory);
-    return false;
-  }
-  EmptyClipboard();
-  // The clipboard owns the memory once it takes it.
-  const bool Taken = SetClipboardData(CF_UNICODETEXT, Memory) != nullptr;
-  CloseClipboard();
-  if (!Taken) GlobalFree(Memory);
-  return Taken;
 }
 
 }  // namespace
@@ -565,7 +536,7 @@ bool TInteractiveHost::ExportCsv() {
 
 bool TInteractiveHost::CopyResults() {
   const std::vector<hostcore::TRoiReportRow> Rows = hostcore::CollectRoiReport(Session_);
-  if (!PutOnClipboard(Platform_.AppWindow(), hostcore::FormatReportCsv(Session_, Rows, '\t'))) {
+  if (!Platform_.CopyText(hostcore::FormatReportCsv(Session_, Rows, '\t'))) {
     ReportError("cannot put the results on the clipboard");
     return false;
   }

@@ -1,6 +1,7 @@
 #include "win32/Win32Platform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 
 #include "core/BmpFile.h"
@@ -13,6 +14,7 @@
 #include "win32/PluginWindows.h"
 #include "win32/RoiListWindow.h"
 #include "win32/TextWindow.h"
+#include "win32/Utf8.h"
 
 namespace hostwin32 {
 namespace {
@@ -248,6 +250,35 @@ bool TWin32Platform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
 bool TWin32Platform::ConvertDicom(const std::vector<std::string> &Paths,
                                   std::vector<std::string> &Written, std::string &Notes) {
   return RunDicomConverter(Paths, Written, Notes);
+}
+
+bool TWin32Platform::CopyText(const std::string &Text) {
+  HWND Owner = Main_.Handle();
+  std::wstring Wide;
+  for (wchar_t C : Utf8ToWide(Text)) {
+    if (C == L'\n') Wide += L'\r';
+    Wide += C;
+  }
+  const size_t Bytes = (Wide.size() + 1) * sizeof(wchar_t);
+  HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Bytes);
+  if (Memory == nullptr) return false;
+  void *Locked = GlobalLock(Memory);
+  if (Locked == nullptr) {
+    GlobalFree(Memory);
+    return false;
+  }
+  std::memcpy(Locked, Wide.c_str(), Bytes);
+  GlobalUnlock(Memory);
+  if (!OpenClipboard(Owner)) {
+    GlobalFree(Memory);
+    return false;
+  }
+  EmptyClipboard();
+  // The clipboard owns the memory once it takes it.
+  const bool Taken = SetClipboardData(CF_UNICODETEXT, Memory) != nullptr;
+  CloseClipboard();
+  if (!Taken) GlobalFree(Memory);
+  return Taken;
 }
 
 bool TWin32Platform::PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,

@@ -46,6 +46,8 @@ public:
                              const std::string &Path) override;
   bool ConvertDicom(const std::vector<std::string> &Paths, std::vector<std::string> &Written,
                     std::string &Notes) override;
+  // As Unicode text, lines ending in CR LF.
+  bool CopyText(const std::string &Text) override;
   // GDI's own Polygon on an 8-bit mask.
   bool PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
                    std::vector<uint8_t> &Mask) override;

@@ -316,6 +316,28 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
   EXPECT_LE(Row["max"].AsReal(), 10);
   EXPECT_LT(Row["min"].AsReal(), Row["max"].AsReal());
 
+  // Copied for a spreadsheet: the same fields, tab-separated; under Wine on the clipboard.
+  const std::string Copied = Entry("copy-results")["copiedText"].AsString();
+  EXPECT_EQ(Copied.substr(0, 17), "image\tfile\tletter");
+  EXPECT_NE(Copied.find("0\tsynthetic phantom\tA\tellipse\t-46\t76\t"), std::string::npos) << Copied;
+#ifdef _WIN32
+  ASSERT_TRUE(Entry("copy-results")["copied"].AsBool());
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE Clipboard = GetClipboardData(CF_UNICODETEXT);
+  ASSERT_NE(Clipboard, nullptr);
+  const std::wstring Clip(static_cast<const wchar_t *>(GlobalLock(Clipboard)));
+  GlobalUnlock(Clipboard);
+  CloseClipboard();
+  std::wstring Expected;
+  for (char C : Copied) {
+    if (C == '\n') Expected += L'\r';
+    Expected += static_cast<wchar_t>(static_cast<unsigned char>(C));
+  }
+  EXPECT_EQ(Clip, Expected);
+#else
+  EXPECT_FALSE(Entry("copy-results")["copied"].AsBool());
+#endif
+
   // The coordinate export as a file: the same outline under the ROI's letter.
   std::string JsonError;
   const TJsonValue Coords = TJsonValue::Parse(ReadFile(OutDir + "/water-coords.json"), &JsonError);
