@@ -251,6 +251,11 @@ std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportR
   return Out;
 }
 
+bool HasUnexportedResults(THostSession &Session, const std::string &ExportedCsv) {
+  const std::vector<TRoiReportRow> Rows = CollectRoiReport(Session);
+  return !Rows.empty() && FormatReportCsv(Session, Rows) != ExportedCsv;
+}
+
 TJsonValue ReportJson(const std::vector<TRoiReportRow> &Rows) {
   TJsonValue Out = TJsonValue::Array();
   for (const TRoiReportRow &Row : Rows) {

@@ -54,6 +54,10 @@ std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportR
                             char Separator = ',');
 TJsonValue ReportJson(const std::vector<TRoiReportRow> &Rows);
 
+// What the viewer asks about before it closes: whether some ROI's results differ from the CSV
+// last exported or copied (ExportedCsv, empty when nothing was). No ROI, nothing to lose.
+bool HasUnexportedResults(THostSession &Session, const std::string &ExportedCsv);
+
 // The coordinate export of one image as the coordinate window shows it.
 std::string FormatRoiCoords(THostSession &Session, int32_t ImgNo, bool InDisplay);
 // The coordinate export of every image, in image pixels (x right, y down from the top-left

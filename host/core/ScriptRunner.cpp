@@ -973,6 +973,7 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
     const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
     const bool Csv = Name.size() >= 4 && Name.compare(Name.size() - 4, 4, ".csv") == 0;
     const std::string Text = Csv ? FormatReportCsv(S, Rows) : FormatReportText(S, Rows);
+    if (Csv) ExportedCsv_ = Text;
     const std::string Path = OutputPath(Name);
     Entry.Set("file", Path);
     Entry.Set("rows", ReportJson(Rows));
@@ -985,7 +986,9 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
   if (Action == "copy-results") {
     // copy-results: the results table as the viewer's Ctrl+C copies it, tab-separated.
     if (!Args.End()) return false;
-    const std::string Text = FormatReportCsv(S, CollectRoiReport(S), '\t');
+    const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
+    const std::string Text = FormatReportCsv(S, Rows, '\t');
+    ExportedCsv_ = FormatReportCsv(S, Rows);
     Entry.Set("copiedText", Text);
     // Without a clipboard (the headless twin) nothing is copied.
     Entry.Set("copied", S.Platform().CopyText(Text));
@@ -1052,6 +1055,8 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
       Data.Set("HostOpsEnabled", S.HostOpsEnabled());
       Data.Set("RunOpen", S.RunOpen());
       Data.Set("ImageCount", S.ImageCount());
+      // What the viewer would ask about before closing.
+      Data.Set("UnexportedResults", HasUnexportedResults(S, ExportedCsv_));
       Entry.Set("data", Data);
       return true;
     }

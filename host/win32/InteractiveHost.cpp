@@ -557,8 +557,7 @@ bool TInteractiveHost::ExportCoords() {
 }
 
 bool TInteractiveHost::HasUnexportedResults() {
-  const std::vector<hostcore::TRoiReportRow> Rows = hostcore::CollectRoiReport(Session_);
-  return !Rows.empty() && hostcore::FormatReportCsv(Session_, Rows) != ExportedCsv_;
+  return hostcore::HasUnexportedResults(Session_, ExportedCsv_);
 }
 
 bool TInteractiveHost::AddImageFile(const std::string &Path, std::string &Problems) {

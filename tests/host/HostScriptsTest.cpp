@@ -22,6 +22,7 @@
 
 #include "core/HostHarness.h"
 #include "core/Json.h"
+#include "core/RoiReport.h"
 #include "core/ScriptRunner.h"
 #include "support/PointBox.h"
 
@@ -338,6 +339,11 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
   EXPECT_FALSE(Entry("copy-results")["copied"].AsBool());
 #endif
 
+  // The coordinates window names the ROI by its label's letter.
+  EXPECT_NE(hostcore::FormatRoiCoords(Session, 0, false).find("ROI A: ellipse, 121 points"),
+            std::string::npos)
+      << hostcore::FormatRoiCoords(Session, 0, false);
+
   // The coordinate export as a file: the same outline under the ROI's letter.
   std::string JsonError;
   const TJsonValue Coords = TJsonValue::Parse(ReadFile(OutDir + "/water-coords.json"), &JsonError);
@@ -356,7 +362,10 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
   EXPECT_EQ(MessagesOf("close"), (TStrings{"UM_SETCURSOR 0", "UM_REDRAWPANEL p0"}));
   EXPECT_EQ(MessagesOf("pump"), TStrings{"UM_ANACLOSED 0"});
   EXPECT_EQ(Entry("pump")["messages"][0]["from"].AsString(), "loop");
-  EXPECT_FALSE(Entry("dump host")["data"]["RunOpen"].AsBool());
+  EXPECT_FALSE(Entry("dump host", 1)["data"]["RunOpen"].AsBool());
+  // The viewer would ask before closing until the CSV export, and not after it.
+  EXPECT_TRUE(Entry("dump host", 0)["data"]["UnexportedResults"].AsBool());
+  EXPECT_FALSE(Entry("dump host", 1)["data"]["UnexportedResults"].AsBool());
 }
 
 // The host counts a ROI's pixels from nothing but the exported outline (GDI's own Polygon on
