@@ -8,11 +8,13 @@
 #   with a reachable X display ($DISPLAY): the interactive viewer (F1 in it lists the mouse
 #                             and keys); without one, or with --demo: the demo script below
 #
-# The DICOM slices are converted to Hounsfield units by host/tools/dicom_to_hu16.py into
-# out/images/. The demo runs host/scripts/demo.txt under Xvfb and writes to out/demo/ (or
-# $TAMRIVEL_DEMO_OUT): log.json (every action with the messages the host received),
-# stats.txt and stats.csv (each ROI's letter, kind, centre, mean, SD, pixel count, area) and
-# PNG pictures of the main window, the screen and the image panels.
+# The DICOM images are converted by host/tools/dicom_to_hu16.py into out/images/ (values in
+# the modality's unit: HU for CT only; skipped files are named with the reason). The demo runs
+# host/scripts/demo.txt under Xvfb and writes to out/demo/ (or $TAMRIVEL_DEMO_OUT): log.json
+# (every action with the messages the host received), stats.txt and stats.csv (each ROI's
+# letter, kind, position as its label gives it, mean, SD, min, max, pixel count, area),
+# coords.json (every outline in image pixels) and PNG pictures of the main window, the screen,
+# the image panels, the results table and the ROI list.
 # Set TAMRIVEL_SKIP_SETUP=1 to skip the package check of scripts/setup.sh, and
 # TAMRIVEL_BUILD_DIR to use another build tree of the win32 preset than build/win32.
 set -euo pipefail
@@ -23,7 +25,7 @@ inputs=()
 for arg in "$@"; do
   case "$arg" in
     --demo) mode=demo ;;
-    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "run.sh: unknown option: $arg" >&2; exit 2 ;;
     *) inputs+=("$arg") ;;
   esac
@@ -67,7 +69,7 @@ image_args=()
 while IFS= read -r file; do
   [ -n "$file" ] && image_args+=(--image "Z:$file")
 done <<< "$converted"
-echo "run.sh: $(( ${#image_args[@]} / 2 )) slice(s) converted into $image_dir; the host adds the synthetic phantom"
+echo "run.sh: $(( ${#image_args[@]} / 2 )) image(s) converted into $image_dir; the host adds the synthetic phantom"
 
 if [ "$mode" = auto ]; then
   mode=demo
@@ -79,12 +81,22 @@ fi
 # shellcheck source=scripts/wine-env.sh
 . scripts/wine-env.sh
 
+# The plug-in keeps its label background setting in AnaCombiInfo.ini in the host's current
+# directory. The host ships one with the opaque background, which keeps white label text
+# readable on bone and bright images; a file the user has changed with the settings window's
+# check box is kept.
+settings_file="$repo/host/AnaCombiInfo.ini"
+
+# File > Open in the viewer reads DICOM through the same converter.
+export TAMRIVEL_DICOM_CONVERTER="$repo/host/tools/dicom_to_hu16.py"
+export TAMRIVEL_PYTHON="$python"
+
 if [ "$mode" = interactive ]; then
   export TAMRIVEL_KEEP_DISPLAY=1
   wine_env_start "$build_dir"
   echo "run.sh: TamrivelHost on $DISPLAY; F1 lists the mouse and keys; close its window to end"
   status=0
-  # The plug-in keeps its settings file in the current directory.
+  [ -f "$build_dir/AnaCombiInfo.ini" ] || cp "$settings_file" "$build_dir/AnaCombiInfo.ini"
   (cd "$build_dir" && wine "$host_exe" "${image_args[@]}") || status=$?
   wine_env_stop
   exit $status
@@ -94,6 +106,7 @@ out_dir="${TAMRIVEL_DEMO_OUT:-$repo/out/demo}"
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
 out_dir="$(cd "$out_dir" && pwd)"
+cp "$settings_file" "$out_dir/AnaCombiInfo.ini"
 unset TAMRIVEL_KEEP_DISPLAY
 wine_env_start "$build_dir"
 status=0
@@ -109,8 +122,10 @@ rm -f "$out_dir"/*.bmp
 echo "run.sh: no display, so the demo script host/scripts/demo.txt ran under Xvfb:"
 echo "  log:         $out_dir/log.json"
 echo "  statistics:  $out_dir/stats.txt (and stats.csv)"
+echo "  outlines:    $out_dir/coords.json"
 echo "  main window: $out_dir/main-window.png"
 echo "  screen:      $out_dir/screen.png"
 echo "  panels:      $out_dir/panel0.png, $out_dir/panel1.png"
+echo "  windows:     $out_dir/results-table.png, $out_dir/roi-list.png"
 echo
 cat "$out_dir/stats.txt"

@@ -17,10 +17,12 @@ packages=(
   googletest libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
   libopencv-core-dev:i386 libopencv-imgproc-dev:i386
   wine wine32:i386 xvfb x11-utils xauth
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-wine
   binutils-mingw-w64-i686 python3
   clang-14 libclang-rt-14-dev lld
   python3-pydicom python3-numpy
+  python3-gdcm python3-pil
+  nlohmann-json3-dev
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -54,6 +54,15 @@ wine_env_start() {
     touch "$WINEPREFIX/.tamrivel-ready-2"
   fi
 
+  # The title-bar buttons are glyphs of the Marlett font, which Debian's fonts-wine ships but
+  # this Wine does not find in its data folder: without it they read "0 1 r". Only Marlett,
+  # so that no other font changes how the plug-in's text is drawn.
+  local marlett=/usr/share/wine/fonts/marlett.ttf
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -f "$marlett" ] && [ -d "$fonts" ] && [ ! -f "$fonts/marlett.ttf" ]; then
+    cp "$marlett" "$fonts/marlett.ttf"
+  fi
+
   # One server for the whole run, started before the first program needs one. It refuses to
   # start while the prefix has a server already (another script of this build tree is using
   # it): that one then serves, ending on its own timeout as before.

@@ -70,6 +70,15 @@ public:
 
   void SetSelected(bool Selected) { Record_->ImgSelected = Selected ? 1 : 0; }
 
+  // What the pixel values measure: a value in Unit is the stored value times Scale. The
+  // plug-in sees the stored values only; the host's own tables convert.
+  void SetValueUnit(const std::string &Unit, double Scale) {
+    Unit_ = Unit;
+    ValueScale_ = Scale;
+  }
+  const std::string &Unit() const { return Unit_; }
+  double ValueScale() const { return ValueScale_; }
+
 private:
   size_t Index(int X, int Y) const {
     return static_cast<size_t>(Y) * static_cast<size_t>(Width_) + static_cast<size_t>(X);
@@ -82,6 +91,8 @@ private:
   THostObjectList Objects_;
   TOwned<THostDisplayBitmap> Bitmap_;
   TWindowLevel Window_;
+  std::string Unit_ = "HU";
+  double ValueScale_ = 1;
 };
 
 }  // namespace hostcore

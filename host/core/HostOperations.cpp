@@ -124,10 +124,15 @@ THostOpResult THostOperations::Fit(int32_t Panel) {
   return THostOpResult::Done;
 }
 
-THostOpResult THostOperations::SetLayout(int32_t PanelCount) {
+THostOpResult THostOperations::SetLayout(int32_t PanelCount, int CellWidth, int CellHeight) {
   if (PanelCount != 1 && PanelCount != 4 && PanelCount != 9) return THostOpResult::BadValue;
+  if (CellWidth < 0 || CellWidth > 4096 || CellHeight < 0 || CellHeight > 4096) {
+    return THostOpResult::BadValue;
+  }
   if (Locked()) return THostOpResult::Refused;
-  const int Cell = CellSide(PanelCount);
+  if (CellWidth == 0 || CellHeight == 0) CellWidth = CellHeight = CellSide(PanelCount);
+  // Zooms follow the shorter side, which decides how much of the image a display shows.
+  const int Cell = std::min(CellWidth, CellHeight);
   std::vector<int32_t> Slots;
   for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
     const bool Shown = Panel < Session_.ImageCount();
@@ -138,10 +143,32 @@ THostOpResult THostOperations::SetLayout(int32_t PanelCount) {
     THostImage &Image = Session_.Image(Panel);
     TImageGeom &Cur = Image.Record().CurGeom;
     Cur.Scale = LimitScale(static_cast<double>(Cur.Scale) * Cell / DisplaySide(Image));
-    Image.SetDisplaySize(Cell, Cell);
+    Image.SetDisplaySize(CellWidth, CellHeight);
   }
   Session_.SetPanelSlots(Slots);
   return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::StepImage(int32_t Panel, int32_t Delta) {
+  const THostImage *Shown = PanelImage(Panel);
+  if (Shown == nullptr) return THostOpResult::NoImage;
+  const int32_t Next = Session_.Display().PanelImage(Panel) + Delta;
+  if (Next < 0 || Next >= Session_.ImageCount() || Next >= kSlotCount) {
+    return THostOpResult::NoImage;
+  }
+  if (Locked()) return THostOpResult::Refused;
+  const int Width = Shown->DisplayWidth();
+  const int Height = Shown->DisplayHeight();
+  std::vector<int32_t> Slots;
+  for (int32_t Index = 0; Index < Session_.Display().PanelCount(); ++Index) {
+    Slots.push_back(Session_.Display().PanelSlot(Index));
+  }
+  // Slot s is image s in this host's index map.
+  Session_.Display().SetSlotImage(Next, Next);
+  Slots[static_cast<size_t>(Panel)] = Next;
+  Session_.Image(Next).SetDisplaySize(Width, Height);
+  Session_.SetPanelSlots(Slots);
+  return Fit(Panel);
 }
 
 THostOpResult THostOperations::CloseImage(int32_t ImgNo) {

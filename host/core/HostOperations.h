@@ -43,12 +43,18 @@ public:
   THostOpResult Fit(int32_t Panel);
 
   // 1, 4 (2 x 2) or 9 (3 x 3) panels showing the first images, each display sized to its
-  // cell and zoomed so that it shows what it showed before.
-  THostOpResult SetLayout(int32_t PanelCount);
+  // cell and zoomed so that it shows what it showed before. The cells are CellWidth x
+  // CellHeight pixels, or CellSide(PanelCount) square when they are 0.
+  THostOpResult SetLayout(int32_t PanelCount, int CellWidth = 0, int CellHeight = 0);
   // Frees the image and its objects; the panels keep their layout. With an analysis run open
   // the settings window is refreshed at once, so that it lets go of a ROI that went with the
   // image.
   THostOpResult CloseImage(int32_t ImgNo);
+
+  // Shows in Panel the image Delta places after (or before) the one it shows, in the order the
+  // images were opened (a series' slices by position), at the display size of the panel and
+  // fitted. NoImage past either end.
+  THostOpResult StepImage(int32_t Panel, int32_t Delta);
 
   // Allowed while a ROI is drawn: they change what the panel shows, not where.
   THostOpResult SetWindow(int32_t Panel, int32_t Level, int32_t Width);

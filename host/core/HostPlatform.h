@@ -13,11 +13,24 @@
 
 #include "core/HostDisplayBitmap.h"
 #include "core/PluginApi.h"
+#include "tamrivel/HostRecords.h"
 #include "tamrivel/WinTypes.h"
 
 namespace hostcore {
 
 class THostImage;
+class THostSession;
+
+// The DICOM converter (host/tools/dicom_to_hu16.py) as scripts/run.sh names it for the host:
+// the converter's path and the Python to run it with, Linux paths.
+constexpr char kConverterVariable[] = "TAMRIVEL_DICOM_CONVERTER";
+constexpr char kPythonVariable[] = "TAMRIVEL_PYTHON";
+constexpr char kNoConverterNote[] =
+    "DICOM files are read when the viewer is started by scripts/run.sh, which names the "
+    "converter; here only converted .hu16 files open.";
+
+// The viewer's own windows beside the panels.
+enum class TToolWindow { Results, RoiList };
 
 using THostMessageHandler =
     std::function<intptr_t(uint32_t Msg, uintptr_t WParam, intptr_t LParam)>;
@@ -85,6 +98,44 @@ public:
   // Writes a picture of the host's main window as a BMP file; WholeScreen takes the whole
   // screen instead, with the plug-in's windows on it. Without a screen, the panels.
   virtual bool SaveScreenshot(const std::string &Path, bool WholeScreen) = 0;
+  // Writes a picture of one of the viewer's own windows, filled from Session as the user sees
+  // it, as a BMP file. False where there is no screen to show it on.
+  virtual bool SaveToolWindowPicture(THostSession &Session, TToolWindow Which,
+                                     const std::string &Path) {
+    (void)Session;
+    (void)Which;
+    (void)Path;
+    return false;
+  }
+  // Runs the DICOM converter named by kConverterVariable on Paths (files and folders, in this
+  // platform's spelling) into a new folder. Written gets the converted image files in the
+  // converter's order (a series' slices by position), Notes what it said about the files it
+  // skipped. False when there is no converter or it could not run (Notes then says why).
+  virtual bool ConvertDicom(const std::vector<std::string> &Paths,
+                            std::vector<std::string> &Written, std::string &Notes) {
+    (void)Paths;
+    (void)Written;
+    Notes = kNoConverterNote;
+    return false;
+  }
+  // Puts Text (UTF-8, lines ending in "\n") on the clipboard for other programs. False where
+  // there is no clipboard.
+  virtual bool CopyText(const std::string &Text) {
+    (void)Text;
+    return false;
+  }
+  // The pixels a polygon covers on a Width x Height image, by the rule the plug-in counts a
+  // ROI's pixels with: what GDI's Polygon fills in winding mode with a one-pixel pen of the
+  // brush's colour. Mask gets Width x Height bytes, top row first, 1 inside. False when the
+  // platform has no such drawing.
+  virtual bool PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                           std::vector<uint8_t> &Mask) {
+    (void)Points;
+    (void)Width;
+    (void)Height;
+    (void)Mask;
+    return false;
+  }
 };
 
 // The shell's platform; each shell library defines it.

@@ -52,7 +52,15 @@ int32_t THostSession::AddPhantom(const TPhantomParams &Params) {
   Sized.Width = Phantom->Width();
   Sized.Height = Phantom->Height();
   Phantom->SetPixels(MakePhantom(Sized));
-  Phantom->SetFileName("phantom" + std::to_string(ImageCount()) + ".dcm");
+  // Named plainly, so nobody takes it for a patient's file: the same name whatever its index,
+  // numbered only when there are several.
+  int32_t Earlier = 0;
+  for (const std::unique_ptr<THostImage> &Image : Images_) {
+    if (Image->FileName().rfind(kPhantomName, 0) == 0) ++Earlier;
+  }
+  Phantom->SetFileName(Earlier == 0 ? std::string(kPhantomName)
+                                    : std::string(kPhantomName) + " " +
+                                          std::to_string(Earlier + 1));
   return AddImageRecord(std::move(Phantom));
 }
 
@@ -65,6 +73,7 @@ int32_t THostSession::AddRawImage(const TRawImage &Raw) {
   Window.Width = Raw.WindowWidth;
   Image->SetWindow(Window);
   Image->SetFileName(Raw.Name);
+  Image->SetValueUnit(Raw.Unit, Raw.Scale);
   return AddImageRecord(std::move(Image));
 }
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+
+#include <nlohmann/json.hpp>
 
 namespace hostcore {
 namespace {
@@ -23,210 +26,37 @@ size_t Utf8Length(const std::string &Text, size_t Index) {
   return Length;
 }
 
-class TParser {
-public:
-  explicit TParser(const std::string &Text) : Text_(Text) {}
-
-  bool ParseDocument(TJsonValue &Value) {
-    if (!ParseValue(Value)) return false;
-    SkipSpace();
-    if (Pos_ != Text_.size()) return Fail("text after the value");
-    return true;
-  }
-
-  std::string Error() const { return Error_ + " at offset " + std::to_string(Pos_); }
-
-private:
-  bool Fail(const char *What) {
-    if (Error_.empty()) Error_ = What;
-    return false;
-  }
-
-  void SkipSpace() {
-    while (Pos_ < Text_.size() && (Text_[Pos_] == ' ' || Text_[Pos_] == '\n' ||
-                                   Text_[Pos_] == '\r' || Text_[Pos_] == '\t')) {
-      ++Pos_;
-    }
-  }
-
-  bool Consume(const char *Word) {
-    size_t Index = 0;
-    while (Word[Index] != 0) {
-      if (Pos_ + Index >= Text_.size() || Text_[Pos_ + Index] != Word[Index]) return false;
-      ++Index;
-    }
-    Pos_ += Index;
-    return true;
-  }
-
-  bool ParseValue(TJsonValue &Value) {
-    SkipSpace();
-    if (Pos_ >= Text_.size()) return Fail("unexpected end");
-    const char C = Text_[Pos_];
-    if (C == '{') return ParseObject(Value);
-    if (C == '[') return ParseArray(Value);
-    if (C == '"') {
-      std::string Text;
-      if (!ParseString(Text)) return false;
-      Value = TJsonValue(Text);
-      return true;
-    }
-    if (Consume("true")) {
-      Value = TJsonValue(true);
-      return true;
-    }
-    if (Consume("false")) {
-      Value = TJsonValue(false);
-      return true;
-    }
-    if (Consume("null")) {
-      Value = TJsonValue();
-      return true;
-    }
-    return ParseNumber(Value);
-  }
-
-  bool ParseObject(TJsonValue &Value) {
-    Value = TJsonValue::Object();
-    ++Pos_;
-    SkipSpace();
-    if (Pos_ < Text_.size() && Text_[Pos_] == '}') {
-      ++Pos_;
-      return true;
-    }
-    for (;;) {
-      SkipSpace();
-      std::string Key;
-      if (Pos_ >= Text_.size() || Text_[Pos_] != '"') return Fail("expected a key");
-      if (!ParseString(Key)) return false;
-      SkipSpace();
-      if (!Consume(":")) return Fail("expected ':'");
-      TJsonValue Member;
-      if (!ParseValue(Member)) return false;
-      Value.Set(Key, std::move(Member));
-      SkipSpace();
-      if (Consume(",")) continue;
-      if (Consume("}")) return true;
-      return Fail("expected ',' or '}'");
-    }
-  }
-
-  bool ParseArray(TJsonValue &Value) {
-    Value = TJsonValue::Array();
-    ++Pos_;
-    SkipSpace();
-    if (Pos_ < Text_.size() && Text_[Pos_] == ']') {
-      ++Pos_;
-      return true;
-    }
-    for (;;) {
-      TJsonValue Element;
-      if (!ParseValue(Element)) return false;
-      Value.Push(std::move(Element));
-      SkipSpace();
-      if (Consume(",")) continue;
-      if (Consume("]")) return true;
-      return Fail("expected ',' or ']'");
-    }
-  }
-
-  static void AppendUtf8(std::string &Out, unsigned Code) {
-    if (Code < 0x80) {
-      Out += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-      Out += static_cast<char>(0xC0 | (Code >> 6));
-      Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-      Out += static_cast<char>(0xE0 | (Code >> 12));
-      Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-      Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-  }
-
-  bool ParseString(std::string &Out) {
-    ++Pos_;
-    while (Pos_ < Text_.size()) {
-      const char C = Text_[Pos_++];
-      if (C == '"') return true;
-      if (C != '\\') {
-        Out += C;
-        continue;
+// The document nlohmann-json parsed, as the host's own value: objects keep their key order.
+TJsonValue FromLibrary(const nlohmann::ordered_json &Source) {
+  switch (Source.type()) {
+    case nlohmann::ordered_json::value_t::boolean:
+      return TJsonValue(Source.get<bool>());
+    case nlohmann::ordered_json::value_t::number_integer:
+      return TJsonValue(static_cast<long long>(Source.get<int64_t>()));
+    case nlohmann::ordered_json::value_t::number_unsigned:
+      // Above the largest signed value only as a real, as a reader of the log would take it.
+      if (Source.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+        return TJsonValue(Source.get<double>());
       }
-      if (Pos_ >= Text_.size()) break;
-      const char Escape = Text_[Pos_++];
-      switch (Escape) {
-        case '"':
-          Out += '"';
-          break;
-        case '\\':
-          Out += '\\';
-          break;
-        case '/':
-          Out += '/';
-          break;
-        case 'b':
-          Out += '\b';
-          break;
-        case 'f':
-          Out += '\f';
-          break;
-        case 'n':
-          Out += '\n';
-          break;
-        case 'r':
-          Out += '\r';
-          break;
-        case 't':
-          Out += '\t';
-          break;
-        case 'u': {
-          if (Pos_ + 4 > Text_.size()) return Fail("short \\u escape");
-          const std::string Digits = Text_.substr(Pos_, 4);
-          char *End = nullptr;
-          const unsigned long Code = std::strtoul(Digits.c_str(), &End, 16);
-          if (End != Digits.c_str() + 4) return Fail("bad \\u escape");
-          Pos_ += 4;
-          AppendUtf8(Out, static_cast<unsigned>(Code));
-          break;
-        }
-        default:
-          return Fail("bad escape");
-      }
+      return TJsonValue(static_cast<long long>(Source.get<uint64_t>()));
+    case nlohmann::ordered_json::value_t::number_float:
+      return TJsonValue(Source.get<double>());
+    case nlohmann::ordered_json::value_t::string:
+      return TJsonValue(Source.get<std::string>());
+    case nlohmann::ordered_json::value_t::array: {
+      TJsonValue Out = TJsonValue::Array();
+      for (const nlohmann::ordered_json &Element : Source) Out.Push(FromLibrary(Element));
+      return Out;
     }
-    return Fail("unterminated string");
+    case nlohmann::ordered_json::value_t::object: {
+      TJsonValue Out = TJsonValue::Object();
+      for (auto It = Source.begin(); It != Source.end(); ++It) Out.Set(It.key(), FromLibrary(*It));
+      return Out;
+    }
+    default:
+      return TJsonValue();
   }
-
-  bool ParseNumber(TJsonValue &Value) {
-    const size_t Start = Pos_;
-    bool Real = false;
-    if (Pos_ < Text_.size() && Text_[Pos_] == '-') ++Pos_;
-    while (Pos_ < Text_.size()) {
-      const char C = Text_[Pos_];
-      if (C >= '0' && C <= '9') {
-        ++Pos_;
-      } else if (C == '.' || C == 'e' || C == 'E' || C == '+' || C == '-') {
-        Real = true;
-        ++Pos_;
-      } else {
-        break;
-      }
-    }
-    const std::string Digits = Text_.substr(Start, Pos_ - Start);
-    if (Digits.empty() || Digits == "-") return Fail("expected a value");
-    char *End = nullptr;
-    if (Real) {
-      Value = TJsonValue(std::strtod(Digits.c_str(), &End));
-    } else {
-      Value = TJsonValue(std::strtoll(Digits.c_str(), &End, 10));
-    }
-    if (End != Digits.c_str() + Digits.size()) return Fail("bad number");
-    return true;
-  }
-
-  const std::string &Text_;
-  size_t Pos_ = 0;
-  std::string Error_;
-};
+}
 
 bool IsScalar(const TJsonValue &Value) { return !Value.IsArray() && !Value.IsObject(); }
 
@@ -245,11 +75,12 @@ TJsonValue TJsonValue::Object() {
 }
 
 TJsonValue TJsonValue::Parse(const std::string &Text, std::string *Error) {
-  TParser Parser(Text);
-  TJsonValue Value;
-  if (Parser.ParseDocument(Value)) return Value;
-  if (Error != nullptr) *Error = Parser.Error();
-  return TJsonValue();
+  try {
+    return FromLibrary(nlohmann::ordered_json::parse(Text));
+  } catch (const nlohmann::ordered_json::exception &Failure) {
+    if (Error != nullptr) *Error = Failure.what();
+    return TJsonValue();
+  }
 }
 
 long long TJsonValue::AsInteger() const {

@@ -39,4 +39,14 @@ TPanelGrid LayoutPanels(const std::vector<TPanelView> &Panels) {
   return Grid;
 }
 
+TCellSize FillingCell(int32_t PanelCount, int Width, int Height) {
+  const int Count = std::max(PanelCount, 1);
+  const int Columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(Count))));
+  const int Rows = (Count + Columns - 1) / Columns;
+  TCellSize Cell;
+  Cell.Width = std::max((Width - kPanelGap) / Columns - kPanelGap, kMinCellSide);
+  Cell.Height = std::max((Height - kPanelGap) / Rows - kPanelStripHeight - kPanelGap, kMinCellSide);
+  return Cell;
+}
+
 }  // namespace hostcore

@@ -28,4 +28,13 @@ constexpr int kPanelStripHeight = 18;
 
 TPanelGrid LayoutPanels(const std::vector<TPanelView> &Panels);
 
+// The largest cell at which PanelCount panels, laid out as above, fill a client area of
+// Width x Height; neither side below kMinCellSide.
+constexpr int kMinCellSide = 96;
+struct TCellSize {
+  int Width = 0;
+  int Height = 0;
+};
+TCellSize FillingCell(int32_t PanelCount, int Width, int Height);
+
 }  // namespace hostcore

@@ -16,6 +16,9 @@ struct TPhantomParams {
   uint32_t Seed = 20240611;
 };
 
+// The file name the phantom's image record carries: plainly synthetic, no file extension.
+constexpr char kPhantomName[] = "synthetic phantom";
+
 // Width x Height values, top row first.
 std::vector<int16_t> MakePhantom(const TPhantomParams &Params);
 

@@ -109,6 +109,13 @@ bool ParseRawImage(const std::string &Bytes, TRawImage &Image, std::string &Erro
       Image.WindowWidth = static_cast<int32_t>(WidthValue);
     } else if (Key == "name") {
       Image.Name = Value;
+    } else if (Key == "unit") {
+      if (!Value.empty()) Image.Unit = Value;
+    } else if (Key == "scale") {
+      if (!ParsePositive(Value, Image.Scale)) {
+        Error = "bad scale: " + Value;
+        return false;
+      }
     }
     // Other keys are notes for people (the converter writes where the slice came from).
   }
@@ -153,6 +160,8 @@ std::string FormatRawImage(const TRawImage &Image) {
   Out += "spacing " + FormatReal(Image.RowSpacing) + " " + FormatReal(Image.ColumnSpacing) + "\n";
   Out += "window " + std::to_string(Image.WindowLevel) + " " +
          std::to_string(Image.WindowWidth) + "\n";
+  if (!Image.Unit.empty()) Out += "unit " + Image.Unit + "\n";
+  Out += "scale " + FormatReal(Image.Scale) + "\n";
   if (!Image.Name.empty()) Out += "name " + Image.Name + "\n";
   Out += "data\n";
   for (int16_t Value : Image.Pixels) {

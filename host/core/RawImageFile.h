@@ -1,4 +1,4 @@
-// The host's image file: a CT slice in Hounsfield units, as the DICOM converter
+// The host's image file: one DICOM image frame as the DICOM converter
 // (host/tools/dicom_to_hu16.py) writes it. A short text header, then the pixels:
 //
 //   TAMRIVEL-HU16 1
@@ -6,11 +6,14 @@
 //   height 128
 //   spacing 0.661468 0.661468      row spacing, column spacing, millimetres
 //   window 40 400                  level and width to show it with
+//   unit HU                        what the values measure (the rest of the line)
+//   scale 1                        what one stored step is worth in that unit
 //   name CT_small.dcm              the file name the image goes by (the rest of the line)
 //   data
 //   <width x height signed 16-bit little-endian values, top row first>
 //
-// Lines end with "\n"; "window" and "name" may be left out.
+// Lines end with "\n"; "window", "unit", "scale" and "name" may be left out (HU, 1, none). The
+// window is in stored steps, like the pixels.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,10 @@ struct TRawImage {
   int32_t WindowLevel = 40;
   int32_t WindowWidth = 400;
   std::string Name;
+  std::string Unit = "HU";
+  // A value in Unit is the stored value times Scale: values that do not fit 16-bit whole
+  // numbers are stored in coarser or finer steps rather than clipped.
+  double Scale = 1;
   std::vector<int16_t> Pixels;  // Width x Height, top row first
 
   // The one pixel edge length the host records carry: the geometric mean keeps the pixel's

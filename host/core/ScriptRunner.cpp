@@ -11,7 +11,9 @@
 #include "core/BmpFile.h"
 #include "core/HostEvents.h"
 #include "core/HostOperations.h"
+#include "core/RoiList.h"
 #include "core/RoiReport.h"
+#include "core/TextFile.h"
 #include "core/RecordDump.h"
 #include "tamrivel/AnaObjects.h"
 
@@ -367,7 +369,36 @@ bool TScriptRunner::ExecuteSetup(const std::string &Action, TArgs &Args, TJsonVa
       Entry.Set("images", Added);
       return true;
     }
-    Entry.Set("error", "image kind must be phantom, blank, file or files: " + Kind);
+    if (Kind == "dicom") {
+      // image dicom PATH...: DICOM files and folders through the converter, as the viewer's
+      // File > Open reads them.
+      std::vector<std::string> Paths;
+      std::string Path;
+      while (Args.Remaining() > 0 && Args.Word("path", Path)) Paths.push_back(Path);
+      if (Paths.empty()) {
+        Entry.Set("error", "image dicom needs a file or folder");
+        return false;
+      }
+      std::vector<std::string> Written;
+      std::string Notes;
+      const bool Ran = S.Platform().ConvertDicom(Paths, Written, Notes);
+      Entry.Set("notes", Notes);
+      TJsonValue Added = TJsonValue::Array();
+      TJsonValue Names = TJsonValue::Array();
+      for (const std::string &File : Written) {
+        if (!AddImageFile(File, Entry)) return false;
+        Added.Push(Entry["image"]);
+        Names.Push(S.Image(S.ImageCount() - 1).FileName());
+      }
+      Entry.Set("images", Added);
+      Entry.Set("names", Names);
+      if (!Ran || Written.empty()) {
+        Entry.Set("error", Ran ? "no DICOM image was converted" : Notes);
+        return false;
+      }
+      return true;
+    }
+    Entry.Set("error", "image kind must be phantom, blank, file, files or dicom: " + Kind);
     return false;
   }
 
@@ -814,6 +845,13 @@ bool TScriptRunner::ExecuteOperation(TArgs &Args, TJsonValue &Entry) {
     int32_t Count = 0;
     if (!Args.Int("panels", 1, kMaxPanels, Count) || !Args.End()) return false;
     Result = Ops.SetLayout(Count);
+  } else if (Name == "step") {
+    int32_t Delta = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("delta", -100000, 100000, Delta) ||
+        !Args.End()) {
+      return false;
+    }
+    Result = Ops.StepImage(Panel, Delta);
   } else if (Name == "closeimage" || Name == "select") {
     int32_t ImgNo = 0;
     if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
@@ -867,6 +905,67 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
     Entry.Set("rois", Rois);
     return true;
   }
+  if (Action == "roilist") {
+    // roilist [select|delete I LETTER...] | roilist compare I LETTER I LETTER
+    TRoiList List(S);
+    List.Refresh();
+    std::string What;
+    if (Args.Remaining() > 0 && !Args.Word("what", What)) return false;
+    std::vector<int32_t> Chosen;
+    while (Args.Remaining() > 0) {
+      int32_t ImgNo = 0;
+      std::string Letter;
+      if (!Args.Int("image", 0, kSlotCount - 1, ImgNo) || !Args.Word("letter", Letter)) {
+        return false;
+      }
+      const int32_t Found = List.Find(ImgNo, Letter);
+      if (Found < 0) {
+        Entry.Set("error", "no ROI " + Letter + " in image " + std::to_string(ImgNo));
+        return false;
+      }
+      Chosen.push_back(Found);
+    }
+    if (What == "select" || What == "delete") {
+      const TRoiListResult Result = What == "select" ? List.Select(Chosen) : List.Delete(Chosen);
+      Entry.Set("result", RoiListResultText(Result));
+      if (Result != TRoiListResult::Done) {
+        Entry.Set("error", RoiListResultText(Result));
+        return false;
+      }
+    } else if (What == "compare") {
+      if (Chosen.size() != 2) {
+        Entry.Set("error", "compare takes two ROIs: I LETTER I LETTER");
+        return false;
+      }
+      Entry.Set("comparison", List.Compare(Chosen[0], Chosen[1]));
+    } else if (!What.empty()) {
+      Entry.Set("error", "roilist takes select, delete or compare: " + What);
+      return false;
+    }
+    TJsonValue Lines = TJsonValue::Array();
+    for (size_t Index = 0; Index < List.Entries().size(); ++Index) {
+      Lines.Push(List.EntryText(Index));
+    }
+    Entry.Set("rois", Lines);
+    return true;
+  }
+  if (Action == "picture") {
+    // picture results|roilist FILE: the viewer's window as the user sees it.
+    std::string What;
+    std::string Name;
+    if (!Args.Word("window", What) || !Args.Word("file", Name) || !Args.End()) return false;
+    if (What != "results" && What != "roilist") {
+      Entry.Set("error", "picture takes results or roilist: " + What);
+      return false;
+    }
+    const std::string Path = OutputPath(Name);
+    Entry.Set("file", Path);
+    const bool Saved = S.Platform().SaveToolWindowPicture(
+        S, What == "results" ? TToolWindow::Results : TToolWindow::RoiList, Path);
+    // Without a screen (the headless twin) there is nothing to take a picture of.
+    Entry.Set("written", Saved);
+    return true;
+  }
   if (Action == "report") {
     // report FILE: the statistics of every ROI, as CSV when FILE ends in ".csv".
     std::string Name;
@@ -874,14 +973,37 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
     const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
     const bool Csv = Name.size() >= 4 && Name.compare(Name.size() - 4, 4, ".csv") == 0;
     const std::string Text = Csv ? FormatReportCsv(S, Rows) : FormatReportText(S, Rows);
+    if (Csv) ExportedCsv_ = Text;
     const std::string Path = OutputPath(Name);
     Entry.Set("file", Path);
     Entry.Set("rows", ReportJson(Rows));
-    std::FILE *File = std::fopen(Path.c_str(), "wb");
-    bool Written = File != nullptr &&
-                   std::fwrite(Text.data(), 1, Text.size(), File) == Text.size();
-    if (File != nullptr && std::fclose(File) != 0) Written = false;
-    if (!Written) {
+    if (!WriteTextFile(Path, Text)) {
+      Entry.Set("error", "cannot write " + Path);
+      return false;
+    }
+    return true;
+  }
+  if (Action == "copy-results") {
+    // copy-results: the results table as the viewer's Ctrl+C copies it, tab-separated.
+    if (!Args.End()) return false;
+    const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
+    const std::string Text = FormatReportCsv(S, Rows, '\t');
+    ExportedCsv_ = FormatReportCsv(S, Rows);
+    Entry.Set("copiedText", Text);
+    // Without a clipboard (the headless twin) nothing is copied.
+    Entry.Set("copied", S.Platform().CopyText(Text));
+    return true;
+  }
+  if (Action == "export-coords") {
+    // export-coords FILE: every image's ROI outlines in image pixels, as JSON.
+    std::string Name;
+    if (!Args.Word("file", Name) || !Args.End()) return false;
+    const TJsonValue Coords = RoiCoordsJson(S);
+    const std::string Text = Coords.Dump() + "\n";
+    const std::string Path = OutputPath(Name);
+    Entry.Set("file", Path);
+    Entry.Set("images", static_cast<int>(Coords["images"].Size()));
+    if (!WriteTextFile(Path, Text)) {
       Entry.Set("error", "cannot write " + Path);
       return false;
     }
@@ -933,6 +1055,8 @@ bool TScriptRunner::ExecuteHost(const std::string &Action, TArgs &Args, TJsonVal
       Data.Set("HostOpsEnabled", S.HostOpsEnabled());
       Data.Set("RunOpen", S.RunOpen());
       Data.Set("ImageCount", S.ImageCount());
+      // What the viewer would ask about before closing.
+      Data.Set("UnexportedResults", HasUnexportedResults(S, ExportedCsv_));
       Entry.Set("data", Data);
       return true;
     }

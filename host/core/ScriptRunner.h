@@ -51,6 +51,7 @@ private:
 
   THostSession &Session_;
   TScriptOptions Options_;
+  std::string ExportedCsv_;  // the results as a CSV report or copy-results last gave them
   std::vector<TJsonValue> Entries_;
   std::string Error_;
 };

@@ -1,6 +1,15 @@
 #include "headless/HeadlessPlatform.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "core/BmpFile.h"
+#include "geometry/PolygonRaster.h"
 #include "headless/PluginWindows.h"
 #include "headless/SoftBitmap.h"
 #include "headless/StaticPlugin.h"
@@ -38,6 +47,76 @@ hostcore::TClickResult THeadlessPlatform::ClickPluginControl(
 bool THeadlessPlatform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
   (void)WholeScreen;
   return hostcore::WriteBmp(Path, hostcore::ComposePanels(Panels_));
+}
+
+namespace {
+
+// Text as one word for the shell: in single quotes, each quote in it closed and escaped.
+std::string ShellWord(const std::string &Text) {
+  std::string Out = "'";
+  for (char C : Text) Out += C == '\'' ? std::string("'\\''") : std::string(1, C);
+  return Out + "'";
+}
+
+}  // namespace
+
+bool THeadlessPlatform::ConvertDicom(const std::vector<std::string> &Paths,
+                                     std::vector<std::string> &Written, std::string &Notes) {
+  const char *Converter = std::getenv(hostcore::kConverterVariable);
+  const char *Python = std::getenv(hostcore::kPythonVariable);
+  if (Converter == nullptr || *Converter == 0) {
+    Notes = hostcore::kNoConverterNote;
+    return false;
+  }
+  std::error_code Error;
+  const std::filesystem::path Out = std::filesystem::temp_directory_path(Error) /
+                                    ("tamrivel-host-open-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(Out, Error);
+  if (Error) {
+    Notes = "cannot make a folder for the converted images";
+    return false;
+  }
+  // Debian's python3 has pydicom; another one earlier on the PATH may not.
+  const std::string Interpreter = Python != nullptr && *Python != 0 ? Python : "/usr/bin/python3";
+  std::string Command = ShellWord(Interpreter) + " " + ShellWord(Converter) + " -o " +
+                        ShellWord(Out.string());
+  for (const std::string &Path : Paths) Command += " " + ShellWord(Path);
+  Command += " 2>" + ShellWord((Out / "notes.txt").string());
+  std::FILE *Pipe = ::popen(Command.c_str(), "r");
+  if (Pipe == nullptr) {
+    Notes = "cannot start the DICOM converter";
+    return false;
+  }
+  std::string Listing;
+  char Buffer[4096];
+  size_t Got = 0;
+  while ((Got = std::fread(Buffer, 1, sizeof(Buffer), Pipe)) > 0) Listing.append(Buffer, Got);
+  ::pclose(Pipe);
+  std::ifstream NotesFile(Out / "notes.txt");
+  std::ostringstream NotesText;
+  NotesText << NotesFile.rdbuf();
+  Notes = NotesText.str();
+  std::istringstream Lines(Listing);
+  std::string File;
+  while (std::getline(Lines, File)) {
+    if (!File.empty()) Written.push_back(File);
+  }
+  return true;
+}
+
+bool THeadlessPlatform::PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                                    std::vector<uint8_t> &Mask) {
+  if (Width <= 0 || Height <= 0) return false;
+  Mask.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+  std::vector<TPoint> Corners;
+  Corners.reserve(Points.size());
+  for (const TRoiCoord &Point : Points) Corners.push_back(TPoint{Point.X, Point.Y});
+  ForEachPolygonSpan(Corners.data(), static_cast<int32_t>(Corners.size()), Width, Height,
+                     [&](int32_t Y, int32_t X0, int32_t X1) {
+                       const size_t Row = static_cast<size_t>(Y) * static_cast<size_t>(Width);
+                       for (int32_t X = X0; X < X1; ++X) Mask[Row + static_cast<size_t>(X)] = 1;
+                     });
+  return true;
 }
 
 }  // namespace hostheadless

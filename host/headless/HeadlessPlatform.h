@@ -27,6 +27,12 @@ public:
                                             const hostcore::TControlClick &Click) override;
   // The panels composed as the Win32 main window lays them out, whichever is asked for.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
+  // The converter run by the shell, its notes read back from a file.
+  bool ConvertDicom(const std::vector<std::string> &Paths, std::vector<std::string> &Written,
+                    std::string &Notes) override;
+  // The library's own rasteriser stands in for GDI, which it matches pixel for pixel.
+  bool PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                   std::vector<uint8_t> &Mask) override;
 
 private:
   hostcore::TPluginApi Plugin_;

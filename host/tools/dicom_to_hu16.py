@@ -1,28 +1,50 @@
 #!/usr/bin/env python3
-"""Converts DICOM CT slices into the reference host's image files.
+"""Converts DICOM images into the reference host's image files.
 
     dicom_to_hu16.py [-o DIR] PATH...
     dicom_to_hu16.py --sample [-o DIR]
 
-Each PATH is a DICOM file or a folder (searched with its subfolders). Every slice that pydicom
-reads with a grey-level pixel array becomes DIR/NAME.hu16 (see host/core/RawImageFile.h): the
-stored values turned into Hounsfield units with the slice's rescale slope and intercept, the
-pixel spacing (row, column in millimetres) kept for the ROI areas, and the slice's display
-window when it has one. The written files are printed one per line, in order (a folder's
-slices by series and instance number); problems go to stderr.
+Each PATH is a DICOM file or a folder (searched with its subfolders). Every grey-level image
+that pydicom reads becomes DIR/NAME.hu16 (see host/core/RawImageFile.h), one file per frame of a
+multi-frame image (NAME-f001.hu16, ...): the stored values turned into the modality's own unit
+(Hounsfield units for CT, the dose unit for RT dose, otherwise the plain stored value) with the
+rescale slope and intercept, the pixel spacing (row, column in millimetres) kept for the ROI
+areas, and the image's display window when it has one.
+
+The host's pixels are signed 16-bit. Values that do not fit, or that are not whole numbers
+(a dose in Gy), are stored in steps of a power of ten: the file's "scale" line says what one
+stored step is worth in the unit, and a note on stderr says so. Nothing is clipped.
+
+The written files are printed one per line, in order: a folder's images by series, then by
+position along the slice normal (instance number where there is no position). Every file that
+is skipped gets a note on stderr that says why: not DICOM, DICOM without an image (an RT plan,
+a structure set), a colour image, too large, or compressed pixels without a decoder for them.
 
 --sample converts CT_small.dcm, the CT slice that Debian's python3-pydicom ships.
 
-Exit code 0 when at least one slice was converted, 1 when none, 2 on a bad command line.
+Exit code 0 when at least one image was converted, 1 when none, 2 on a bad command line.
 """
 
 import argparse
+import contextlib
+import math
 import os
 import sys
+import tempfile
+import warnings
 
 MAGIC = "TAMRIVEL-HU16 1"
-DEFAULT_WINDOW = (40, 400)  # soft tissue, for slices that name none
+DEFAULT_WINDOW = (40, 400)  # soft tissue, for CT slices that name none
 INT16_MIN, INT16_MAX = -32768, 32767
+MAX_SIDE = 4096
+DECODER_PACKAGES = "python3-gdcm and python3-pil"
+
+# The modality's unit of the values after the rescale; modalities not named here carry no
+# physical unit, and their values are the scanner's own numbers.
+MODALITY_UNITS = {"CT": "HU"}
+DOSE_UNITS = {"GY": "Gy", "RELATIVE": "relative dose"}
+PET_UNITS = {"BQML": "Bq/ml", "CNTS": "counts", "GML": "g/ml"}
+NO_UNIT = "stored value"
 
 
 def fail_import():
@@ -37,6 +59,39 @@ try:
     import pydicom
 except ImportError:
     fail_import()
+
+
+def note(path, text):
+    sys.stderr.write("dicom_to_hu16: %s: %s\n" % (path, text))
+
+
+@contextlib.contextmanager
+def quiet_decoders():
+    """Keeps the decoders' own chatter off the terminal: pydicom's Python warnings and what
+    GDCM prints on the C level stream. What was said is handed back as text, for a note when
+    the image cannot be read."""
+    said = []
+    saved = None
+    capture = tempfile.TemporaryFile()
+    try:
+        sys.stderr.flush()
+        saved = os.dup(2)
+        os.dup2(capture.fileno(), 2)
+    except OSError:  # no file descriptor 2 to borrow: keep what there is
+        saved = None
+    try:
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter("always")
+            yield said
+        said.extend(str(w.message) for w in caught)
+    finally:
+        if saved is not None:
+            os.dup2(saved, 2)
+            os.close(saved)
+        capture.seek(0)
+        text = capture.read().decode("utf-8", "replace")
+        capture.close()
+        said.extend(line.strip() for line in text.splitlines() if line.strip())
 
 
 def sample_path():
@@ -62,15 +117,17 @@ def first_number(value, default):
     try:
         if isinstance(value, (list, tuple, pydicom.multival.MultiValue)):
             value = value[0]
-        return float(value)
+        number = float(value)
     except (TypeError, ValueError, IndexError):
         return default
+    return number if math.isfinite(number) else default
 
 
 def slice_files(path):
     if os.path.isdir(path):
         found = []
-        for root, _dirs, files in os.walk(path):
+        for root, dirs, files in os.walk(path):
+            dirs.sort()
             for name in sorted(files):
                 found.append(os.path.join(root, name))
         return found
@@ -78,79 +135,212 @@ def slice_files(path):
 
 
 def read_slice(path):
-    """The dataset when path is a DICOM image with a grey-level pixel array, else None."""
-    try:
-        ds = pydicom.dcmread(path)
-    except Exception as error:  # not DICOM, or unreadable
-        sys.stderr.write("dicom_to_hu16: skipping %s: %s\n" % (path, error))
+    """The dataset when path is a DICOM grey-level image, else None with a note saying why."""
+    with quiet_decoders():
+        try:
+            ds = pydicom.dcmread(path)
+        except Exception as error:  # not DICOM, or unreadable
+            ds = None
+            reason = str(error) or type(error).__name__
+    if ds is None:
+        note(path, "skipped: not a DICOM file pydicom can read (%s)" % reason)
         return None
     if "PixelData" not in ds:
+        what = str(getattr(ds, "Modality", "") or "").strip()
+        note(path, "skipped: DICOM without an image%s" % (" (%s)" % what if what else ""))
         return None
-    if int(getattr(ds, "SamplesPerPixel", 1)) != 1:
-        sys.stderr.write("dicom_to_hu16: skipping %s: not a grey-level image\n" % path)
+    if int(getattr(ds, "SamplesPerPixel", 1) or 1) != 1:
+        note(path, "skipped: a colour image (%s); only grey-level images are shown" %
+             getattr(ds, "PhotometricInterpretation", "?"))
+        return None
+    rows, columns = int(getattr(ds, "Rows", 0) or 0), int(getattr(ds, "Columns", 0) or 0)
+    if not (1 <= rows <= MAX_SIDE and 1 <= columns <= MAX_SIDE):
+        note(path, "skipped: %d x %d pixels is not 1 to %d on each side" %
+             (columns, rows, MAX_SIDE))
         return None
     return ds
 
 
-def hounsfield(ds):
-    pixels = ds.pixel_array
+def transfer_syntax(ds):
+    meta = getattr(ds, "file_meta", None)
+    return getattr(meta, "TransferSyntaxUID", None) if meta is not None else None
+
+
+def decoder_names():
+    names = []
+    for handler in pydicom.config.pixel_data_handlers:
+        try:
+            if handler.is_available():
+                names.append(getattr(handler, "HANDLER_NAME", handler.__name__))
+        except Exception:  # a handler that cannot even say whether it works is not one
+            pass
+    return names
+
+
+def decode_failure(ds, error, said):
+    """Why the pixels could not be read, naming the compression and what would help."""
+    syntax = transfer_syntax(ds)
+    compressed = syntax is not None and getattr(syntax, "is_compressed", False)
+    if not compressed:
+        return "skipped: its pixel data cannot be read (%s)" % (str(error) or type(error).__name__)
+    name = getattr(syntax, "name", str(syntax))
+    have = [n for n in decoder_names() if n.lower() not in ("numpy", "rle")]
+    detail = said[0] if said else str(error).splitlines()[0] if str(error) else ""
+    if not have:
+        return ("skipped: its pixels are compressed (%s) and no decoder for compressed DICOM is "
+                "installed; Debian's %s read most JPEG, JPEG-LS, JPEG 2000 and RLE files "
+                "(scripts/setup.sh installs them)" % (name, DECODER_PACKAGES))
+    return ("skipped: its pixels are compressed (%s), and the installed decoders (%s) could not "
+            "decode them: %s" % (name, ", ".join(have), detail))
+
+
+def frames_of(ds, path):
+    """The image's frames as 2-D arrays, or None with a note when they cannot be decoded."""
+    with quiet_decoders() as said:
+        try:
+            pixels = ds.pixel_array
+            error = None
+        except Exception as caught:  # a compressed transfer syntax without its decoder
+            pixels = None
+            error = caught
+    if pixels is None:
+        note(path, decode_failure(ds, error, said))
+        return None
+    if pixels.ndim == 2:
+        return [pixels]
     if pixels.ndim == 3:
-        sys.stderr.write("dicom_to_hu16: %s has %d frames; the first is taken\n" %
-                         (getattr(ds, "filename", "?"), pixels.shape[0]))
-        pixels = pixels[0]
+        return [pixels[index] for index in range(pixels.shape[0])]
+    note(path, "skipped: pixel array of shape %s is not grey-level frames" % (pixels.shape,))
+    return None
+
+
+def unit_of(ds):
+    modality = str(getattr(ds, "Modality", "") or "").strip().upper()
+    if modality in MODALITY_UNITS:
+        return MODALITY_UNITS[modality]
+    if modality == "RTDOSE":
+        units = str(getattr(ds, "DoseUnits", "") or "").strip().upper()
+        return DOSE_UNITS.get(units, units or NO_UNIT)
+    if modality == "PT":
+        units = str(getattr(ds, "Units", "") or "").strip().upper()
+        return PET_UNITS.get(units, units or NO_UNIT)
+    return NO_UNIT
+
+
+def real_values(ds, pixels):
+    """The frame's values in the modality's unit, as float64."""
     slope = first_number(getattr(ds, "RescaleSlope", None), 1.0)
     intercept = first_number(getattr(ds, "RescaleIntercept", None), 0.0)
-    values = numpy.rint(pixels.astype(numpy.float64) * slope + intercept)
-    return numpy.clip(values, INT16_MIN, INT16_MAX).astype("<i2")
+    values = pixels.astype(numpy.float64) * slope + intercept
+    if str(getattr(ds, "Modality", "")).strip().upper() == "RTDOSE":
+        values = values * first_number(getattr(ds, "DoseGridScaling", None), 1.0)
+    return values
 
 
-def spacing(ds):
+def storage_step(values):
+    """What one stored step is worth: 1 when every value is a whole number that fits the
+    signed 16 bits, otherwise the finest power of ten at which the largest value still fits."""
+    if values.size == 0:
+        return 1.0
+    largest = float(numpy.max(numpy.abs(values)))
+    whole = bool(numpy.all(numpy.abs(values - numpy.rint(values)) < 1e-6))
+    if whole and largest <= INT16_MAX:
+        return 1.0
+    if largest == 0:
+        return 1.0
+    exponent = math.ceil(math.log10(largest / INT16_MAX))
+    step = 10.0 ** exponent
+    while largest / step > INT16_MAX:  # log10 rounding at a power of ten
+        exponent += 1
+        step = 10.0 ** exponent
+    if whole and step < 1:
+        step = 1.0
+    return step
+
+
+def format_step(step):
+    return "%.9g" % step
+
+
+def stored_values(values, step):
+    stored = numpy.rint(values / step)
+    # The step is chosen so that nothing is out of range; this only guards the rounding.
+    return numpy.clip(stored, INT16_MIN, INT16_MAX).astype("<i2")
+
+
+def spacing(ds, path):
     for keyword in ("PixelSpacing", "ImagerPixelSpacing"):
         value = getattr(ds, keyword, None)
         if value is not None and len(value) >= 2:
-            row, column = float(value[0]), float(value[1])
+            row, column = first_number(value[0], 0), first_number(value[1], 0)
             if row > 0 and column > 0:
                 return row, column
-    sys.stderr.write("dicom_to_hu16: %s has no pixel spacing; 1 mm is assumed\n" %
-                     getattr(ds, "filename", "?"))
+    note(path, "no pixel spacing; 1 mm is assumed")
     return 1.0, 1.0
 
 
-def window(ds):
+def window(ds, stored, step, unit):
+    """Level and width in stored steps: the image's own window, the soft-tissue window for CT,
+    or the range of the values."""
     level = first_number(getattr(ds, "WindowCenter", None), None)
     width = first_number(getattr(ds, "WindowWidth", None), None)
-    if level is None or width is None or width < 1:
+    if level is not None and width is not None and width >= step:
+        return int(round(level / step)), max(int(round(width / step)), 1)
+    if unit == "HU" and step == 1:
         return DEFAULT_WINDOW
-    return int(round(level)), int(round(width))
+    low, high = int(stored.min()), int(stored.max())
+    return (low + high) // 2, max(high - low, 1)
 
 
-def header(ds, values, name, source):
-    rows, columns = values.shape
-    row_spacing, column_spacing = spacing(ds)
-    level, width = window(ds)
+def header(ds, path, stored, step, unit, name):
+    rows, columns = stored.shape
+    row_spacing, column_spacing = spacing(ds, path)
+    level, width = window(ds, stored, step, unit)
     lines = [
         MAGIC,
         "width %d" % columns,
         "height %d" % rows,
         "spacing %.9g %.9g" % (row_spacing, column_spacing),
         "window %d %d" % (level, width),
+        "unit %s" % unit,
+        "scale %s" % format_step(step),
         "name %s" % name,
-        "source %s" % source,
+        "source %s" % os.path.abspath(path),
         "modality %s" % getattr(ds, "Modality", "?"),
         "data",
     ]
     return ("\n".join(lines) + "\n").encode("latin-1", "replace")
 
 
+def slice_position(ds):
+    """Where the slice lies along its normal, or None when it does not say."""
+    position = getattr(ds, "ImagePositionPatient", None)
+    orientation = getattr(ds, "ImageOrientationPatient", None)
+    try:
+        point = [float(v) for v in position]
+        cosines = [float(v) for v in orientation]
+    except (TypeError, ValueError):
+        return None
+    if len(point) != 3 or len(cosines) != 6:
+        return None
+    row, column = cosines[:3], cosines[3:]
+    normal = (row[1] * column[2] - row[2] * column[1],
+              row[2] * column[0] - row[0] * column[2],
+              row[0] * column[1] - row[1] * column[0])
+    return sum(p * n for p, n in zip(point, normal))
+
+
 def sort_key(item):
     path, ds = item
     series = str(getattr(ds, "SeriesInstanceUID", ""))
+    position = slice_position(ds)
     instance = first_number(getattr(ds, "InstanceNumber", None), 0.0)
-    return (series, instance, path)
+    # Slices with a position come in order along the normal; the others by instance number.
+    return (series, 0 if position is not None else 1, position or 0.0, instance, path)
 
 
-def unique_path(out_dir, name, taken):
-    stem = os.path.splitext(name)[0] or "slice"
+def unique_path(out_dir, stem, taken):
+    stem = stem or "slice"
     candidate = os.path.join(out_dir, stem + ".hu16")
     number = 2
     while candidate in taken:
@@ -160,11 +350,18 @@ def unique_path(out_dir, name, taken):
     return candidate
 
 
+def describe_step(path, values, step, unit):
+    note(path, "values %.6g to %.6g %s do not fit 16-bit whole numbers, so they are stored in "
+               "steps of %s %s: a value read in the viewer's labels times %s is in %s" %
+         (float(values.min()), float(values.max()), unit, format_step(step), unit,
+          format_step(step), unit))
+
+
 def convert(paths, out_dir):
     slices = []
     for path in paths:
         if not os.path.exists(path):
-            sys.stderr.write("dicom_to_hu16: no such file or folder: %s\n" % path)
+            note(path, "no such file or folder")
             continue
         group = []
         for candidate in slice_files(path):
@@ -176,22 +373,26 @@ def convert(paths, out_dir):
     written = []
     taken = set()
     for path, ds in slices:
-        rows, columns = int(ds.Rows), int(ds.Columns)
-        if not (1 <= rows <= 4096 and 1 <= columns <= 4096):
-            sys.stderr.write("dicom_to_hu16: skipping %s: %d x %d is too large\n" %
-                             (path, columns, rows))
+        frames = frames_of(ds, path)
+        if frames is None:
             continue
-        try:
-            values = hounsfield(ds)
-        except Exception as error:  # a compressed transfer syntax without its decoder
-            sys.stderr.write("dicom_to_hu16: skipping %s: %s\n" % (path, error))
-            continue
+        unit = unit_of(ds)
         name = os.path.basename(path)
-        target = unique_path(out_dir, name, taken)
-        with open(target, "wb") as out:
-            out.write(header(ds, values, name, os.path.abspath(path)))
-            out.write(values.tobytes())
-        written.append(target)
+        stem = os.path.splitext(name)[0]
+        values = [real_values(ds, frame) for frame in frames]
+        # One step for every frame of a file, so that their numbers compare.
+        step = max(storage_step(frame) for frame in values)
+        if step != 1:
+            describe_step(path, numpy.stack(values), step, unit)
+        for number, frame in enumerate(values):
+            stored = stored_values(frame, step)
+            frame_name = name if len(frames) == 1 else "%s frame %d" % (name, number + 1)
+            frame_stem = stem if len(frames) == 1 else "%s-f%03d" % (stem, number + 1)
+            target = unique_path(out_dir, frame_stem, taken)
+            with open(target, "wb") as out:
+                out.write(header(ds, path, stored, step, unit, frame_name))
+                out.write(stored.tobytes())
+            written.append(target)
     return written
 
 

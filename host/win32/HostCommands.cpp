@@ -3,11 +3,28 @@
 namespace hostwin32 {
 namespace {
 
+constexpr TMenuItem kFileItems[] = {
+    {kCmdOpenFiles, "&Open images...\tCtrl+Shift+O"},
+    {kCmdOpenFolder, "Open a &folder of images..."},
+    {0, nullptr},
+    {kCmdExportCsv, "&Export the results as CSV...\tCtrl+E"},
+    {kCmdCopyResults, "&Copy the results to the clipboard\tCtrl+C"},
+    {kCmdExportCoords, "Export the ROI &outlines as JSON...\tCtrl+J"},
+    {0, nullptr},
+    {kCmdExit, "E&xit"},
+};
+
+constexpr TMenuItem kRoiItems[] = {
+    {kCmdResultsTable, "Results &table\tF2"},
+    {kCmdRoiList, "ROI &list\tF3"},
+    {0, nullptr},
+    {kCmdCoordsImage, "ROI coordinates in &image pixels\tC"},
+    {kCmdCoordsDisplay, "ROI coordinates in &display pixels\tShift+C"},
+};
+
 constexpr TMenuItem kAnalysisItems[] = {
     {kCmdOpenRun, "&Open analysis run\tCtrl+O"},
     {kCmdCloseRun, "&Close analysis run\tCtrl+W"},
-    {0, nullptr},
-    {kCmdExit, "E&xit"},
 };
 
 constexpr TMenuItem kLayoutItems[] = {
@@ -51,9 +68,6 @@ constexpr TMenuItem kWindowItems[] = {
 
 constexpr TMenuItem kImageItems[] = {
     {kCmdToggleSelected, "&Select for pasting\tSpace"},
-    {0, nullptr},
-    {kCmdCoordsImage, "ROI coordinates in &image pixels\tC"},
-    {kCmdCoordsDisplay, "ROI coordinates in &display pixels\tShift+C"},
 };
 
 constexpr TMenuItem kHelpItems[] = {
@@ -61,11 +75,13 @@ constexpr TMenuItem kHelpItems[] = {
 };
 
 constexpr TMenu kMenus[] = {
+    {"&File", kFileItems, sizeof(kFileItems) / sizeof(kFileItems[0])},
     {"&Analysis", kAnalysisItems, sizeof(kAnalysisItems) / sizeof(kAnalysisItems[0])},
     {"&Layout", kLayoutItems, sizeof(kLayoutItems) / sizeof(kLayoutItems[0])},
     {"&View", kViewItems, sizeof(kViewItems) / sizeof(kViewItems[0])},
     {"&Window", kWindowItems, sizeof(kWindowItems) / sizeof(kWindowItems[0])},
     {"&Image", kImageItems, sizeof(kImageItems) / sizeof(kImageItems[0])},
+    {"&ROIs", kRoiItems, sizeof(kRoiItems) / sizeof(kRoiItems[0])},
     {"&Help", kHelpItems, sizeof(kHelpItems) / sizeof(kHelpItems[0])},
 };
 

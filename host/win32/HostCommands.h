@@ -37,6 +37,13 @@ enum THostCommand : int {
   kCmdCoordsImage,
   kCmdCoordsDisplay,
   kCmdHelp = 600,
+  kCmdOpenFiles = 700,
+  kCmdOpenFolder,
+  kCmdResultsTable = 800,
+  kCmdRoiList,
+  kCmdExportCsv,
+  kCmdCopyResults,
+  kCmdExportCoords,
 };
 
 struct TMenuItem {

@@ -1,11 +1,22 @@
 #include "win32/InteractiveHost.h"
 
+#include <commdlg.h>
+#include <shlobj.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/HostEvents.h"
+#include "core/PanelGrid.h"
 #include "core/RawImageFile.h"
 #include "core/RoiReport.h"
+#include "core/TextFile.h"
 #include "win32/HostCommands.h"
+#include "win32/PluginWindows.h"
 #include "win32/Utf8.h"
 
 namespace hostwin32 {
@@ -18,24 +29,53 @@ constexpr double kRotateStep = 15;
 constexpr int kSettingsGap = 8;
 
 const char kHelpText[] =
+    "TamrivelHost: CT images in panels with the Tamrivel ROI plug-in open on them.\n"
+    "\n"
+    "ROIs\n"
+    "  The settings window beside the viewer picks the tool (ellipse, freehand),\n"
+    "  takes typed geometry, deletes ROIs and opens the paste window.\n"
+    "  Each ROI's label shows its letter and position (image pixels from the image\n"
+    "  centre, x right, y up), mean (MN), SD, pixel count (#P) and area in mm2 (AR).\n"
+    "\n"
     "On the pictures\n"
-    "  left or middle button: the plug-in (draw, select, drag, resize, rotate)\n"
-    "  double-click: closes a freehand ROI\n"
-    "  right button drag: pan the picture\n"
-    "  Ctrl + left button drag: window level (left-right) and width (up-down)\n"
-    "  wheel: zoom\n"
-    "  click on the caption below a picture: select the image for pasting\n"
+    "  left button          the plug-in: draw, select, drag, resize, rotate\n"
+    "  double-click         closes a freehand ROI\n"
+    "  right button drag    pan the picture\n"
+    "  Ctrl + left drag     window level (left-right) and width (up-down)\n"
+    "  wheel                zoom\n"
+    "  click the caption    select the image for pasting\n"
     "\n"
-    "Keys (all keys also go to the plug-in: Delete deletes the selected ROIs)\n"
-    "  + -  zoom     0  fit     arrows  pan     R L  turn by 90 degrees\n"
-    "  ] [  rotate by 15 degrees     M  mirror\n"
-    "  PgUp PgDn  level     Home End  width     F5..F9  window presets\n"
-    "  1 2 3  one, 2 x 2, 3 x 3 panels     Tab  next panel\n"
-    "  Space  select the image for pasting     C / Shift+C  ROI coordinates\n"
-    "  Ctrl+O / Ctrl+W  open / close the analysis run     Ctrl+F4  close the image\n"
+    "Keys (every key also goes to the plug-in: Delete deletes the selected ROIs)\n"
+    "  + -                  zoom in, out          0        fit to the panel\n"
+    "  arrows               pan                   R L      turn by 90 degrees\n"
+    "  ] [                  rotate by 15 degrees  M        mirror\n"
+    "  PgUp PgDn            level up, down        Home End narrower, wider\n"
+    "  F5 F6 F7 F8 F9       soft tissue, lung, bone, brain, the image's own window\n"
+    "  1 2 3                one, 2 x 2, 3 x 3 panels\n"
+    "  Tab                  next panel            . ,      next, previous slice\n"
+    "  Space                select the image for pasting\n"
+    "  C, Shift+C           ROI outlines in image or display pixels\n"
+    "  Ctrl+O, Ctrl+W       open, close the analysis run\n"
+    "  Ctrl+F4              close the image of the panel\n"
     "\n"
-    "While a ROI is being drawn the host's zoom, pan, turn, layout and closing of images\n"
-    "are disabled, as the plug-in asks.";
+    "Results (menu File and ROIs)\n"
+    "  F2                   results table: every ROI of every image, with min and max\n"
+    "  F3                   ROI list: select, delete and compare ROIs across images\n"
+    "  Ctrl+E               export the results as CSV\n"
+    "  Ctrl+C               copy the results (tab-separated, for a spreadsheet)\n"
+    "  Ctrl+J               export every ROI outline in image pixels as JSON\n"
+    "  Ctrl+Shift+O         open images: converted .hu16 files, or DICOM files and\n"
+    "                       folders when started by scripts/run.sh\n"
+    "  Leaving with results not yet exported asks first.\n"
+    "\n"
+    "While a ROI is being drawn the host's zoom, pan, turn, layout, slice and closing\n"
+    "of images are disabled, as the plug-in asks.\n";
+
+constexpr int kToolGap = 8;
+constexpr int kHelpWidth = 700;
+constexpr int kHelpHeight = 640;
+constexpr int kResultsWidth = 860;
+constexpr int kResultsHeight = 380;
 
 int32_t LayoutFor(int32_t Images) {
   if (Images <= 1) return 1;
@@ -51,6 +91,28 @@ int32_t LayoutOfCommand(int Id) {
 
 void ReportError(const std::string &Text) {
   MessageBoxW(nullptr, Utf8ToWide(Text).c_str(), L"TamrivelHost", MB_OK | MB_ICONERROR);
+}
+
+
+bool IsConvertedFile(const std::string &Path) {
+  return Path.size() >= 5 && _stricmp(Path.c_str() + Path.size() - 5, ".hu16") == 0;
+}
+
+// The file chosen in a save dialog, or empty when cancelled.
+std::string AskSavePath(HWND Owner, const wchar_t *Filter, const wchar_t *Extension,
+                        const wchar_t *Suggested) {
+  wchar_t Name[MAX_PATH] = {};
+  lstrcpynW(Name, Suggested, MAX_PATH);
+  OPENFILENAMEW Dialog = {};
+  Dialog.lStructSize = sizeof(Dialog);
+  Dialog.hwndOwner = Owner;
+  Dialog.lpstrFilter = Filter;
+  Dialog.lpstrFile = Name;
+  Dialog.nMaxFile = MAX_PATH;
+  Dialog.lpstrDefExt = Extension;
+  Dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+  if (!GetSaveFileNameW(&Dialog)) return std::string();
+  return WideToUtf8(Name);
 }
 
 }  // namespace
@@ -77,7 +139,14 @@ int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
   }
   Ops_.SetLayout(LayoutFor(Session_.ImageCount()));
   for (int32_t Panel = 0; Panel < Session_.Display().PanelCount(); ++Panel) Ops_.Fit(Panel);
+  // From the first layout on, the panels fill the window the user sizes; it grows only when
+  // they would not fit.
+  Platform_.SetFillWindow(true);
   Coords_ = std::make_unique<TTextWindow>(Platform_.AppWindow());
+  Results_ = std::make_unique<TTextWindow>(Platform_.AppWindow(), kResultsWidth, kResultsHeight);
+  Help_ = std::make_unique<TTextWindow>(Platform_.AppWindow(), kHelpWidth, kHelpHeight);
+  RoiList_ = std::make_unique<TRoiListWindow>(Platform_.AppWindow(), Session_,
+                                              [this] { RefreshToolWindows(); });
   Platform_.SetInput(this);
   Platform_.ShowMainWindow();
   SetActivePanel(0);
@@ -103,6 +172,10 @@ void TInteractiveHost::OpenRun() {
   Session_.Open();
   Session_.Start();
   UpdateMenuAndTitle();
+  // The settings window the run opened takes the keyboard; the viewer's keys belong to the
+  // viewer, so it gets it back.
+  SetForegroundWindow(Platform_.AppWindow());
+  SetFocus(Platform_.AppWindow());
 }
 
 void TInteractiveHost::CloseRun() {
@@ -132,7 +205,43 @@ void TInteractiveHost::UpdateMenuAndTitle() {
   Main.SetTitle(Title);
 }
 
-void TInteractiveHost::HostStateChanged() { UpdateMenuAndTitle(); }
+void TInteractiveHost::HostStateChanged() {
+  UpdateMenuAndTitle();
+  // A resize while a ROI was drawn waited until the host's operations were back.
+  if (ResizePending_ && Session_.HostOpsEnabled()) {
+    ResizePending_ = false;
+    FillWindow(LayoutFor(Session_.Display().PanelCount()));
+  }
+}
+
+void TInteractiveHost::Resized(int Width, int Height) {
+  if (Session_.Display().PanelCount() == 0 || Width <= 0 || Height <= 0) return;
+  const int32_t Count = LayoutFor(Session_.Display().PanelCount());
+  const int32_t Image = Session_.Display().PanelImage(0);
+  const hostcore::TCellSize Cell = hostcore::FillingCell(Count, Width, Height);
+  // The window grown to fit the panels reports a size they already fill.
+  if (Image >= 0 && Session_.Image(Image).DisplayWidth() == Cell.Width &&
+      Session_.Image(Image).DisplayHeight() == Cell.Height) {
+    return;
+  }
+  if (!Session_.HostOpsEnabled()) {
+    ResizePending_ = true;
+    return;
+  }
+  FillWindow(Count);
+}
+
+void TInteractiveHost::FillWindow(int32_t PanelCount) {
+  int Width = 0;
+  int Height = 0;
+  Platform_.ClientSize(Width, Height);
+  const hostcore::TCellSize Cell = hostcore::FillingCell(PanelCount, Width, Height);
+  if (Ops_.SetLayout(PanelCount, Cell.Width, Cell.Height) != hostcore::THostOpResult::Done) {
+    return;
+  }
+  SetActivePanel(std::min(ActivePanel_, Session_.Display().PanelCount() - 1));
+  KeepPluginWindowsOnTop(Session_.Startup().FormWnd);
+}
 
 void TInteractiveHost::SetActivePanel(int32_t Panel) {
   if (Panel < 0 || Panel >= Session_.Display().PanelCount()) return;
@@ -145,6 +254,7 @@ int32_t TInteractiveHost::ActiveImage() {
 }
 
 void TInteractiveHost::MouseDown(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) {
+  KeepPluginWindowsOnTop(Session_.Startup().FormWnd);
   SetActivePanel(Panel);
   // Ctrl with the left button is the host's window level drag; the plug-in never sees it.
   if (Button == kButtonLeft && (Shift & kCtrlBit) != 0) {
@@ -183,6 +293,8 @@ void TInteractiveHost::MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int
   Drag_ = TDrag::None;
   if (Was == TDrag::Window) return;
   Session_.MouseUp(Panel, Button, Shift, X, Y);
+  KeepPluginWindowsOnTop(Session_.Startup().FormWnd);
+  RefreshToolWindows();
 }
 
 void TInteractiveHost::DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) {
@@ -201,9 +313,12 @@ void TInteractiveHost::KeyDown(uint16_t Key, uint8_t Shift) {
   const bool Shifted = (Shift & kShiftBit) != 0;
   const int Times = Shifted ? 5 : 1;
   if (Ctrl) {
-    if (Key == 'O') Command(kCmdOpenRun);
+    if (Key == 'O') Command(Shifted ? kCmdOpenFiles : kCmdOpenRun);
     if (Key == 'W') Command(kCmdCloseRun);
     if (Key == VK_F4) Command(kCmdCloseImage);
+    if (Key == 'E') Command(kCmdExportCsv);
+    if (Key == 'C') Command(kCmdCopyResults);
+    if (Key == 'J') Command(kCmdExportCoords);
     return;
   }
   switch (Key) {
@@ -294,9 +409,23 @@ void TInteractiveHost::KeyDown(uint16_t Key, uint8_t Shift) {
     case VK_F1:
       Command(kCmdHelp);
       break;
+    case VK_F2:
+      Command(kCmdResultsTable);
+      break;
+    case VK_F3:
+      Command(kCmdRoiList);
+      break;
+    case VK_OEM_PERIOD:
+      Ops_.StepImage(ActivePanel_, 1);
+      break;
+    case VK_OEM_COMMA:
+      Ops_.StepImage(ActivePanel_, -1);
+      break;
     default:
       break;
   }
+  // Delete and the plug-in's other keys change ROIs too.
+  RefreshToolWindows();
 }
 
 void TInteractiveHost::Wheel(int Delta) {
@@ -321,14 +450,211 @@ void TInteractiveHost::ApplyPreset(int32_t Level, int32_t Width) {
 void TInteractiveHost::ShowCoords(bool InDisplay) {
   const int32_t ImgNo = ActiveImage();
   if (ImgNo < 0 || Coords_ == nullptr) return;
+  CoordsInDisplay_ = InDisplay;
   const std::string Title = std::string("ROI coordinates - ") +
                             (InDisplay ? "display pixels" : "image pixels");
+  if (!Coords_->Shown()) PlaceToolWindow(Coords_->Handle(), 2);
   Coords_->Show(Title, hostcore::FormatRoiCoords(Session_, ImgNo, InDisplay));
 }
 
 void TInteractiveHost::ShowHelp() {
-  MessageBoxW(Platform_.AppWindow(), Utf8ToWide(kHelpText).c_str(), L"TamrivelHost",
-              MB_OK | MB_ICONINFORMATION);
+  if (Help_ == nullptr) return;
+  if (!Help_->Shown()) PlaceToolWindow(Help_->Handle(), 0);
+  Help_->Show("TamrivelHost - help", kHelpText);
+}
+
+void TInteractiveHost::ShowResults() {
+  if (Results_ == nullptr) return;
+  if (!Results_->Shown()) PlaceToolWindow(Results_->Handle(), 0);
+  Results_->Show("Results - every ROI of every image",
+                 hostcore::FormatReportText(Session_, hostcore::CollectRoiReport(Session_)));
+}
+
+void TInteractiveHost::ShowRoiList() {
+  if (RoiList_ == nullptr) return;
+  if (!RoiList_->Shown()) PlaceToolWindow(RoiList_->Handle(), 1);
+  RoiList_->Show();
+}
+
+void TInteractiveHost::RefreshToolWindows() {
+  KeepPluginWindowsOnTop(Session_.Startup().FormWnd);
+  if (Results_ != nullptr && Results_->Shown()) {
+    Results_->Update(
+        hostcore::FormatReportText(Session_, hostcore::CollectRoiReport(Session_)));
+  }
+  if (RoiList_ != nullptr && RoiList_->Shown()) RoiList_->Refill();
+  const int32_t ImgNo = ActiveImage();
+  if (Coords_ != nullptr && Coords_->Shown() && ImgNo >= 0) {
+    Coords_->Update(hostcore::FormatRoiCoords(Session_, ImgNo, CoordsInDisplay_));
+  }
+}
+
+void TInteractiveHost::PlaceToolWindow(HWND Wnd, int Order) {
+  RECT Main;
+  RECT Own;
+  if (Wnd == nullptr || !GetWindowRect(Platform_.AppWindow(), &Main) ||
+      !GetWindowRect(Wnd, &Own)) {
+    return;
+  }
+  const int Width = Own.right - Own.left;
+  const int Height = Own.bottom - Own.top;
+  // The wide ones (help, results) below the viewer; the others right of it, below the
+  // settings window, which sits at the viewer's right edge.
+  int Left = Main.left;
+  int Top = Main.bottom + kToolGap;
+  if (Order > 0) {
+    Left = Main.right + kToolGap + (Order - 1) * 3 * kToolGap;
+    Top = Main.top + (Order - 1) * 3 * kToolGap;
+    RECT Settings;
+    HWND Form = Session_.Startup().FormWnd;
+    if (Form != nullptr && IsWindow(Form) && IsWindowVisible(Form) &&
+        GetWindowRect(Form, &Settings)) {
+      Top += Settings.bottom - Main.top + kToolGap;
+    }
+  }
+  const int ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+  // Kept on the screen: over the viewer's right part rather than off the edge.
+  Left = std::max(0, std::min(Left, ScreenWidth - Width));
+  Top = std::max(0, std::min(Top, ScreenHeight - Height));
+  SetWindowPos(Wnd, HWND_TOP, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool TInteractiveHost::ExportCsv() {
+  const std::string Path =
+      AskSavePath(Platform_.AppWindow(), L"CSV files (*.csv)\0*.csv\0All files\0*.*\0", L"csv",
+                  L"results.csv");
+  if (Path.empty()) return false;
+  const std::string Csv = hostcore::FormatReportCsv(Session_, hostcore::CollectRoiReport(Session_));
+  if (!hostcore::WriteTextFile(Path, Csv)) {
+    ReportError("cannot write " + Path);
+    return false;
+  }
+  ExportedCsv_ = Csv;
+  return true;
+}
+
+bool TInteractiveHost::CopyResults() {
+  const std::vector<hostcore::TRoiReportRow> Rows = hostcore::CollectRoiReport(Session_);
+  if (!Platform_.CopyText(hostcore::FormatReportCsv(Session_, Rows, '\t'))) {
+    ReportError("cannot put the results on the clipboard");
+    return false;
+  }
+  ExportedCsv_ = hostcore::FormatReportCsv(Session_, Rows);
+  return true;
+}
+
+bool TInteractiveHost::ExportCoords() {
+  const std::string Path =
+      AskSavePath(Platform_.AppWindow(), L"JSON files (*.json)\0*.json\0All files\0*.*\0",
+                  L"json", L"roi-outlines.json");
+  if (Path.empty()) return false;
+  if (!hostcore::WriteTextFile(Path, hostcore::RoiCoordsJson(Session_).Dump() + "\n")) {
+    ReportError("cannot write " + Path);
+    return false;
+  }
+  return true;
+}
+
+bool TInteractiveHost::HasUnexportedResults() {
+  return hostcore::HasUnexportedResults(Session_, ExportedCsv_);
+}
+
+bool TInteractiveHost::AddImageFile(const std::string &Path, std::string &Problems) {
+  hostcore::TRawImage Raw;
+  std::string Error;
+  if (!hostcore::ReadRawImage(Path, Raw, Error)) {
+    Problems += Error + "\n";
+    return false;
+  }
+  Session_.AddRawImage(Raw);
+  OwnWindows_.push_back(Session_.Image(Session_.ImageCount() - 1).Window());
+  return true;
+}
+
+void TInteractiveHost::AddImages(const std::vector<std::string> &Paths) {
+  if (!Session_.HostOpsEnabled()) {
+    ReportError("Finish the ROI being drawn before opening images.");
+    return;
+  }
+  std::vector<std::string> Converted;
+  std::vector<std::string> Dicom;
+  for (const std::string &Path : Paths) (IsConvertedFile(Path) ? Converted : Dicom).push_back(Path);
+  std::string Problems;
+  if (!Dicom.empty()) {
+    std::vector<std::string> Written;
+    std::string Notes;
+    if (!Platform_.ConvertDicom(Dicom, Written, Notes)) {
+      Problems += Notes.empty() ? std::string(hostcore::kNoConverterNote) + "\n" : Notes;
+    } else {
+      Problems += Notes;
+      Converted.insert(Converted.end(), Written.begin(), Written.end());
+    }
+  }
+  const int32_t Before = Session_.ImageCount();
+  for (const std::string &Path : Converted) AddImageFile(Path, Problems);
+  if (Session_.ImageCount() > Before) {
+    FillWindow(LayoutFor(Session_.ImageCount()));
+    for (int32_t Panel = 0; Panel < Session_.Display().PanelCount(); ++Panel) {
+      if (Session_.Display().PanelImage(Panel) >= Before) Ops_.Fit(Panel);
+    }
+    // The settings window looks at the image list anew.
+    if (Session_.RunOpen()) Session_.Start();
+    SetForegroundWindow(Platform_.AppWindow());
+    SetFocus(Platform_.AppWindow());
+  }
+  if (Session_.ImageCount() == Before && Problems.empty()) Problems = "No image was found.\n";
+  if (!Problems.empty()) {
+    MessageBoxW(Platform_.AppWindow(), Utf8ToWide(Problems).c_str(), L"TamrivelHost - open",
+                MB_OK | (Session_.ImageCount() > Before ? MB_ICONINFORMATION : MB_ICONWARNING));
+  }
+  RefreshToolWindows();
+}
+
+void TInteractiveHost::OpenFiles() {
+  std::vector<wchar_t> Names(32768, L'\0');
+  OPENFILENAMEW Dialog = {};
+  Dialog.lStructSize = sizeof(Dialog);
+  Dialog.hwndOwner = Platform_.AppWindow();
+  Dialog.lpstrFilter = L"Images (*.hu16, *.dcm)\0*.hu16;*.dcm\0All files\0*.*\0";
+  Dialog.lpstrFile = Names.data();
+  Dialog.nMaxFile = static_cast<DWORD>(Names.size());
+  Dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameW(&Dialog)) return;
+  // One name: the path. Several: the folder, then each name, each ending in a zero.
+  std::vector<std::string> Parts;
+  for (const wchar_t *Part = Names.data(); *Part != 0; Part += wcslen(Part) + 1) {
+    Parts.push_back(WideToUtf8(Part));
+  }
+  std::vector<std::string> Paths;
+  if (Parts.size() == 1) {
+    Paths = Parts;
+  } else {
+    for (size_t Index = 1; Index < Parts.size(); ++Index) Paths.push_back(Parts[0] + "\\" + Parts[Index]);
+  }
+  AddImages(Paths);
+}
+
+void TInteractiveHost::OpenFolder() {
+  BROWSEINFOW Browse = {};
+  Browse.hwndOwner = Platform_.AppWindow();
+  Browse.lpszTitle = L"A folder of DICOM images (with its subfolders) or of converted .hu16 files";
+  Browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  PIDLIST_ABSOLUTE Chosen = SHBrowseForFolderW(&Browse);
+  if (Chosen == nullptr) return;
+  wchar_t Folder[MAX_PATH] = {};
+  const bool Got = SHGetPathFromIDListW(Chosen, Folder) != FALSE;
+  CoTaskMemFree(Chosen);
+  if (!Got) return;
+  // Converted files in name order; otherwise the converter orders the slices by position.
+  std::vector<std::string> Converted;
+  std::error_code Error;
+  for (const auto &Entry : std::filesystem::directory_iterator(Folder, Error)) {
+    const std::string Path = WideToUtf8(Entry.path().wstring());
+    if (Entry.is_regular_file(Error) && IsConvertedFile(Path)) Converted.push_back(Path);
+  }
+  std::sort(Converted.begin(), Converted.end());
+  AddImages(Converted.empty() ? std::vector<std::string>{WideToUtf8(Folder)} : Converted);
 }
 
 void TInteractiveHost::Command(int Id) {
@@ -346,9 +672,7 @@ void TInteractiveHost::Command(int Id) {
     case kCmdLayout1:
     case kCmdLayout4:
     case kCmdLayout9:
-      if (Ops_.SetLayout(LayoutOfCommand(Id)) == hostcore::THostOpResult::Done) {
-        SetActivePanel(std::min(ActivePanel_, Session_.Display().PanelCount() - 1));
-      }
+      FillWindow(LayoutOfCommand(Id));
       break;
     case kCmdNextPanel:
       SetActivePanel((ActivePanel_ + 1) % std::max(Session_.Display().PanelCount(), 1));
@@ -441,12 +765,43 @@ void TInteractiveHost::Command(int Id) {
     case kCmdHelp:
       ShowHelp();
       break;
+    case kCmdResultsTable:
+      ShowResults();
+      break;
+    case kCmdRoiList:
+      ShowRoiList();
+      break;
+    case kCmdExportCsv:
+      ExportCsv();
+      break;
+    case kCmdCopyResults:
+      CopyResults();
+      break;
+    case kCmdExportCoords:
+      ExportCoords();
+      break;
+    case kCmdOpenFiles:
+      OpenFiles();
+      break;
+    case kCmdOpenFolder:
+      OpenFolder();
+      break;
     default:
       break;
   }
+  RefreshToolWindows();
 }
 
 void TInteractiveHost::CloseRequested() {
+  if (HasUnexportedResults()) {
+    const int Answer = MessageBoxW(
+        Platform_.AppWindow(),
+        L"Some ROI results have not been exported or copied since they changed.\n\n"
+        L"Export them as CSV before leaving?",
+        L"TamrivelHost", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1);
+    if (Answer == IDCANCEL) return;
+    if (Answer == IDYES && !ExportCsv()) return;
+  }
   if (Session_.RunOpen()) Session_.Close(false);
   PostQuitMessage(0);
 }

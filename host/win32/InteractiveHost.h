@@ -10,7 +10,9 @@
 
 #include "core/HostOperations.h"
 #include "core/HostSession.h"
+#include "core/RawImageFile.h"
 #include "win32/PanelInput.h"
+#include "win32/RoiListWindow.h"
 #include "win32/TextWindow.h"
 #include "win32/Win32Platform.h"
 
@@ -35,6 +37,7 @@ public:
   void Command(int Id) override;
   void CloseRequested() override;
   void HostStateChanged() override;
+  void Resized(int Width, int Height) override;
 
 private:
   // What a held mouse button does for the host itself.
@@ -48,14 +51,45 @@ private:
   void ApplyPreset(int32_t Level, int32_t Width);
   void ShowCoords(bool InDisplay);
   void ShowHelp();
+  void ShowResults();
+  void ShowRoiList();
+  // The results table, the ROI list and the coordinates follow every change while shown.
+  void RefreshToolWindows();
+  // Where the N-th of the viewer's own windows goes: right of the main window, below the
+  // settings window, kept on the screen.
+  void PlaceToolWindow(HWND Wnd, int Order);
   // Places the settings window beside the main window for the next run.
   void PlaceSettingsWindow();
   void UpdateMenuAndTitle();
+  // Lays the panels out to fill the main window, keeping the panel count.
+  void FillWindow(int32_t PanelCount);
+
+  // Results out of the viewer. Each returns false when nothing was written (cancelled or
+  // failed, the failure reported).
+  bool ExportCsv();
+  bool CopyResults();
+  bool ExportCoords();
+  // Whether some ROI's results differ from what was last exported or copied.
+  bool HasUnexportedResults();
+
+  // Opening images while the viewer runs: converted files, DICOM files and folders.
+  void OpenFiles();
+  void OpenFolder();
+  // Adds the images of Paths (.hu16 as they are; anything else through the DICOM converter
+  // when run.sh named it) and lays the panels out again.
+  void AddImages(const std::vector<std::string> &Paths);
+  bool AddImageFile(const std::string &Path, std::string &Problems);
 
   TWin32Platform &Platform_;
   hostcore::THostSession Session_;
   hostcore::THostOperations Ops_;
   std::unique_ptr<TTextWindow> Coords_;
+  std::unique_ptr<TTextWindow> Results_;
+  std::unique_ptr<TTextWindow> Help_;
+  std::unique_ptr<TRoiListWindow> RoiList_;
+  bool CoordsInDisplay_ = false;
+  std::string ExportedCsv_;  // the results as last exported or copied
+  bool ResizePending_ = false;
   std::vector<hostcore::TWindowLevel> OwnWindows_;  // each image's window as it came
   int32_t ActivePanel_ = 0;
   TDrag Drag_ = TDrag::None;

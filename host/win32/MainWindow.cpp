@@ -7,8 +7,10 @@
 namespace hostwin32 {
 namespace {
 
-constexpr DWORD kMainStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                             WS_MAXIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
+constexpr int kMinTrackWidth = 320;
+constexpr int kMinTrackHeight = 240;
 constexpr int kMainLeft = 20;
 constexpr int kMainTop = 20;
 
@@ -81,6 +83,18 @@ LRESULT TMainWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MOUSEWHEEL:
       if (Input_ != nullptr) Input_->Wheel(GET_WHEEL_DELTA_WPARAM(WParam));
       return 0;
+    case WM_SIZE:
+      // A minimised window keeps its panels as they were.
+      if (Input_ != nullptr && WParam != SIZE_MINIMIZED) {
+        Input_->Resized(LOWORD(LParam), HIWORD(LParam));
+      }
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto *Limits = reinterpret_cast<MINMAXINFO *>(LParam);
+      Limits->ptMinTrackSize.x = kMinTrackWidth;
+      Limits->ptMinTrackSize.y = kMinTrackHeight;
+      return 0;
+    }
     default:
       return DefaultHandling(Msg, WParam, LParam);
   }

@@ -28,6 +28,11 @@ public:
   virtual void CloseRequested() = 0;
   // The host's state changed (run opened or ended, host operations disabled or enabled).
   virtual void HostStateChanged() {}
+  // The user resized the main window; Width x Height is its new client area.
+  virtual void Resized(int Width, int Height) {
+    (void)Width;
+    (void)Height;
+  }
 };
 
 }  // namespace hostwin32

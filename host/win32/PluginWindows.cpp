@@ -57,6 +57,26 @@ BOOL CALLBACK MatchPasteWindow(HWND Wnd, LPARAM Param) {
   return FALSE;
 }
 
+}  // namespace
+
+HWND FindPasteWindow() {
+  TPasteSearch Search;
+  Search.Caption = Utf8ToWide(kPasteCaption);
+  EnumThreadWindows(GetCurrentThreadId(), MatchPasteWindow, reinterpret_cast<LPARAM>(&Search));
+  return Search.Found;
+}
+
+void KeepPluginWindowsOnTop(HWND SettingsWindow) {
+  // The settings window first, so the paste window, which works on it, ends up above it.
+  const HWND Windows[] = {SettingsWindow, FindPasteWindow()};
+  for (HWND Wnd : Windows) {
+    if (Wnd == nullptr || !IsWindow(Wnd) || !IsWindowVisible(Wnd)) continue;
+    SetWindowPos(Wnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+namespace {
+
 // The user can press a control only when it and every window above it are enabled.
 bool EnabledUpwards(HWND Wnd) {
   for (HWND At = Wnd; At != nullptr; At = GetAncestor(At, GA_PARENT)) {
@@ -71,12 +91,7 @@ bool EnabledUpwards(HWND Wnd) {
 HWND FindPluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click,
                        hostcore::TClickResult &Result) {
   HWND Form = SettingsWindow;
-  if (Click.InPasteWindow) {
-    TPasteSearch Search;
-    Search.Caption = Utf8ToWide(kPasteCaption);
-    EnumThreadWindows(GetCurrentThreadId(), MatchPasteWindow, reinterpret_cast<LPARAM>(&Search));
-    Form = Search.Found;
-  }
+  if (Click.InPasteWindow) Form = FindPasteWindow();
   if (Form == nullptr || !IsWindow(Form)) {
     Result = hostcore::TClickResult::NoWindow;
     return nullptr;

@@ -15,6 +15,11 @@ namespace hostwin32 {
 // first shown one (Disabled), else the first one (Hidden); null when there is none.
 HWND FindPluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click,
                        hostcore::TClickResult &Result);
+// The paste window "貼り付け" when it is open, else null.
+HWND FindPasteWindow();
+// Puts the plug-in's two always-on-top windows back above the others: a window manager may
+// drop them behind the viewer when the user clicks the viewer.
+void KeepPluginWindowsOnTop(HWND SettingsWindow);
 // Finds the control and clicks it with BM_CLICK when the user could: shown and enabled.
 hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                           const hostcore::TControlClick &Click);

@@ -3,23 +3,19 @@
 #include "win32/Utf8.h"
 
 namespace hostwin32 {
-namespace {
 
-constexpr int kWidth = 560;
-constexpr int kHeight = 420;
-
-}  // namespace
-
-TTextWindow::TTextWindow(HWND Owner) {
+TTextWindow::TTextWindow(HWND Owner, int Width, int Height) {
   if (!Create(L"TamrivelHostText", 0, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), 0,
-              WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, Owner,
-              L"")) {
+              WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, Width, Height, Owner, L"")) {
     return;
   }
+  RECT Client = {0, 0, Width, Height};
+  GetClientRect(Handle(), &Client);
   Edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                               ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
-                          0, 0, kWidth, kHeight, Handle(), nullptr, ProgramInstance(), nullptr);
+                          0, 0, Client.right, Client.bottom, Handle(), nullptr, ProgramInstance(),
+                          nullptr);
   Font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       FIXED_PITCH | FF_MODERN, L"Courier New");
@@ -34,17 +30,36 @@ TTextWindow::~TTextWindow() {
   if (Font_ != nullptr) DeleteObject(Font_);
 }
 
-void TTextWindow::Show(const std::string &Title, const std::string &Text) {
-  if (Handle() == nullptr) return;
+void TTextWindow::SetText(const std::string &Text) {
+  if (Text == Text_) return;
+  Text_ = Text;
   std::string Lines;
   for (char C : Text) {
     if (C == '\n') Lines += '\r';
     Lines += C;
   }
-  SetWindowTextW(Handle(), Utf8ToWide(Title).c_str());
   if (Edit_ != nullptr) SetWindowTextW(Edit_, Utf8ToWide(Lines).c_str());
-  ShowWindow(Handle(), SW_SHOWNORMAL);
-  SetForegroundWindow(Handle());
+}
+
+void TTextWindow::Show(const std::string &Title, const std::string &Text) {
+  if (Handle() == nullptr) return;
+  SetWindowTextW(Handle(), Utf8ToWide(Title).c_str());
+  SetText(Text);
+  ShowWindow(Handle(), SW_SHOWNA);
+  // Above the viewer that owns it, without taking the viewer's keyboard.
+  SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TTextWindow::Update(const std::string &Text) {
+  if (Shown()) SetText(Text);
+}
+
+bool TTextWindow::Shown() const { return Handle() != nullptr && IsWindowVisible(Handle()); }
+
+void TTextWindow::MoveTo(int Left, int Top) {
+  if (Handle() != nullptr) {
+    SetWindowPos(Handle(), nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 LRESULT TTextWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {

@@ -1,17 +1,28 @@
 #include "win32/Win32Platform.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cstdio>
 
 #include "core/BmpFile.h"
 #include "core/HostCursor.h"
 #include "core/PanelGrid.h"
+#include "core/RoiReport.h"
 #include "win32/DibBitmap.h"
+#include "win32/DicomConverter.h"
+#include "win32/GdiPolygonMask.h"
 #include "win32/PluginWindows.h"
+#include "win32/RoiListWindow.h"
+#include "win32/TextWindow.h"
+#include "win32/Utf8.h"
 
 namespace hostwin32 {
 namespace {
 
 constexpr int kMinClientSize = 256;
+// The results table's window: its widest line, in the fixed font, fits without scrolling.
+constexpr int kResultsWidth = 860;
+constexpr int kResultsHeight = 380;
 
 // The screen's pixels under Rect, or an empty picture when they cannot be read.
 BOOL CALLBACK PaintNow(HWND Wnd, LPARAM) {
@@ -60,7 +71,38 @@ hostcore::TRgbPicture CaptureScreen(const RECT &Rect) {
   return Picture;
 }
 
+// The window as it is on the screen, brought above everything at the bottom left first.
+bool SaveWindowPicture(HWND Wnd, const std::string &Path) {
+  RECT Frame;
+  if (Wnd == nullptr || !GetWindowRect(Wnd, &Frame)) return false;
+  const int Top = std::max(0, static_cast<int>(GetSystemMetrics(SM_CYSCREEN)) -
+                                  static_cast<int>(Frame.bottom - Frame.top));
+  SetWindowPos(Wnd, HWND_TOPMOST, 0, Top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  GdiFlush();
+  if (!GetWindowRect(Wnd, &Frame)) return false;
+  const hostcore::TRgbPicture Picture = CaptureScreen(Frame);
+  if (Picture.Pixels.empty()) return false;
+  return hostcore::WriteBmp(Path, Picture);
+}
+
 }  // namespace
+
+bool TWin32Platform::SaveToolWindowPicture(hostcore::THostSession &Session,
+                                           hostcore::TToolWindow Which, const std::string &Path) {
+  if (!HasWindows()) return false;
+  if (Which == hostcore::TToolWindow::Results) {
+    TTextWindow Window(Main_.Handle(), kResultsWidth, kResultsHeight);
+    Window.Show("Results",
+                hostcore::FormatReportText(Session, hostcore::CollectRoiReport(Session)));
+    return SaveWindowPicture(Window.Handle(), Path);
+  }
+  TRoiListWindow Window(Main_.Handle(), Session, nullptr);
+  Window.Show();
+  // Two lines chosen, as a user comparing them would have them.
+  Window.Choose({0, 1});
+  return SaveWindowPicture(Window.Handle(), Path);
+}
 
 TWin32Platform::TWin32Platform() : Cursor_(Cursors_.Cursor(hostcore::TCursorShape::Arrow)) {}
 
@@ -118,8 +160,30 @@ void TWin32Platform::ShowPanels(const std::vector<hostcore::TPanelView> &Panels)
     Panel->SetActive(Cell.Panel == ActivePanel_);
     Panels_.push_back(std::move(Panel));
   }
-  Main_.SetClientSize(std::max(Grid.Width, kMinClientSize), std::max(Grid.Height, kMinClientSize));
+  int Width = std::max(Grid.Width, kMinClientSize);
+  int Height = std::max(Grid.Height, kMinClientSize);
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  ClientSize(ClientWidth, ClientHeight);
+  if (FillWindow_ && (IsZoomed(Main_.Handle()) ||
+                      (Width <= ClientWidth && Height <= ClientHeight))) {
+    Width = ClientWidth;
+    Height = ClientHeight;
+  } else if (FillWindow_) {
+    Width = std::max(Width, ClientWidth);
+    Height = std::max(Height, ClientHeight);
+  }
+  if (Width != ClientWidth || Height != ClientHeight) Main_.SetClientSize(Width, Height);
   InvalidateRect(Main_.Handle(), nullptr, TRUE);
+}
+
+void TWin32Platform::ClientSize(int &Width, int &Height) const {
+  Width = 0;
+  Height = 0;
+  RECT Client;
+  if (Main_.Handle() == nullptr || !GetClientRect(Main_.Handle(), &Client)) return;
+  Width = Client.right - Client.left;
+  Height = Client.bottom - Client.top;
 }
 
 HWND TWin32Platform::PanelHandle(int32_t Panel) const {
@@ -181,6 +245,45 @@ bool TWin32Platform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
   }
   if (Picture.Pixels.empty()) Picture = hostcore::ComposePanels(Views_);
   return hostcore::WriteBmp(Path, Picture);
+}
+
+bool TWin32Platform::ConvertDicom(const std::vector<std::string> &Paths,
+                                  std::vector<std::string> &Written, std::string &Notes) {
+  return RunDicomConverter(Paths, Written, Notes);
+}
+
+bool TWin32Platform::CopyText(const std::string &Text) {
+  HWND Owner = Main_.Handle();
+  std::wstring Wide;
+  for (wchar_t C : Utf8ToWide(Text)) {
+    if (C == L'\n') Wide += L'\r';
+    Wide += C;
+  }
+  const size_t Bytes = (Wide.size() + 1) * sizeof(wchar_t);
+  HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Bytes);
+  if (Memory == nullptr) return false;
+  void *Locked = GlobalLock(Memory);
+  if (Locked == nullptr) {
+    GlobalFree(Memory);
+    return false;
+  }
+  std::memcpy(Locked, Wide.c_str(), Bytes);
+  GlobalUnlock(Memory);
+  if (!OpenClipboard(Owner)) {
+    GlobalFree(Memory);
+    return false;
+  }
+  EmptyClipboard();
+  // The clipboard owns the memory once it takes it.
+  const bool Taken = SetClipboardData(CF_UNICODETEXT, Memory) != nullptr;
+  CloseClipboard();
+  if (!Taken) GlobalFree(Memory);
+  return Taken;
+}
+
+bool TWin32Platform::PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                                 std::vector<uint8_t> &Mask) {
+  return GdiPolygonMask(Points, Width, Height, Mask);
 }
 
 void TWin32Platform::ShowMainWindow() {

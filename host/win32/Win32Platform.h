@@ -40,8 +40,24 @@ public:
   // The main window (frame included) or the whole screen as it is, or, when the screen
   // cannot be read, the panels composed as the window shows them.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
+  // The results table or the ROI list, shown above everything at the bottom of the screen
+  // and captured from it.
+  bool SaveToolWindowPicture(hostcore::THostSession &Session, hostcore::TToolWindow Which,
+                             const std::string &Path) override;
+  bool ConvertDicom(const std::vector<std::string> &Paths, std::vector<std::string> &Written,
+                    std::string &Notes) override;
+  // As Unicode text, lines ending in CR LF.
+  bool CopyText(const std::string &Text) override;
+  // GDI's own Polygon on an 8-bit mask.
+  bool PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
+                   std::vector<uint8_t> &Mask) override;
 
   bool HasWindows() const { return Main_.Handle() != nullptr; }
+  // With FillWindow the main window keeps the size the user gave it and only grows when the
+  // panels would not fit; otherwise (scripts) it is sized to the panels.
+  void SetFillWindow(bool FillWindow) { FillWindow_ = FillWindow; }
+  // The main window's client area.
+  void ClientSize(int &Width, int &Height) const;
   TMainWindow &MainWindow() { return Main_; }
   // The panel the view commands act on; its caption strip is highlighted.
   void SetActivePanel(int32_t Panel);
@@ -64,6 +80,7 @@ private:
   HCURSOR Cursor_ = nullptr;
   int32_t ActivePanel_ = 0;
   bool QuitSeen_ = false;
+  bool FillWindow_ = false;
 };
 
 }  // namespace hostwin32

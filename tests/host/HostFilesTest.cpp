@@ -1,5 +1,5 @@
 // The host's own data: its image files, its cursor pictures, the turn of a view as the image
-// record stores it, and the centroid the statistics report gives as a ROI's centre.
+// record stores it, and the label's position the statistics report gives for a ROI.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -199,31 +199,59 @@ TEST(ViewTurn, MirroringAndTurningActOnWhatTheScreenShows) {
   }
 }
 
-TEST(RoiReport, CentroidOfTheExportedOutline) {
+TEST(RoiReport, PositionIsTheLabelsFromTheImageCentreWithYUp) {
+  // A 10 x 8 image: its centre pixel is (5, 4).
+  const std::vector<TRoiCoord> Square = {{2, 1}, {8, 1}, {8, 7}, {2, 7}, {2, 1}};
+  const std::vector<TRoiCoord> Open = {{2, 1}, {8, 1}, {8, 7}};
   struct TCase {
-    std::vector<TRoiCoord> Points;
-    double X;
-    double Y;
+    const char *Line;
+    const std::vector<TRoiCoord> *Outline;
+    bool Ellipse;
+    int32_t X;
+    int32_t Y;
   };
   const TCase Cases[] = {
-      // A square given closed (last point repeated) and open, either way round.
-      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 5, 5},
-      {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 5, 5},
-      // The area's centroid, not the mean of the corners.
-      {{{0, 0}, {12, 0}, {0, 6}}, 4, 2},
-      // An L of a 10 x 2 bar (centroid 5, 1) and a 2 x 8 bar on it (centroid 1, 6).
-      {{{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}}, 29.0 / 9, 29.0 / 9},
-      // No area: the mean of the points.
-      {{{2, 2}, {8, 2}}, 5, 2},
-      {{{7, 9}}, 7, 9},
+      // The label's own numbers win when the plug-in has written them.
+      {"A:+044,-120", &Square, true, 44, -120},
+      {"B:-003,+000", &Open, false, -3, 0},
+      // Otherwise an ellipse's centre: the mean of its points without the closing repeat.
+      {"", &Square, true, 0, 0},
+      // And a freehand ROI's last vertex: (8, 7) is 3 right of and 3 below the centre.
+      {"", &Open, false, 3, -3},
+      {"garbage", &Open, false, 3, -3},
   };
   for (const TCase &Case : Cases) {
-    double X = 0;
-    double Y = 0;
-    hostcore::PolygonCentroid(Case.Points, X, Y);
-    EXPECT_NEAR(X, Case.X, 1e-9);
-    EXPECT_NEAR(Y, Case.Y, 1e-9);
+    SCOPED_TRACE(Case.Line);
+    int32_t X = 99;
+    int32_t Y = 99;
+    hostcore::LabelPosition(Case.Line, *Case.Outline, Case.Ellipse, 10, 8, X, Y);
+    EXPECT_EQ(X, Case.X);
+    EXPECT_EQ(Y, Case.Y);
   }
+}
+
+TEST(RawImageFile, UnitAndScaleReadBackAndDefaultToHounsfieldUnits) {
+  hostcore::TRawImage Dose = SmallImage();
+  Dose.Unit = "relative dose";
+  Dose.Scale = 0.0001;
+  hostcore::TRawImage Read;
+  std::string Error;
+  ASSERT_TRUE(hostcore::ParseRawImage(hostcore::FormatRawImage(Dose), Read, Error)) << Error;
+  EXPECT_EQ(Read.Unit, "relative dose");
+  EXPECT_DOUBLE_EQ(Read.Scale, 0.0001);
+  // A file of an older converter names neither: CT values, one step each.
+  std::string Old = hostcore::FormatRawImage(SmallImage());
+  const size_t Unit = Old.find("unit ");
+  Old.erase(Unit, Old.find('\n', Unit) - Unit + 1);
+  const size_t Scale = Old.find("scale ");
+  Old.erase(Scale, Old.find('\n', Scale) - Scale + 1);
+  ASSERT_TRUE(hostcore::ParseRawImage(Old, Read, Error)) << Error;
+  EXPECT_EQ(Read.Unit, "HU");
+  EXPECT_DOUBLE_EQ(Read.Scale, 1);
+  std::string Bad = hostcore::FormatRawImage(Dose);
+  Bad.replace(Bad.find("scale 0.0001"), 12, "scale -2");
+  EXPECT_FALSE(hostcore::ParseRawImage(Bad, Read, Error));
+  EXPECT_NE(Error.find("scale"), std::string::npos);
 }
 
 }  // namespace

@@ -163,6 +163,25 @@ TEST_F(HostOperationsTest, LayoutsShowTheFirstImagesInSquareGrids) {
   EXPECT_EQ(Ops.SetLayout(6), THostOpResult::BadValue);
 }
 
+TEST_F(HostOperationsTest, StepShowsTheNextImageInThePanelFittedAndStopsAtTheEnds) {
+  ASSERT_EQ(Ops.SetLayout(1, 300, 200), THostOpResult::Done);
+  EXPECT_EQ(Session.Image(0).DisplayWidth(), 300);
+  EXPECT_EQ(Session.Image(0).DisplayHeight(), 200);
+  ASSERT_EQ(Ops.StepImage(0, 1), THostOpResult::Done);
+  EXPECT_EQ(Session.Display().PanelImage(0), 1);
+  EXPECT_EQ(Session.Display().PanelCount(), 1);
+  // The next image takes the panel's display and is fitted into it: 128 pixels in 200.
+  EXPECT_EQ(Session.Image(1).DisplayWidth(), 300);
+  EXPECT_EQ(Session.Image(1).DisplayHeight(), 200);
+  EXPECT_EQ(Session.Image(1).Record().CurGeom.Scale, 800);
+  ASSERT_EQ(Ops.StepImage(0, 1), THostOpResult::Done);
+  EXPECT_EQ(Ops.StepImage(0, 1), THostOpResult::NoImage);
+  EXPECT_EQ(Session.Display().PanelImage(0), 2);
+  ASSERT_EQ(Ops.StepImage(0, -2), THostOpResult::Done);
+  EXPECT_EQ(Session.Display().PanelImage(0), 0);
+  EXPECT_EQ(Ops.StepImage(0, -1), THostOpResult::NoImage);
+}
+
 TEST_F(HostOperationsTest, NothingMovesWhileThePlugInDrawsARoi) {
   ASSERT_TRUE(Session.Open());
   // The ellipse tool is selected at open: a press starts a ROI and disables the host.
@@ -179,6 +198,7 @@ TEST_F(HostOperationsTest, NothingMovesWhileThePlugInDrawsARoi) {
   EXPECT_EQ(Ops.Fit(1), THostOpResult::Refused);
   EXPECT_EQ(Ops.SetLayout(4), THostOpResult::Refused);
   EXPECT_EQ(Ops.CloseImage(0), THostOpResult::Refused);
+  EXPECT_EQ(Ops.StepImage(1, 1), THostOpResult::Refused);
   EXPECT_EQ(Session.ImageCount(), 3);
   EXPECT_EQ(Session.Display().PanelCount(), 3);
   for (int32_t ImgNo = 0; ImgNo < 3; ++ImgNo) {

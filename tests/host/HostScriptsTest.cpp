@@ -15,12 +15,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/HostHarness.h"
 #include "core/Json.h"
+#include "core/RoiReport.h"
 #include "core/ScriptRunner.h"
 #include "support/PointBox.h"
 
@@ -193,6 +195,11 @@ protected:
     const std::string Path = std::string(TAMRIVEL_HOST_SCRIPT_DIR) + "/" + Name;
     const std::string Script = ReadFile(Path);
     ASSERT_FALSE(Script.empty()) << "cannot read " << Path;
+    RunText(Name, Script);
+  }
+
+  // Runs Script, made by the test, on the fresh host.
+  void RunText(const char *Name, const std::string &Script) {
     hostcore::TScriptOptions Options;
     Options.ScriptName = Name;
     Options.Program = "host_scripts_test";
@@ -299,14 +306,182 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
   EXPECT_EQ(BmpPixel(OutDir + "/water.bmp", 210, 180), Water);
   EXPECT_FALSE(BmpPixel(OutDir + "/water-main.bmp", 500, 500).empty());
   const std::string Report = ReadFile(OutDir + "/water.csv");
-  EXPECT_NE(Report.find("0,phantom0.dcm,A,ellipse,210.00,180.00,"), std::string::npos) << Report;
+  // The label's position: (210, 180) on the 512 x 512 phantom is 46 left of and 76 above the
+  // centre, as line 0 of the label says.
+  EXPECT_NE(Report.find("0,synthetic phantom,A,ellipse,-46,76,"), std::string::npos) << Report;
   EXPECT_NE(Report.find("," + std::to_string(Count) + ",727"), std::string::npos) << Report;
+  // The host's minimum and maximum of that disc lie within the water's noise.
+  const TJsonValue &Row = Entry("report water.csv")["rows"][0];
+  EXPECT_EQ(Row["hostPixels"].AsInteger(), Count);
+  EXPECT_GE(Row["min"].AsReal(), -10);
+  EXPECT_LE(Row["max"].AsReal(), 10);
+  EXPECT_LT(Row["min"].AsReal(), Row["max"].AsReal());
+
+  // Copied for a spreadsheet: the same fields, tab-separated; under Wine on the clipboard.
+  const std::string Copied = Entry("copy-results")["copiedText"].AsString();
+  EXPECT_EQ(Copied.substr(0, 17), "image\tfile\tletter");
+  EXPECT_NE(Copied.find("0\tsynthetic phantom\tA\tellipse\t-46\t76\t"), std::string::npos) << Copied;
+#ifdef _WIN32
+  ASSERT_TRUE(Entry("copy-results")["copied"].AsBool());
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE Clipboard = GetClipboardData(CF_UNICODETEXT);
+  ASSERT_NE(Clipboard, nullptr);
+  const std::wstring Clip(static_cast<const wchar_t *>(GlobalLock(Clipboard)));
+  GlobalUnlock(Clipboard);
+  CloseClipboard();
+  std::wstring Expected;
+  for (char C : Copied) {
+    if (C == '\n') Expected += L'\r';
+    Expected += static_cast<wchar_t>(static_cast<unsigned char>(C));
+  }
+  EXPECT_EQ(Clip, Expected);
+#else
+  EXPECT_FALSE(Entry("copy-results")["copied"].AsBool());
+#endif
+
+  // The coordinates window names the ROI by its label's letter.
+  EXPECT_NE(hostcore::FormatRoiCoords(Session, 0, false).find("ROI A: ellipse, 121 points"),
+            std::string::npos)
+      << hostcore::FormatRoiCoords(Session, 0, false);
+
+  // The coordinate export as a file: the same outline under the ROI's letter.
+  std::string JsonError;
+  const TJsonValue Coords = TJsonValue::Parse(ReadFile(OutDir + "/water-coords.json"), &JsonError);
+  ASSERT_TRUE(Coords.IsObject()) << JsonError;
+  const TJsonValue &Exported = Coords["images"][0]["rois"][0];
+  EXPECT_EQ(Coords["images"][0]["file"].AsString(), "synthetic phantom");
+  EXPECT_EQ(Exported["letter"].AsString(), "A");
+  EXPECT_EQ(Exported["kind"].AsString(), "ellipse");
+  ASSERT_EQ(Exported["points"].Size(), Outline.size());
+  for (size_t Index = 0; Index < Outline.size(); ++Index) {
+    EXPECT_EQ(Exported["points"][Index][0].AsInteger(), Outline[Index].X);
+    EXPECT_EQ(Exported["points"][Index][1].AsInteger(), Outline[Index].Y);
+  }
 
   // Closing clears the selection and redraws; UM_ANACLOSED comes later, from the loop.
   EXPECT_EQ(MessagesOf("close"), (TStrings{"UM_SETCURSOR 0", "UM_REDRAWPANEL p0"}));
   EXPECT_EQ(MessagesOf("pump"), TStrings{"UM_ANACLOSED 0"});
   EXPECT_EQ(Entry("pump")["messages"][0]["from"].AsString(), "loop");
-  EXPECT_FALSE(Entry("dump host")["data"]["RunOpen"].AsBool());
+  EXPECT_FALSE(Entry("dump host", 1)["data"]["RunOpen"].AsBool());
+  // The viewer would ask before closing until the CSV export, and not after it.
+  EXPECT_TRUE(Entry("dump host", 0)["data"]["UnexportedResults"].AsBool());
+  EXPECT_FALSE(Entry("dump host", 1)["data"]["UnexportedResults"].AsBool());
+}
+
+// The host counts a ROI's pixels from nothing but the exported outline (GDI's own Polygon on
+// a mask under Wine): on random ellipses and freehand outlines, self-crossing ones and ones
+// that leave the image included, it finds exactly the label's #P, and the minimum and maximum
+// it finds there bracket the plug-in's mean.
+TEST_F(HostScriptsTest, HostCountOfTheOutlineIsTheLabelsPixelCountOnRandomRois) {
+  std::mt19937 Random(20261225);
+  constexpr int kImages = 3;
+  constexpr int kSide = 200;
+  std::ostringstream Script;
+  for (int Image = 0; Image < kImages; ++Image) Script << "image phantom " << kSide << " " << kSide << "\n";
+  Script << "open\nstart\n";
+  std::uniform_int_distribution<int> Inside(0, kSide - 1);
+  std::uniform_int_distribution<int> Reach(-30, kSide + 30);
+  for (int Image = 0; Image < kImages; ++Image) {
+    for (int Roi = 0; Roi < 4; ++Roi) {
+      if ((Roi + Image) % 2 == 0) {
+        const int X = Inside(Random);
+        const int Y = Inside(Random);
+        Script << "button ellipse\ndrag " << Image << " left - " << X << " " << Y << " "
+               << std::clamp(X + static_cast<int>(Random() % 60) - 30, 0, kSide - 1) << " "
+               << std::clamp(Y + static_cast<int>(Random() % 60) - 30, 0, kSide - 1) << "\n";
+        continue;
+      }
+      Script << "button freehand\n";
+      const int X0 = Inside(Random);
+      const int Y0 = Inside(Random);
+      Script << "down " << Image << " left - " << X0 << " " << Y0 << "\n";
+      int X = X0;
+      int Y = Y0;
+      for (int Step = 0; Step < 6; ++Step) {
+        X = Step % 2 == 0 ? Reach(Random) : Inside(Random);
+        Y = Inside(Random);
+        Script << "move " << Image << " - " << X << " " << Y << "\n";
+      }
+      Script << "up " << Image << " left - " << X << " " << Y << "\ndblclick\ndown " << Image
+             << " left - " << X << " " << Y << "\nup " << Image << " left - " << X << " " << Y
+             << "\n";
+    }
+  }
+  Script << "redraw\nreport random.csv\n";
+  ASSERT_NO_FATAL_FAILURE(RunText("random-rois", Script.str()));
+  const TJsonValue &Rows = Entry("report random.csv")["rows"];
+  // A press that lands on an earlier ROI selects it instead of drawing: most presses draw.
+  ASSERT_GE(Rows.Size(), static_cast<size_t>(3 * kImages));
+  for (const TJsonValue &Row : Rows.Elements()) {
+    SCOPED_TRACE(Row["letter"].AsString() + " of image " + std::to_string(Row["image"].AsInteger()));
+    ASSERT_TRUE(Row["current"].AsBool());
+    EXPECT_EQ(Row["hostPixels"].AsInteger(), Row["pixels"].AsInteger());
+    EXPECT_EQ(" #P=" + std::to_string(Row["hostPixels"].AsInteger()), Row["lines"][3].AsString());
+    ASSERT_TRUE(Row.Has("min") && Row.Has("max"));
+    EXPECT_LE(Row["min"].AsReal(), Row["mean"].AsReal() + 1e-9);
+    EXPECT_GE(Row["max"].AsReal(), Row["mean"].AsReal() - 1e-9);
+  }
+}
+
+// DICOM opened from inside the host, as File > Open does: the converter runs on files of
+// pydicom's, every frame of the multi-frame dose becomes an image in the dose's own unit, and
+// the RT plan is named as skipped with the reason.
+TEST_F(HostScriptsTest, DicomOpensThroughTheConverterFrameByFrameWithNotes) {
+  const std::string Files = TAMRIVEL_PYDICOM_FILES;
+  ASSERT_NO_FATAL_FAILURE(RunText("open-dicom", "image dicom " + Files + "/rtdose.dcm " + Files +
+                                                    "/rtplan.dcm " + Files + "/CT_small.dcm\n"));
+  const TJsonValue &Opened = Log["actions"][0];
+  const TJsonValue &Names = Opened["names"];
+  ASSERT_EQ(Names.Size(), 16u);
+  EXPECT_EQ(Names[0].AsString(), "rtdose.dcm frame 1");
+  EXPECT_EQ(Names[14].AsString(), "rtdose.dcm frame 15");
+  EXPECT_EQ(Names[15].AsString(), "CT_small.dcm");
+  EXPECT_NE(Opened["notes"].AsString().find("rtplan.dcm: skipped: DICOM without an image"),
+            std::string::npos)
+      << Opened["notes"].AsString();
+  EXPECT_EQ(Session.ImageCount(), 16);
+  EXPECT_EQ(Session.Image(0).Unit(), "relative dose");
+  EXPECT_DOUBLE_EQ(Session.Image(0).ValueScale(), 0.0001);
+  EXPECT_EQ(Session.Image(15).Unit(), "HU");
+  // The dose's values in the file are about 0.8 to 1.25: thousands of steps, not one clip.
+  EXPECT_GT(Session.Image(0).PixelAt(0, 0), 7000);
+  EXPECT_LT(Session.Image(0).PixelAt(0, 0), 13000);
+}
+
+// The ROI list selects across images, compares two ROIs and deletes one, through the host's
+// own rights on the objects: their selection mark and the image's object list.
+TEST_F(HostScriptsTest, RoiListSelectsComparesAndDeletesAcrossImages) {
+  ASSERT_NO_FATAL_FAILURE(Run("roi-list.txt"));
+  const TJsonValue &Before = Entry("roilist", 0)["rois"];
+  ASSERT_EQ(Before.Size(), 3u);
+  EXPECT_NE(Before[0].AsString().find("image 0 A  ellipse"), std::string::npos)
+      << Before[0].AsString();
+  EXPECT_NE(Before[1].AsString().find("image 0 B  freehand"), std::string::npos);
+  EXPECT_NE(Before[2].AsString().find("image 1 A  ellipse"), std::string::npos);
+  // Both A are selected, in two images at once; B is not.
+  EXPECT_TRUE(Roi(Entry("dump image 0"), 0)["Selected"].AsBool());
+  EXPECT_FALSE(Roi(Entry("dump image 0"), 1)["Selected"].AsBool());
+  EXPECT_TRUE(Roi(Entry("dump image 1"), 0)["Selected"].AsBool());
+  const TJsonValue &Selected = Entry("roilist select 0 A 1 A")["rois"];
+  EXPECT_EQ(Selected[0].AsString().substr(0, 1), "*");
+  EXPECT_EQ(Selected[1].AsString().substr(0, 1), " ");
+  // The comparison names both and their difference of means.
+  const std::string Comparison = Entry("roilist compare 0 A 1 A")["comparison"].AsString();
+  EXPECT_NE(Comparison.find("A of image 0 against A of image 1"), std::string::npos) << Comparison;
+  EXPECT_NE(Comparison.find("difference"), std::string::npos) << Comparison;
+  // After the delete the first image holds B alone, and the list says so.
+  const TOutlines After = Outlines(Entry("coords 0"));
+  ASSERT_EQ(After.Rois.size(), 1u);
+  EXPECT_EQ(After.Kinds[0], 1);
+  const TJsonValue &Left = Entry("roilist", 1)["rois"];
+  ASSERT_EQ(Left.Size(), 2u);
+  EXPECT_NE(Left[0].AsString().find("image 0 B"), std::string::npos);
+#ifdef _WIN32
+  // Under Wine the pictures of the two windows are written.
+  EXPECT_TRUE(Entry("picture roilist rois.bmp")["written"].AsBool());
+  EXPECT_FALSE(BmpPixel(OutDir + "/rois.bmp", 10, 10).empty());
+  EXPECT_TRUE(Entry("picture results results.bmp")["written"].AsBool());
+#endif
 }
 
 TEST_F(HostScriptsTest, FreehandInTwoStrokesIsClosedByADoubleClick) {

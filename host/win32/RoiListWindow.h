@@ -1,0 +1,45 @@
+// The viewer's ROI list: every ROI of every image in a list box, with buttons that select the
+// chosen ROIs (across images at once), delete them, or compare two of them. The work is done
+// by hostcore::TRoiList; this window only shows it and hands on the user's choice.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/RoiList.h"
+#include "win32/Win32Window.h"
+
+namespace hostwin32 {
+
+class TRoiListWindow final : public TWin32Window {
+public:
+  // Hidden until Show; owned by Owner. Changed is called after a selection or a deletion.
+  TRoiListWindow(HWND Owner, hostcore::THostSession &Session, std::function<void()> Changed);
+  ~TRoiListWindow() override;
+
+  void Show();
+  bool Shown() const;
+  // Reads the ROIs again and shows them, keeping the chosen lines where they still exist.
+  void Refill();
+  void MoveTo(int Left, int Top);
+  // Chooses list lines as the user would (for pictures and tests).
+  void Choose(const std::vector<int32_t> &Lines);
+
+protected:
+  LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+private:
+  std::vector<int32_t> ChosenLines() const;
+  void Act(int Button);
+  void Layout(int Width, int Height);
+
+  hostcore::TRoiList List_;
+  std::function<void()> Changed_;
+  HWND ListBox_ = nullptr;
+  HWND Buttons_[3] = {};
+  HWND Note_ = nullptr;
+  HFONT Font_ = nullptr;
+};
+
+}  // namespace hostwin32
