@@ -111,9 +111,18 @@ TAMRIVEL_CHECK_SIZE(TLabelLine, sizeof(TamLabelLine));
 class TImage;  // the plug-in's picture control (settings and paste windows)
 
 // Drawing states of a ROI.
-enum : int32_t { kDrawNew = -1, kDrawComplete = 0, kDrawDragging = 1, kDrawClicking = 2 };
+enum : int32_t {
+  kDrawNew = TAM_DRAW_NEW,
+  kDrawComplete = TAM_DRAW_COMPLETE,
+  kDrawDragging = TAM_DRAW_DRAGGING,
+  kDrawClicking = TAM_DRAW_CLICKING
+};
 // Recalculation requests, served by the ROI's next Draw.
-enum : int32_t { kRecalcNone = 0, kRecalcLabel = 1, kRecalcAll = 2 };
+enum : int32_t {
+  kRecalcNone = TAM_RECALC_NONE,
+  kRecalcLabel = TAM_RECALC_LABEL,
+  kRecalcAll = TAM_RECALC_ALL
+};
 
 // The base of the plug-in's two ROI kinds. Its fields after those of TAnaCombiBase are the
 // plug-in's own; the order of its operations is shared with the host.
@@ -158,3 +167,11 @@ protected:
   ~TRoiInfo();
 };
 TAMRIVEL_CHECK_SAME(TRoiInfo, TamRoiInfo, Lines)
+// DrawState is not named here: <windows.h> makes it a macro. It lies right before EditSnapshot.
+TAMRIVEL_CHECK_SAME(TRoiInfo, TamRoiInfo, EditSnapshot)
+TAMRIVEL_CHECK_SAME(TRoiInfo, TamRoiInfo, StdDev)
+TAMRIVEL_CHECK_SAME(TRoiInfo, TamRoiInfo, PixelCount)
+TAMRIVEL_CHECK_SAME(TRoiInfo, TamRoiInfo, Area)
+TAMRIVEL_CHECK_SAME(TRoiInfo, TamRoiInfo, RoiKind)
+TAMRIVEL_CHECK_SAME(TRoiInfo, TamRoiInfo, Mean)
+TAMRIVEL_CHECK_SAME(TRoiInfo, TamRoiInfo, RecalcRequest)

@@ -45,6 +45,12 @@
   typedef char TAM_STATIC_ASSERT_NAME(__LINE__)[(Cond) ? 1 : -1]
 #endif
 
+#ifdef __cplusplus
+#define TAM_CAST(Type, Value) static_cast<Type>(Value)
+#else
+#define TAM_CAST(Type, Value) ((Type)(Value))
+#endif
+
 #define TAM_CHECK_OFFSET(Type, Field, Offset) \
   TAM_STATIC_ASSERT(offsetof(Type, Field) == (Offset), #Type "." #Field " must be at " #Offset)
 #define TAM_CHECK_SIZE(Type, Size) \
@@ -257,7 +263,25 @@ typedef struct TamRoiInfoVtbl {
   TAM_ROI_INFO_SLOTS(TamRoiInfo)
 } TamRoiInfoVtbl;
 
-/* A ROI as a host may read it: the combined-object fields, then the plug-in's own. */
+/* An x87 extended-precision value as the plug-in stores it: 10 bytes (64-bit significand with
+ * its integer bit, then the sign and a 15-bit exponent biased by 16383), padded to 12. Compilers
+ * in the Visual C++ ABI have no type for it; TamExtendedToDouble reads it on any compiler. */
+typedef struct TamExtended {
+  uint8_t Bytes[12];
+} TamExtended;
+
+/* Drawing states of a ROI (DrawState) and its pending recalculation (RecalcRequest). */
+#define TAM_DRAW_NEW (-1)
+#define TAM_DRAW_COMPLETE 0
+#define TAM_DRAW_DRAGGING 1
+#define TAM_DRAW_CLICKING 2
+#define TAM_RECALC_NONE 0
+#define TAM_RECALC_LABEL 1
+#define TAM_RECALC_ALL 2
+
+/* A ROI as a host may read it: the combined-object fields, then the plug-in's own. The
+ * statistics are those of the ROI's last Draw that served a request; while RecalcRequest is
+ * TAM_RECALC_ALL they belong to the shape before its last change. A host only reads these. */
 struct TamRoiInfo {
   const TamRoiInfoVtbl *Vtbl; /* offset 0 */
   TAM_ANA_BASE_FIELDS
@@ -265,7 +289,61 @@ struct TamRoiInfo {
   int32_t LetterIndex;
   TamLabelLine Lines[TAM_LABEL_LINE_COUNT];
   uint8_t Pad230[2];
+  int32_t DrawState;          /* offset 232, TAM_DRAW_* */
+  TamRoiInfo *EditSnapshot;   /* offset 236, the plug-in's own, set only during a drag */
+  TamExtended StdDev;         /* offset 240, standard deviation of the pixel values */
+  int32_t PixelCount;         /* offset 252 */
+  TamExtended Area;           /* offset 256, in the image's unit of area */
+  int32_t RoiKind;            /* offset 268, TAM_ROI_KIND_* */
+  TamExtended Mean;           /* offset 272, mean pixel value */
+  int32_t RecalcRequest;      /* offset 284, TAM_RECALC_* */
 };
+
+/* The value of an extended-precision field as a double: rounded to nearest, a signed zero for
+ * values below the normal range of a double, infinite for values too large. */
+static inline double TamExtendedToDouble(const TamExtended *Value) {
+  union {
+    uint64_t Bits;
+    double Real;
+  } Out;
+  uint64_t Significand = 0;
+  uint64_t Kept, Dropped;
+  uint32_t SignExponent;
+  int32_t Exponent;
+  int I;
+  for (I = 7; I >= 0; --I) Significand = (Significand << 8) | Value->Bytes[I];
+  SignExponent = TAM_CAST(uint32_t, Value->Bytes[8]) | (TAM_CAST(uint32_t, Value->Bytes[9]) << 8);
+  Exponent = TAM_CAST(int32_t, SignExponent & 0x7FFFu);
+  Out.Bits = TAM_CAST(uint64_t, SignExponent >> 15) << 63;
+  if (Exponent == 0x7FFF) {
+    /* Infinity, or not a number when any bit below the integer bit is set. */
+    Out.Bits |= TAM_CAST(uint64_t, 0x7FF) << 52;
+    if ((Significand << 1) != 0) Out.Bits |= TAM_CAST(uint64_t, 1) << 51;
+    return Out.Real;
+  }
+  if (Significand == 0) return Out.Real;
+  /* Normalised (integer bit set), then rounded to 53 bits, to nearest with ties to even as a
+   * conversion by the processor does, and rebiased from 16383 to 1023. */
+  while ((Significand >> 63) == 0) {
+    Significand <<= 1;
+    --Exponent;
+  }
+  Kept = Significand >> 11;
+  Dropped = Significand & 0x7FF;
+  if (Dropped > 0x400 || (Dropped == 0x400 && (Kept & 1) != 0)) ++Kept;
+  if ((Kept >> 53) != 0) {
+    Kept >>= 1;
+    ++Exponent;
+  }
+  Exponent = Exponent - 16383 + 1023;
+  if (Exponent >= 0x7FF) {
+    Out.Bits |= TAM_CAST(uint64_t, 0x7FF) << 52;
+    return Out.Real;
+  }
+  if (Exponent <= 0) return Out.Real;
+  Out.Bits |= (TAM_CAST(uint64_t, Exponent) << 52) | (Kept & ((TAM_CAST(uint64_t, 1) << 52) - 1));
+  return Out.Real;
+}
 
 /* ---- Records ---------------------------------------------------------------------------- */
 
@@ -597,7 +675,16 @@ TAM_CHECK_SLOT(TamRoiInfoVtbl, EditShape, 15);
 TAM_CHECK_SLOT(TamRoiInfoVtbl, CalcStatistics, 16);
 TAM_CHECK_SIZE(TamRoiInfoVtbl, 68);
 TAM_CHECK_OFFSET(TamRoiInfo, Lines, 32);
-TAM_CHECK_SIZE(TamRoiInfo, 232);
+TAM_CHECK_OFFSET(TamRoiInfo, DrawState, 232);
+TAM_CHECK_OFFSET(TamRoiInfo, EditSnapshot, 236);
+TAM_CHECK_OFFSET(TamRoiInfo, StdDev, 240);
+TAM_CHECK_OFFSET(TamRoiInfo, PixelCount, 252);
+TAM_CHECK_OFFSET(TamRoiInfo, Area, 256);
+TAM_CHECK_OFFSET(TamRoiInfo, RoiKind, 268);
+TAM_CHECK_OFFSET(TamRoiInfo, Mean, 272);
+TAM_CHECK_OFFSET(TamRoiInfo, RecalcRequest, 284);
+TAM_CHECK_SIZE(TamRoiInfo, 288);
+TAM_CHECK_SIZE(TamExtended, 12);
 
 TAM_CHECK_OFFSET(TamStartupRecord, AppWnd, 0);
 TAM_CHECK_OFFSET(TamStartupRecord, HostWnd, 4);

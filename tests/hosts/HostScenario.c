@@ -418,6 +418,29 @@ static void CheckLabel(TamAnaCombiBase *Obj, const char *const Expected[5], cons
   }
 }
 
+/* Whether Actual is within Tolerance of Expected. */
+static int Near(double Actual, double Expected, double Tolerance) {
+  return Actual >= Expected - Tolerance && Actual <= Expected + Tolerance;
+}
+
+/* The ROI's own fields as the header declares them: the statistics its label shows. */
+static void CheckStatistics(const TamRoiInfo *Roi, int32_t Kind, int32_t Pixels, double Mean,
+                            double StdDev, double Area, const char *What) {
+  char Name[160];
+  wsprintfA(Name, "%s, kind field", What);
+  CheckInt(Roi->RoiKind, Kind, Name);
+  wsprintfA(Name, "%s, no recalculation pending after its draw", What);
+  CheckInt(Roi->RecalcRequest, TAM_RECALC_NONE, Name);
+  wsprintfA(Name, "%s, pixel count field", What);
+  CheckInt(Roi->PixelCount, Pixels, Name);
+  wsprintfA(Name, "%s, mean field", What);
+  Check(Near(TamExtendedToDouble(&Roi->Mean), Mean, 0.05), Name);
+  wsprintfA(Name, "%s, deviation field", What);
+  Check(Near(TamExtendedToDouble(&Roi->StdDev), StdDev, 0.005), Name);
+  wsprintfA(Name, "%s, area field", What);
+  Check(Near(TamExtendedToDouble(&Roi->Area), Area, 0.05), Name);
+}
+
 /* The ROIs of an image's list as the coordinate export gives them, in a new block. */
 static TamRoiCoord *ExportCoords(int32_t Image, int32_t *RoiCount, int32_t *Elements) {
   TamImageRecord *Rec = Record(Image);
@@ -536,6 +559,8 @@ static void DrawEllipse(void) {
   CheckInt(Ellipse->Selected, 1, "the new ellipse is selected");
   CheckInt(Record(0)->CombiCount, 1, "image 0 counts one combined object");
   CheckLabel(Ellipse, kLabel, "ellipse");
+  CheckStatistics((const TamRoiInfo *)Ellipse, TAM_ROI_KIND_ELLIPSE, 2909, 300.0, 15.22, 2909.0,
+                  "ellipse");
   Items = ExportCoords(0, &Rois, &Elements);
   CheckInt(Rois, 1, "the coordinate export counts the ellipse");
   CheckInt(Items[0].Y, 0, "an ellipse's export kind");

@@ -4,8 +4,10 @@
 // its C++ classes: the fifth-object rule, letters, deletion and destruction across the boundary.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -166,6 +168,49 @@ ptrdiff_t SlotOffset(TMember Member) {
   static_assert(sizeof(Raw) == sizeof(Member), "a member pointer of the Itanium ABI");
   std::memcpy(&Raw, &Member, sizeof(Raw));
   return Raw.Pointer - 1;
+}
+
+// A host without an 80-bit type reads the statistics through TamExtendedToDouble: it must give
+// what the processor's own conversion gives, for every kind of value the fields can hold.
+TEST(ExtendedFields, ReadAsDoubleTheyEqualTheProcessorsConversion) {
+  const long double Cases[] = {0.0L,     -0.0L,     1.0L,    -1.5L,    1234.5678L,
+                               -32768.0L, 1.0L / 3.0L, 2.0L / 3.0L, 1e-300L, -1e300L,
+                               1e308L,   0.1L,      1.0L + 0x1p-53L, 1.0L + 0x1p-52L + 0x1p-53L};
+  for (long double Value : Cases) {
+    SCOPED_TRACE(static_cast<double>(Value));
+    TamExtended Stored;
+    std::memcpy(Stored.Bytes, &Value, sizeof(Stored.Bytes));
+    const double Read = TamExtendedToDouble(&Stored);
+    const double Converted = static_cast<double>(Value);
+    EXPECT_EQ(std::memcmp(&Read, &Converted, sizeof(double)), 0) << Read << " vs " << Converted;
+  }
+  struct TLimit {
+    long double Value;
+    double Expected;
+  };
+  const TLimit Limits[] = {{1e4000L, HUGE_VAL}, {-1e4000L, -HUGE_VAL}, {1e-4000L, 0.0}};
+  for (const TLimit &Limit : Limits) {
+    TamExtended Stored;
+    std::memcpy(Stored.Bytes, &Limit.Value, sizeof(Stored.Bytes));
+    EXPECT_EQ(TamExtendedToDouble(&Stored), Limit.Expected);
+  }
+  const long double NotANumber = std::numeric_limits<long double>::quiet_NaN();
+  TamExtended Stored;
+  std::memcpy(Stored.Bytes, &NotANumber, sizeof(Stored.Bytes));
+  EXPECT_TRUE(std::isnan(TamExtendedToDouble(&Stored)));
+}
+
+// The statistics of a drawn ROI read through the C struct are the ROI's own.
+TEST_F(ClassTable, TheStatisticsFieldsReadThroughTheCStructAreTheRoisOwn) {
+  TOvRoiInfo *Ellipse = objtest::AddEllipse(Image, 10, 8, 30, 30);
+  Ellipse->CalcStatistics();
+  const auto *C = reinterpret_cast<const TamRoiInfo *>(static_cast<const TObject *>(Ellipse));
+  EXPECT_GT(C->PixelCount, 0);
+  EXPECT_EQ(C->PixelCount, Ellipse->PixelCount);
+  EXPECT_EQ(C->RoiKind, TAM_ROI_KIND_ELLIPSE);
+  EXPECT_EQ(TamExtendedToDouble(&C->Mean), static_cast<double>(Ellipse->Mean));
+  EXPECT_EQ(TamExtendedToDouble(&C->StdDev), static_cast<double>(Ellipse->StdDev));
+  EXPECT_EQ(TamExtendedToDouble(&C->Area), static_cast<double>(Ellipse->Area));
 }
 
 TEST(ClassTableSlots, EveryVirtualOperationSitsInTheSlotOfTheCHeader) {
