@@ -1,45 +1,11 @@
-// A check box: the system's BUTTON control. It does not check itself: the form layer decides
-// and the peer copies the state, so that a click does the same as in the headless build.
+// A check box: the system's BUTTON control in the check-box style.
 #include "platform/CheckBox.h"
-#include "platform/win32/Win32ControlPeer.h"
+#include "platform/win32/Win32CheckPeer.h"
 
 namespace platform {
-namespace {
-
-class TWin32CheckBoxPeer final : public win32::TWin32WinControlPeer {
-public:
-  explicit TWin32CheckBoxPeer(TCheckBox &Box) : TWin32WinControlPeer(Box), Box_(Box) {}
-
-protected:
-  win32::TNativeClass NativeClass() const override {
-    return {L"BUTTON", BS_CHECKBOX, 0, win32::TWindowProcedure::Subclassed};
-  }
-
-  void Initialise() override { Update(TControlChange::Checked); }
-
-  void Update(TControlChange What) override {
-    if (What != TControlChange::Checked) {
-      TWin32WinControlPeer::Update(What);
-      return;
-    }
-    SendMessageW(Handle(), BM_SETCHECK, Box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
-
-  bool HandleNotification(UINT Msg, WPARAM WParam, LPARAM, LRESULT &Result) override {
-    if (Msg != WM_COMMAND || HIWORD(WParam) != BN_CLICKED) return false;
-    Result = 0;
-    Box_.Click();  // may end in the destruction of this peer: nothing after it
-    return true;
-  }
-
-private:
-  TCheckBox &Box_;
-};
-
-}  // namespace
 
 std::unique_ptr<TControlPeer> CreateControlPeer(TCheckBox &Control) {
-  return win32::TWin32ControlPeer::Make<TWin32CheckBoxPeer>(Control);
+  return win32::TWin32ControlPeer::Make<win32::TWin32CheckPeer<TCheckBox, BS_CHECKBOX>>(Control);
 }
 
 }  // namespace platform
