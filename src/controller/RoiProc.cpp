@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "geometry/DispTrans.h"
 #include "objects/CombiBase.h"
+#include "objects/ImageView.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/RoiInfo.h"
 #include "platform/Application.h"
@@ -74,7 +76,7 @@ void TRoiProc::SetToolMode(int32_t Mode) {
   // The ROI left unfinished goes, unless the host has removed it already.
   if (DrawnRoi() != nullptr) {
     DeleteFromImage(ImageAt(EditImgNo), EditObjNo);
-    RedrawImage(EditImgNo, false);
+    RedrawImage(EditImgNo, TLevel::Same);
   }
   EditImgNo = -1;
   EditObjNo = -1;
@@ -117,7 +119,7 @@ bool TRoiProc::CloseProc() {
       Roi->Selected = false;
       Cleared = true;
     }
-    if (Cleared) RedrawImage(ImgNo, false);
+    if (Cleared) RedrawImage(ImgNo, TLevel::Same);
   }
   if (HostLocked) {
     EnableHostOps(true);
@@ -131,6 +133,86 @@ bool TRoiProc::CloseProc() {
   return true;
 }
 
+TRoiInfo *TRoiProc::RoiAt(int32_t ImgNo, int32_t ObjNo) const {
+  if (ImgNo < 0 || ImgNo >= ImageCount()) return nullptr;
+  THostList *Objects = ImageAt(ImgNo)->ObjList;
+  if (ObjNo < 0 || ObjNo >= Objects->Count) return nullptr;
+  return AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
+}
+
+TRoiInfo *TRoiProc::HeldRoi(int32_t ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const {
+  const TImageRecord *Image = ImageAt(ImgNo);
+  if (Roi == nullptr || Image == nullptr) return nullptr;
+  const THostList *Objects = Image->ObjList;
+  // The list holds the objects as the plug-in added them; the address alone identifies one.
+  const void *Wanted = Roi;
+  if (ObjNo >= 0 && ObjNo < Objects->Count && Objects->Item(ObjNo) == Wanted) {
+    return RoiAt(ImgNo, ObjNo);
+  }
+  for (int32_t Index = 0; Index < Objects->Count; ++Index) {
+    if (Objects->Item(Index) != Wanted) continue;
+    ObjNo = Index;
+    return RoiAt(ImgNo, Index);
+  }
+  return nullptr;
+}
+
+void TRoiProc::HoldDrawn(int32_t ImgNo, int32_t ObjNo) {
+  EditImgNo = ImgNo;
+  EditObjNo = ObjNo;
+  EditRoi = RoiAt(ImgNo, ObjNo);
+}
+
+bool TRoiProc::CheckHeldRois() {
+  bool Ended = false;
+  if (EditImgNo != -1 && DrawnRoi() == nullptr) {
+    EditImgNo = -1;
+    EditObjNo = -1;
+    EditRoi = nullptr;
+    if (HostLocked) {
+      EnableHostOps(true);
+      HostLocked = false;
+    }
+    Ended = true;
+  }
+  if (DragState != 0 && HeldRoi(HitImgNo, HitObjNo, HitRoi) == nullptr) {
+    HitRoi = nullptr;
+    DropDrag();
+    Ended = true;
+  }
+  return Ended;
+}
+
+TPoint TRoiProc::ToImage(int32_t ImgNo, int32_t X, int32_t Y) const {
+  TImageRecord *Image = ImageAt(ImgNo);
+  if (Image == nullptr) return TPoint{X, Y};
+  return DispToImg(X, Y, GetDispTrans(*Image));
+}
+
+bool TRoiProc::ClearSelection() {
+  bool Cleared = false;
+  for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
+    THostList *Objects = ImageAt(ImgNo)->ObjList;
+    for (int32_t ObjNo = 0; ObjNo < Objects->Count; ++ObjNo) {
+      TRoiInfo *Roi = AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
+      if (Roi == nullptr || !Roi->Selected) continue;
+      Roi->Selected = false;
+      Cleared = true;
+    }
+  }
+  return Cleared;
+}
+
+void TRoiProc::CheckHostChanges() {
+  const bool Ended = CheckHeldRois();
+  if (RoiForm == nullptr) return;
+  if (Ended) {
+    RoiForm->DispRoiInfo();
+  } else {
+    RoiForm->CheckShownRoi();
+  }
+}
+
 int32_t TRoiProc::PanelImage(int32_t Panel) const {
   if (Panel < 0 || Panel >= kMaxPanels) return -1;
   int32_t Slot = DispInfo->Panels[Panel].ImgSlot;
@@ -138,10 +220,10 @@ int32_t TRoiProc::PanelImage(int32_t Panel) const {
   return ImgIndexMap->SlotToImage[Slot];
 }
 
-void TRoiProc::RedrawImage(int32_t ImgNo, bool LevelChanged) {
+void TRoiProc::RedrawImage(int32_t ImgNo, TLevel Changed) {
   // The host's panel count is limited to the 25 panels the records have room for.
   const int32_t Panels = std::clamp(DispInfo->PanelCount, 0, kMaxPanels);
-  const uint8_t Level = LevelChanged ? 1 : 0;
+  const uint8_t Level = Changed == TLevel::Changed ? 1 : 0;
   if (ImgNo == -1) {
     TAllPanelsRedrawRecord Record;
     std::memset(&Record, 0, sizeof(Record));

@@ -12,6 +12,10 @@
 
 enum : int32_t { kToolNone = 0, kToolEllipse = 40, kToolFreehand = 50 };
 
+// What a redraw request tells the host besides "repaint": whether the image's window level
+// changed too (the jump to a ROI's mean level) or only the ROIs did.
+enum class TLevel { Same, Changed };
+
 class TRoiProc final : public TObject {
 public:
   TRoiProc(TStartupRecord *StartRec, THostList *ImgListValue, TDisplayRecord *DispInfoValue,
@@ -45,7 +49,7 @@ public:
   bool EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y);
 
   // Asks the host to repaint the panels showing image ImgNo, or all panels for -1.
-  void RedrawImage(int32_t ImgNo, bool LevelChanged);
+  void RedrawImage(int32_t ImgNo, TLevel Level);
   void EnableHostOps(bool Enable);
 
   // Image index shown in panel Panel, or -1 when the panel shows no image.

@@ -12,7 +12,6 @@
 namespace {
 
 enum : int32_t { kHitBody = 1 };
-enum : int32_t { kEditBegin = 0, kEditDrag = 1, kEditEnd = 2 };
 enum : int32_t { kHitHandles = 1, kHitOutline = 0 };
 
 }  // namespace
@@ -91,10 +90,10 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
       Freehand->InsertVertex(P.X, P.Y);
     }
     Freehand->RecalcRequest = kRecalcAll;
-    RedrawImage(ImgNo, false);
+    RedrawImage(ImgNo, TLevel::Same);
     if (RoiForm != nullptr) RoiForm->DispRoiInfo();
   } else if (Changed) {
-    RedrawImage(-1, false);
+    RedrawImage(-1, TLevel::Same);
     if (RoiForm != nullptr) RoiForm->DispRoiInfo();
   }
   return true;
@@ -111,7 +110,7 @@ void TRoiProc::DragStep(int32_t Op, TPoint Now) {
   };
   Edit(*Hit);
   if (HitCode != kHitBody) {
-    RedrawImage(HitImgNo, false);
+    RedrawImage(HitImgNo, TLevel::Same);
     return;
   }
   for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
@@ -122,7 +121,7 @@ void TRoiProc::DragStep(int32_t Op, TPoint Now) {
       AnySelected = true;
       if (Roi != Hit) Edit(*Roi);
     }
-    if (AnySelected) RedrawImage(ImgNo, false);
+    if (AnySelected) RedrawImage(ImgNo, TLevel::Same);
   }
 }
 
@@ -175,7 +174,7 @@ bool TRoiProc::EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
   TPoint P = ToImage(ImgNo, X, Y);
   if (DragState == 2) {
     EndDragEdits(P);
-    RedrawImage(-1, false);
+    RedrawImage(-1, TLevel::Same);
     platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(kCursorDefault), 0);
     if (RoiForm != nullptr) RoiForm->DispRoiInfo();
   }

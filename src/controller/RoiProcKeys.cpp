@@ -18,7 +18,7 @@ bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
       TRoiInfo *Roi = RoiAt(ImgNo, ObjNo);
       if (Roi != nullptr && Roi->Selected) DeleteFromImage(Image, ObjNo);
     }
-    if (Image->ObjList->Count != Before) RedrawImage(ImgNo, false);
+    if (Image->ObjList->Count != Before) RedrawImage(ImgNo, TLevel::Same);
   }
   if (RoiForm != nullptr) RoiForm->DispRoiInfo();
   return true;

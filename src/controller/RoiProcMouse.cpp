@@ -4,7 +4,6 @@
 
 #include "controller/ImageFile.h"
 #include "controller/RoiProc.h"
-#include "geometry/DispTrans.h"
 #include "geometry/Rounding.h"
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
@@ -12,86 +11,6 @@
 #include "objects/RoiInfo.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
-
-TRoiInfo *TRoiProc::RoiAt(int32_t ImgNo, int32_t ObjNo) const {
-  if (ImgNo < 0 || ImgNo >= ImageCount()) return nullptr;
-  THostList *Objects = ImageAt(ImgNo)->ObjList;
-  if (ObjNo < 0 || ObjNo >= Objects->Count) return nullptr;
-  return AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
-}
-
-TRoiInfo *TRoiProc::HeldRoi(int32_t ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const {
-  const TImageRecord *Image = ImageAt(ImgNo);
-  if (Roi == nullptr || Image == nullptr) return nullptr;
-  const THostList *Objects = Image->ObjList;
-  // The list holds the objects as the plug-in added them; the address alone identifies one.
-  const void *Wanted = Roi;
-  if (ObjNo >= 0 && ObjNo < Objects->Count && Objects->Item(ObjNo) == Wanted) {
-    return RoiAt(ImgNo, ObjNo);
-  }
-  for (int32_t Index = 0; Index < Objects->Count; ++Index) {
-    if (Objects->Item(Index) != Wanted) continue;
-    ObjNo = Index;
-    return RoiAt(ImgNo, Index);
-  }
-  return nullptr;
-}
-
-void TRoiProc::HoldDrawn(int32_t ImgNo, int32_t ObjNo) {
-  EditImgNo = ImgNo;
-  EditObjNo = ObjNo;
-  EditRoi = RoiAt(ImgNo, ObjNo);
-}
-
-bool TRoiProc::CheckHeldRois() {
-  bool Ended = false;
-  if (EditImgNo != -1 && DrawnRoi() == nullptr) {
-    EditImgNo = -1;
-    EditObjNo = -1;
-    EditRoi = nullptr;
-    if (HostLocked) {
-      EnableHostOps(true);
-      HostLocked = false;
-    }
-    Ended = true;
-  }
-  if (DragState != 0 && HeldRoi(HitImgNo, HitObjNo, HitRoi) == nullptr) {
-    HitRoi = nullptr;
-    DropDrag();
-    Ended = true;
-  }
-  return Ended;
-}
-
-TPoint TRoiProc::ToImage(int32_t ImgNo, int32_t X, int32_t Y) const {
-  TImageRecord *Image = ImageAt(ImgNo);
-  if (Image == nullptr) return TPoint{X, Y};
-  return DispToImg(X, Y, GetDispTrans(*Image));
-}
-
-bool TRoiProc::ClearSelection() {
-  bool Cleared = false;
-  for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
-    THostList *Objects = ImageAt(ImgNo)->ObjList;
-    for (int32_t ObjNo = 0; ObjNo < Objects->Count; ++ObjNo) {
-      TRoiInfo *Roi = AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
-      if (Roi == nullptr || !Roi->Selected) continue;
-      Roi->Selected = false;
-      Cleared = true;
-    }
-  }
-  return Cleared;
-}
-
-void TRoiProc::CheckHostChanges() {
-  const bool Ended = CheckHeldRois();
-  if (RoiForm == nullptr) return;
-  if (Ended) {
-    RoiForm->DispRoiInfo();
-  } else {
-    RoiForm->CheckShownRoi();
-  }
-}
 
 bool TRoiProc::CheckEvent(int32_t ImgNo) {
   CheckHostChanges();
@@ -177,7 +96,7 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
   } else {
     return true;
   }
-  RedrawImage(ImgNo, false);
+  RedrawImage(ImgNo, TLevel::Same);
   if (RoiForm != nullptr) RoiForm->DispRoiInfo();
   return true;
 }
@@ -202,7 +121,7 @@ bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
     }
   }
   Roi->RecalcRequest = kRecalcLabel;
-  RedrawImage(ImgNo, false);
+  RedrawImage(ImgNo, TLevel::Same);
   if (RoiForm != nullptr) RoiForm->DispRoiInfo();
   return true;
 }
@@ -234,7 +153,7 @@ void TRoiProc::FinishDrawing(TRoiInfo &Roi) {
   ClearSelection();
   Roi.Selected = true;
   if (auto *Freehand = AsMnRoi(&Roi)) Freehand->VertexMode = kVertexOff;
-  RedrawImage(-1, false);
+  RedrawImage(-1, TLevel::Same);
   EditImgNo = -1;
   EditObjNo = -1;
   EditRoi = nullptr;

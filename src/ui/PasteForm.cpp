@@ -73,7 +73,7 @@ bool TPasteForm::PasteClickImg(int32_t ImgNo) {
   if (IsBmpImage(*Controller_.ImageAt(ImgNo))) return true;
   Settings_.PasteRoi(ImgNo);
   // Also when nothing was pasted (the source image, or one that has its copy).
-  Controller_.RedrawImage(ImgNo, false);
+  Controller_.RedrawImage(ImgNo, TLevel::Same);
   return true;
 }
 
@@ -82,7 +82,7 @@ void TPasteForm::PasteSelImgExecButtonClick() {
     const TImageRecord &Image = *Controller_.ImageAt(ImgNo);
     if (Image.ImgSelected == 0 || IsBmpImage(Image)) continue;
     Settings_.PasteRoi(ImgNo);
-    Controller_.RedrawImage(ImgNo, false);
+    Controller_.RedrawImage(ImgNo, TLevel::Same);
   }
 }
 

@@ -109,7 +109,7 @@ void FitIntoImage(TRoiInfo &Copy) {
       return;
     }
     // Setting the centre to itself limits the geometry to the image and rebuilds the outline.
-    Ellipse->EditShape(3, kEllipseValueCenterX, Ellipse->CenterX, 0, 0, 0);
+    Ellipse->EditShape(kEditSetValue, kEllipseValueCenterX, Ellipse->CenterX, 0, 0, 0);
     return;
   }
   auto *Freehand = AsMnRoi(&Copy);
@@ -559,9 +559,9 @@ void TRoiForm::EditExit(TControl &Sender) {
   } else {
     return;
   }
-  Shown->EditShape(3, Edit.Tag() % 10, LimitToInt32(Value), 0, 0, 0);
+  Shown->EditShape(kEditSetValue, Edit.Tag() % 10, LimitToInt32(Value), 0, 0, 0);
   Shown->RecalcRequest = kRecalcAll;
-  Controller_.RedrawImage(CurImgNo, false);
+  Controller_.RedrawImage(CurImgNo, TLevel::Same);
   DispRoiInfo();
 }
 
@@ -584,7 +584,7 @@ void TRoiForm::VertexChgCheckBoxClick() {
     Freehand->VertexMode = kVertexInsert;
   }
   // The image shows the handles of the new mode.
-  Controller_.RedrawImage(CurImgNo, false);
+  Controller_.RedrawImage(CurImgNo, TLevel::Same);
 }
 
 void TRoiForm::DelCrowdedVertexButtonClick() {
@@ -592,7 +592,7 @@ void TRoiForm::DelCrowdedVertexButtonClick() {
   if (Freehand == nullptr) return;
   Freehand->DeleteCrowdedVertices();
   Freehand->RecalcRequest = kRecalcAll;
-  Controller_.RedrawImage(CurImgNo, false);
+  Controller_.RedrawImage(CurImgNo, TLevel::Same);
   DispRoiInfo();
 }
 
@@ -603,7 +603,7 @@ void TRoiForm::JumpBtnClick() {
   const bool Written = JumpToMeanLevel(*Shown->Image, Shown->Mean, [Owner](const char *Text) {
     return platform::ShowInformation(Owner, Text) == platform::TModalResult::Ok;
   });
-  if (Written) Controller_.RedrawImage(CurImgNo, true);
+  if (Written) Controller_.RedrawImage(CurImgNo, TLevel::Changed);
 }
 
 void TRoiForm::DeleteBtnClick() { Controller_.RoiKeyDown(platform::kKeyDelete, 0); }
@@ -622,7 +622,7 @@ void TRoiForm::ResetBtnClick() {
       DeleteFromImage(Image, ObjNo);
       Passed = true;
     }
-    if (Passed) Controller_.RedrawImage(ImgNo, false);
+    if (Passed) Controller_.RedrawImage(ImgNo, TLevel::Same);
   }
   Controller_.EditImgNo = -1;
   Controller_.EditRoi = nullptr;
@@ -635,7 +635,7 @@ void TRoiForm::ResetBtnClick() {
 
 void TRoiForm::BkStsCheckBoxClick() {
   SetBkSts(Controller_.ImgList, BkStsCheckBox.Checked() ? 0 : 1);
-  Controller_.RedrawImage(-1, false);
+  Controller_.RedrawImage(-1, TLevel::Same);
 }
 
 void TRoiForm::PasteButtonClick() {

@@ -72,7 +72,7 @@ protected:
 TEST_F(RoiProcTest, AllPanelsRecordListsThePanelsThatShowAnImage) {
   Host.ShowInPanel(1, -1);
   Host.ShowInPanel(2, -1);
-  RoiProc->RedrawImage(-1, false);
+  RoiProc->RedrawImage(-1, TLevel::Same);
   ASSERT_EQ(Host.Messages().size(), 1u);
   const testhost::TMessage &M = Host.Messages()[0];
   EXPECT_EQ(M.Msg, UM_REDRAWPANELS);
@@ -90,8 +90,8 @@ TEST_F(RoiProcTest, AllPanelsRecordListsThePanelsThatShowAnImage) {
 }
 
 TEST_F(RoiProcTest, LevelChangedSetsBothLevelBytes) {
-  RoiProc->RedrawImage(-1, true);
-  RoiProc->RedrawImage(2, true);
+  RoiProc->RedrawImage(-1, TLevel::Changed);
+  RoiProc->RedrawImage(2, TLevel::Changed);
   ASSERT_EQ(Host.Messages().size(), 2u);
   EXPECT_EQ(Host.Messages()[0].Record[115], 1);
   EXPECT_EQ(Host.Messages()[0].Record[117], 1);
@@ -102,7 +102,7 @@ TEST_F(RoiProcTest, LevelChangedSetsBothLevelBytes) {
 TEST_F(RoiProcTest, OneImageIsRedrawnInEveryPanelThatShowsItInPanelOrder) {
   Host.ShowInPanel(1, 2);
   Host.ShowInPanel(3, -1);
-  RoiProc->RedrawImage(2, false);
+  RoiProc->RedrawImage(2, TLevel::Same);
   auto Redraws = Host.MessagesOf(UM_REDRAWPANEL);
   ASSERT_EQ(Host.Messages().size(), 2u);
   ASSERT_EQ(Redraws.size(), 2u);
@@ -119,14 +119,14 @@ TEST_F(RoiProcTest, OneImageIsRedrawnInEveryPanelThatShowsItInPanelOrder) {
   for (int I = 0; I < 11; ++I) EXPECT_EQ(Redraws[0].Record[28 + I], Tail[I]) << 28 + I;
 
   Host.ClearMessages();
-  RoiProc->RedrawImage(3, false);
+  RoiProc->RedrawImage(3, TLevel::Same);
   EXPECT_TRUE(Host.Messages().empty()) << "an image no panel shows gets no message";
 }
 
 TEST_F(RoiProcTest, PanelCountBeyondTheRecordIsLimitedToItsTwentyFiveEntries) {
   Host.Display.PanelCount = 40;
-  RoiProc->RedrawImage(-1, false);
-  RoiProc->RedrawImage(0, false);
+  RoiProc->RedrawImage(-1, TLevel::Same);
+  RoiProc->RedrawImage(0, TLevel::Same);
   ASSERT_EQ(Host.Messages().size(), 2u);
   auto Record = RecordOf<TAllPanelsRedrawRecord>(Host.Messages()[0]);
   EXPECT_EQ(Record.Value100, 1) << "the fixed tail is not overwritten by panel entries";
