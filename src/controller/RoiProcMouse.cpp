@@ -9,8 +9,6 @@
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"
-#include "ui/PasteForm.h"
-#include "ui/RoiForm.h"
 
 bool TRoiProc::CheckEvent(int32_t ImgNo) {
   CheckHostChanges();
@@ -19,12 +17,12 @@ bool TRoiProc::CheckEvent(int32_t ImgNo) {
 
 bool TRoiProc::MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Button;
-  if (!CheckEvent(ImgNo) || SkipMouse) return true;
-  if (PasteMode == 1) {
-    if (PasteForm != nullptr) PasteForm->PasteClickImg(ImgNo);
+  if (!CheckEvent(ImgNo) || SkipMouse_) return true;
+  if (Pasting()) {
+    if (View_ != nullptr) View_->PasteClick(ImgNo);
     return true;
   }
-  if (ToolMode == kToolNone) return EditMouseDown(ImgNo, Shift, X, Y);
+  if (ToolMode_ == kToolNone) return EditMouseDown(ImgNo, Shift, X, Y);
   return DrawMouseDown(ImgNo, X, Y);
 }
 
@@ -32,24 +30,24 @@ bool TRoiProc::MouseMove(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Shift;
   if (!CheckEvent(ImgNo)) return true;
   ShowPosition(ImgNo, X, Y);
-  if (PasteMode == 1) return true;
-  if (ToolMode == kToolNone) return EditMouseMove(ImgNo, X, Y);
+  if (Pasting()) return true;
+  if (ToolMode_ == kToolNone) return EditMouseMove(ImgNo, X, Y);
   return DrawMouseMove(ImgNo, X, Y);
 }
 
 bool TRoiProc::MouseUp(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Button, (void)Shift;
-  if (!CheckEvent(ImgNo) || PasteMode == 1) return true;
-  if (SkipMouse) {
-    SkipMouse = false;
+  if (!CheckEvent(ImgNo) || Pasting()) return true;
+  if (SkipMouse_) {
+    SkipMouse_ = false;
     return true;
   }
-  if (ToolMode == kToolNone) return EditMouseUp(ImgNo, X, Y);
+  if (ToolMode_ == kToolNone) return EditMouseUp(ImgNo, X, Y);
   return DrawMouseUp(ImgNo, X, Y);
 }
 
 void TRoiProc::ShowPosition(int32_t ImgNo, int32_t X, int32_t Y) {
-  if (RoiForm == nullptr) return;
+  if (View_ == nullptr) return;
   const TImageRecord &Image = *ImageAt(ImgNo);
   TPoint P = ToImage(ImgNo, X, Y);
   long long RX = static_cast<long long>(P.X) - Image.OrgGeom.Width / 2;
@@ -57,36 +55,34 @@ void TRoiProc::ShowPosition(int32_t ImgNo, int32_t X, int32_t Y) {
   char Text[64];
   std::snprintf(Text, sizeof(Text), "%c%.03lld , %c%.03lld", RX >= 0 ? '+' : '-',
                 RX >= 0 ? RX : -RX, RY >= 0 ? '+' : '-', RY >= 0 ? RY : -RY);
-  RoiForm->SetPosText(Text);
+  View_->ShowPosition(Text);
 }
 
 bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
   TImageRecord *Image = ImageAt(ImgNo);
   if (IsBmpImage(*Image)) return true;
   TPoint P = ToImage(ImgNo, X, Y);
-  PressX = P.X;
-  PressY = P.Y;
-  if (ToolMode == kToolEllipse) {
-    HostLocked = true;
-    EnableHostOps(false);
-    auto *Roi = new TOvRoiInfo(AnaKind, AnaParam);
+  PressX_ = P.X;
+  PressY_ = P.Y;
+  if (ToolMode_ == kToolEllipse) {
+    LockHost();
+    auto *Roi = new TOvRoiInfo(AnaKind_, AnaParam_);
     Roi->Image = Image;
     Roi->SetGeometry(0, 0, P.X, P.Y, 0);
     Roi->DrawState = kDrawDragging;
     HoldDrawn(ImgNo, AddToImage(*Roi, true));
     Roi->RecalcRequest = kRecalcLabel;
-  } else if (ToolMode == kToolFreehand) {
-    if (EditImgNo == -1) {
-      HostLocked = true;
-      EnableHostOps(false);
-      auto *Roi = new TMnRoiInfo(AnaKind, AnaParam);
+  } else if (ToolMode_ == kToolFreehand) {
+    if (EditImgNo_ == -1) {
+      LockHost();
+      auto *Roi = new TMnRoiInfo(AnaKind_, AnaParam_);
       Roi->Image = Image;
       Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
       Roi->DrawState = kDrawDragging;
       HoldDrawn(ImgNo, AddToImage(*Roi, true));
       Roi->RecalcRequest = kRecalcLabel;
     } else {
-      if (ImgNo != EditImgNo) return true;
+      if (ImgNo != EditImgNo_) return true;
       auto *Roi = AsMnRoi(DrawnRoi());
       if (Roi == nullptr) return true;
       Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
@@ -97,20 +93,20 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
     return true;
   }
   RedrawImage(ImgNo, TLevel::Same);
-  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  ShowRoiInfo();
   return true;
 }
 
 bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
-  if (EditImgNo < 0 || EditObjNo < 0 || ImgNo != EditImgNo) return true;
+  if (EditImgNo_ < 0 || EditObjNo_ < 0 || ImgNo != EditImgNo_) return true;
   if (IsBmpImage(*ImageAt(ImgNo))) return true;
   TRoiInfo *Roi = DrawnRoi();
   if (Roi == nullptr) return true;
   TPoint P = ToImage(ImgNo, X, Y);
   if (auto *Ellipse = AsOvRoi(Roi)) {
     // 64-bit squares: a host may report positions far outside the bitmap.
-    long long DX = static_cast<long long>(P.X) - PressX;
-    long long DY = static_cast<long long>(P.Y) - PressY;
+    long long DX = static_cast<long long>(P.X) - PressX_;
+    long long DY = static_cast<long long>(P.Y) - PressY_;
     int32_t R = RoundHalfEven(std::sqrt(static_cast<double>(DX * DX + DY * DY)));
     Ellipse->SetGeometry(R, R, Ellipse->CenterX, Ellipse->CenterY, 0);
   } else if (auto *Freehand = AsMnRoi(Roi)) {
@@ -122,22 +118,22 @@ bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
   }
   Roi->RecalcRequest = kRecalcLabel;
   RedrawImage(ImgNo, TLevel::Same);
-  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  ShowRoiInfo();
   return true;
 }
 
 bool TRoiProc::DrawMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
   (void)X, (void)Y;
-  if (IsBmpImage(*ImageAt(ImgNo)) || EditImgNo == -1) return true;
+  if (IsBmpImage(*ImageAt(ImgNo)) || EditImgNo_ == -1) return true;
   TRoiInfo *Roi = DrawnRoi();
   if (Roi == nullptr) return true;
-  if (ToolMode == kToolFreehand) {
+  if (ToolMode_ == kToolFreehand) {
     if (Roi->DrawState == kDrawDragging) {
       Roi->DrawState = kDrawClicking;
-      if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+      ShowRoiInfo();
       return true;
     }
-    if (ImgNo != EditImgNo) return true;
+    if (ImgNo != EditImgNo_) return true;
     // Finished without the double-click that closes it, the outline stays open; it gets its
     // box as closing would give it one, so that it moves and resizes with its shape.
     if (auto *Freehand = AsMnRoi(Roi)) Freehand->KeepOpen();
@@ -154,14 +150,9 @@ void TRoiProc::FinishDrawing(TRoiInfo &Roi) {
   Roi.Selected = true;
   if (auto *Freehand = AsMnRoi(&Roi)) Freehand->VertexMode = kVertexOff;
   RedrawImage(-1, TLevel::Same);
-  EditImgNo = -1;
-  EditObjNo = -1;
-  EditRoi = nullptr;
-  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
-  if (HostLocked) {
-    EnableHostOps(true);
-    HostLocked = false;
-  }
-  if (RoiForm != nullptr) RoiForm->ReleaseToolButtons();
+  ForgetDrawn();
+  ShowRoiInfo();
+  UnlockHost();
+  if (View_ != nullptr) View_->ReleaseToolButtons();
   SetToolMode(kToolNone);
 }

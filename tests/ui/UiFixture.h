@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controller/RoiProc.h"
+#include "ui/AnalysisRun.h"
 #include "geometry/Point.h"
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
@@ -49,7 +50,7 @@ protected:
     });
     ASSERT_TRUE(Host.Open());
     ASSERT_TRUE(Host.Start());
-    ASSERT_NE(RoiForm, nullptr);
+    ASSERT_NE(RunSettingsWindow(), nullptr);
     Host.ClearMessages();
   }
 
