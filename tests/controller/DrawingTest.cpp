@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "controller/RoiProc.h"
-#include "ui/AnalysisRun.h"
-#include "support/RoiProcAccess.h"
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
+#include "support/RoiProcAccess.h"
 #include "support/TestHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/RoiForm.h"
 
 namespace {

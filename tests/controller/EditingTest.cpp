@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "controller/RoiProc.h"
-#include "ui/AnalysisRun.h"
 #include "core/HostHarness.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
+#include "ui/AnalysisRun.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "controller/RoiProc.h"
-#include "ui/AnalysisRun.h"
-#include "support/RoiProcAccess.h"
 #include "objects/CombiBase.h"
 #include "objects/RoiInfo.h"
+#include "support/RoiProcAccess.h"
 #include "support/TestHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/RoiForm.h"
 
 namespace {
@@ -243,6 +243,26 @@ TEST_F(RoiProcTest, ClosingTheSettingsWindowEndsTheRunBeforeTheHandlerReturns) {
   EXPECT_TRUE(Host.Close(false));
   Host.Pump();
   EXPECT_TRUE(Host.Messages().empty()) << "the host's later close finds no run";
+}
+
+TEST_F(RoiProcTest, OpeningAgainEndsTheRunStillOpenAsAQuietCloseWould) {
+  TTestRoi *A = AddRoi(0, true);
+  TTestRoi *Unfinished = AddRoi(1, false);
+  Unfinished->DrawState = kDrawDragging;
+  RunController()->HoldDrawn(1, 0);
+  TRoiProcAccess::HostLocked(*RunController()) = true;
+
+  ASSERT_TRUE(Host.Open());
+  ASSERT_NE(RunController(), nullptr);
+  EXPECT_FALSE(RunController()->HostLocked());
+  EXPECT_EQ(RunController()->EditImgNo(), -1) << "the new run draws nothing yet";
+  EXPECT_TRUE(A->Selected);
+  EXPECT_EQ(Host.Objects(1).Count, 1) << "the unfinished ROI stays, as after a quiet close";
+  const std::vector<testhost::TMessage> Ops = Host.MessagesOf(UM_HOSTOPS);
+  ASSERT_EQ(Ops.size(), 1u);
+  EXPECT_EQ(Ops[0].WParam, 0) << "the first run gave the host its operations back";
+  Host.Pump();
+  EXPECT_TRUE(Host.MessagesOf(UM_ANACLOSED).empty());
 }
 
 TEST_F(RoiProcTest, OpeningPressesTheEllipseButtonAndTiesTheApplicationToTheHost) {

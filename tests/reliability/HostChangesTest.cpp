@@ -18,8 +18,8 @@
 #include <functional>
 
 #include "controller/RoiProc.h"
-#include "ui/AnalysisRun.h"
 #include "platform/headless/HeadlessControls.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 #endif

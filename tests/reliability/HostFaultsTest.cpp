@@ -24,8 +24,8 @@
 
 #ifndef _WIN32
 #include "controller/RoiProc.h"
-#include "ui/AnalysisRun.h"
 #include "objects/OvRoiInfo.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 #endif

@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "controller/RoiProc.h"
-#include "ui/AnalysisRun.h"
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"
 #include "stress/StressHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 

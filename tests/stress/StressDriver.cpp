@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "controller/RoiProc.h"
-#include "ui/AnalysisRun.h"
 #include "core/HostEvents.h"
 #include "core/WindowLevel.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "platform/headless/HeadlessControls.h"
 #include "stress/StressHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/UiFixture.h"
 #include "support/RoiProcAccess.h"
+#include "ui/UiFixture.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "controller/RoiProc.h"
-#include "ui/AnalysisRun.h"
 #include "geometry/Point.h"
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
@@ -21,6 +20,7 @@
 #include "platform/ScratchDir.h"
 #include "platform/headless/HeadlessControls.h"
 #include "support/TestHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 
