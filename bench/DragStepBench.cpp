@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr int32_t kEditBegin = 0;
-constexpr int32_t kEditDrag = 1;
-constexpr int32_t kEditEnd = 2;
-
 struct TDragCase {
   std::string Name;
   bool Freehand;

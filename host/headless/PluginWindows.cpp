@@ -4,6 +4,7 @@
 
 #include "platform/Forms.h"
 #include "platform/WinControl.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 
@@ -40,9 +41,9 @@ void FindAll(const platform::TControlChildren &Children, const hostcore::TContro
 hostcore::TClickResult ClickPluginControl(const hostcore::TControlClick &Click) {
   platform::TForm *Form = nullptr;
   if (Click.InPasteWindow) {
-    Form = PasteForm;
+    Form = RunPasteWindow();
   } else {
-    Form = RoiForm;
+    Form = RunSettingsWindow();
   }
   if (Form == nullptr) return hostcore::TClickResult::NoWindow;
   std::vector<platform::TControl *> Found;

@@ -9,6 +9,7 @@
 
 #include "boundary/RoiCoordExport.h"
 #include "controller/RoiProc.h"
+#include "ui/AnalysisRun.h"
 #include "tamrivel/Exports.h"
 #include "tamrivel/HostRecords.h"
 #include "tamrivel/Tamrivel.h"
@@ -64,16 +65,10 @@ TAMRIVEL_EXPORT TamBool OpenAnalysis(TamStartupRecord *StartRec, TamHostList *Im
                                      TamDisplayRecord *DispInfo, TamArg, TamArg,
                                      TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
-    auto *Controller = new TRoiProc(View<TStartupRecord>(StartRec), View<THostList>(ImgList),
-                                     View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap));
-    if (!Controller->Opened()) {
-      // Without its settings window the run does not open: the exports find no controller
-      // and only answer, as before a run.
-      delete Controller;
-      RoiProc = nullptr;
-      return true;
-    }
-    RoiProc = Controller;
+    // Without its settings window the run does not open: the exports find no controller and
+    // only answer, as before a run.
+    OpenAnalysisRun(*View<TStartupRecord>(StartRec), View<THostList>(ImgList),
+                    View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap));
     return true;
   });
 }
@@ -81,21 +76,19 @@ TAMRIVEL_EXPORT TamBool OpenAnalysis(TamStartupRecord *StartRec, TamHostList *Im
 TAMRIVEL_EXPORT TamBool CloseAnalysis(const uint8_t *QuietFlag, TamArg, TamArg, TamArg, TamArg,
                                        TamArg, TamArg) {
   return Guarded(true, [&] {
-    if (RoiProc == nullptr) return true;
-    TRoiProc *Controller = RoiProc;
-    Controller->CloseQuiet = *QuietFlag != 0;
-    Controller->CloseProc();
-    // A close the user started from the settings window frees the controller itself.
-    if (RoiProc == Controller) {
-      RoiProc = nullptr;
-      delete Controller;
-    }
+    // The flag is read only when there is a run to close; a run the user closed from its
+    // settings window is only freed.
+    const bool Quiet = RunController() != nullptr && *QuietFlag != 0;
+    CloseAnalysisRun(Quiet ? TCloseKind::Quiet : TCloseKind::Normal);
     return true;
   });
 }
 
 TAMRIVEL_EXPORT TamBool StartAnalysis(TAMRIVEL_UNREAD_7) {
-  return Guarded(true, [] { return RoiProc == nullptr || RoiProc->StartProc(); });
+  return Guarded(true, [] {
+    TRoiProc *Controller = RunController();
+    return Controller == nullptr || Controller->StartProc();
+  });
 }
 
 TAMRIVEL_EXPORT TamBool ChangeImage(TAMRIVEL_UNREAD_7) { return true; }
@@ -105,11 +98,12 @@ TAMRIVEL_EXPORT TamBool ImageMouseOn(const TamButtonEvent *Event, TamArg,
                                      const TamDisplayRecord *DispInfo, TamArg, TamArg,
                                      const TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
-    if (RoiProc == nullptr || Event->Button == kButtonRight) return true;
+    TRoiProc *Controller = RunController();
+    if (Controller == nullptr || Event->Button == kButtonRight) return true;
     int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
                                Event->Panel);
     if (ImgNo < 0) return true;
-    return RoiProc->MouseDown(ImgNo, Event->Button, Event->Shift, Event->X, Event->Y);
+    return Controller->MouseDown(ImgNo, Event->Button, Event->Shift, Event->X, Event->Y);
   });
 }
 
@@ -117,11 +111,12 @@ TAMRIVEL_EXPORT TamBool ImageMouseMove(const TamMoveEvent *Event, TamArg,
                                        const TamDisplayRecord *DispInfo, TamArg, TamArg,
                                        const TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
-    if (RoiProc == nullptr) return true;
+    TRoiProc *Controller = RunController();
+    if (Controller == nullptr) return true;
     int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
                                Event->Panel);
     if (ImgNo < 0) return true;
-    return RoiProc->MouseMove(ImgNo, Event->Shift, Event->X, Event->Y);
+    return Controller->MouseMove(ImgNo, Event->Shift, Event->X, Event->Y);
   });
 }
 
@@ -129,11 +124,12 @@ TAMRIVEL_EXPORT TamBool ImageMouseOff(const TamButtonEvent *Event, TamArg,
                                       const TamDisplayRecord *DispInfo, TamArg, TamArg,
                                       const TamIndexMap *IndexMap, TamArg) {
   return Guarded(true, [&] {
-    if (RoiProc == nullptr || Event->Button == kButtonRight) return true;
+    TRoiProc *Controller = RunController();
+    if (Controller == nullptr || Event->Button == kButtonRight) return true;
     int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
                                Event->Panel);
     if (ImgNo < 0) return true;
-    return RoiProc->MouseUp(ImgNo, Event->Button, Event->Shift, Event->X, Event->Y);
+    return Controller->MouseUp(ImgNo, Event->Button, Event->Shift, Event->X, Event->Y);
   });
 }
 
@@ -148,14 +144,18 @@ TAMRIVEL_EXPORT TamBool ImageWheel(TamWheelEvent *Event, TamArg, TamArg, TamArg,
 TAMRIVEL_EXPORT TamBool ImageClick(TAMRIVEL_UNREAD_7) { return true; }
 
 TAMRIVEL_EXPORT TamBool ImageDblClick(TAMRIVEL_UNREAD_7) {
-  return Guarded(true, [] { return RoiProc == nullptr || RoiProc->DblClick(); });
+  return Guarded(true, [] {
+    TRoiProc *Controller = RunController();
+    return Controller == nullptr || Controller->DblClick();
+  });
 }
 
 TAMRIVEL_EXPORT TamBool KeyDown(const TamKeyEvent *Event, TamArg, TamArg, TamArg, TamArg, TamArg,
                                 TamArg) {
   return Guarded(true, [&] {
-    if (RoiProc == nullptr) return true;
-    return RoiProc->RoiKeyDown(Event->Key, Event->Shift);
+    TRoiProc *Controller = RunController();
+    if (Controller == nullptr) return true;
+    return Controller->RoiKeyDown(Event->Key, Event->Shift);
   });
 }
 

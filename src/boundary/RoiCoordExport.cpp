@@ -1,6 +1,7 @@
 #include "boundary/RoiCoordExport.h"
 
 #include "geometry/DispTrans.h"
+#include "objects/ImageView.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"

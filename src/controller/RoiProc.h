@@ -1,10 +1,11 @@
-// The ROI controller: the one object of an analysis run. It keeps the host's records, the tool
-// mode, the ROI being drawn and the state of a drag, and turns the host's events into ROI
-// edits. It owns the settings window for the run; the ROIs live in the host's object lists.
+// The ROI controller of an analysis run. It keeps the host's records, the tool mode, the ROI
+// being drawn and the state of a drag, and turns the host's events into ROI edits. It tells
+// the run's windows what to show through their view; the ROIs live in the host's object lists.
 #pragma once
 
 #include <cstdint>
 
+#include "controller/RunView.h"
 #include "geometry/Point.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostContract.h"
@@ -12,22 +13,31 @@
 
 enum : int32_t { kToolNone = 0, kToolEllipse = 40, kToolFreehand = 50 };
 
-class TRoiProc final : public TObject {
+// What a redraw request tells the host besides "repaint": whether the image's window level
+// changed too (the jump to a ROI's mean level) or only the ROIs did.
+enum class TLevel { Same, Changed };
+
+// How a run ends: a normal close clears the selection and tells the host; a quiet one leaves
+// the ROIs as they are, the one being drawn included.
+enum class TCloseKind { Normal, Quiet };
+
+class TRoiProc final {
 public:
-  TRoiProc(TStartupRecord *StartRec, THostList *ImgListValue, TDisplayRecord *DispInfoValue,
-           TIndexMap *IndexMap);
-  ~TRoiProc();
+  TRoiProc(const TStartupRecord &StartRec, THostList *ImgListValue,
+           TDisplayRecord *DispInfoValue, TIndexMap *IndexMap);
+  TRoiProc(const TRoiProc &) = delete;
+  TRoiProc &operator=(const TRoiProc &) = delete;
 
-  void TAMRIVEL_STDCALL Destroy() override { delete this; }
-
-  const char *TAMRIVEL_STDCALL ClassName() const override { return "TRoiProc"; }
-
-  // False when the settings window could not be made: the run did not open, and the
-  // controller has nothing to close; the caller deletes it.
-  bool Opened() const { return Opened_; }
+  // The windows of the run; null until they are made, and again once the run is closed.
+  void AttachView(TRunView *View) { View_ = View; }
   bool StartProc();
   void SetToolMode(int32_t Mode);
-  bool CloseProc();
+  // Ends the run: the windows go, and the ROIs stay in the host's lists. Nothing of the
+  // controller is used afterwards.
+  bool CloseProc(TCloseKind Kind);
+  bool Closed() const { return Closed_; }
+  // Set while a quiet close is under way: hiding the settings window then ends no drawing.
+  bool ClosingQuietly() const { return CloseKind_ == TCloseKind::Quiet; }
 
   bool MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y);
   bool MouseMove(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y);
@@ -45,12 +55,25 @@ public:
   bool EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y);
 
   // Asks the host to repaint the panels showing image ImgNo, or all panels for -1.
-  void RedrawImage(int32_t ImgNo, bool LevelChanged);
+  void RedrawImage(int32_t ImgNo, TLevel Level);
   void EnableHostOps(bool Enable);
+  // Takes the host's operations away for a drawing, and gives them back when they were taken.
+  void LockHost();
+  void UnlockHost();
+  // Asks the host for one of its cursors.
+  void SetHostCursor(int32_t Cursor);
+  // Removes every ROI of this library from every image, redrawing each image that had one,
+  // and forgets the ROI being drawn (where it was in its list stays noted).
+  void DeleteAllRois();
+  // The paste window opens and closes: while it is open, presses paste and nothing is drawn.
+  void BeginPaste() { PasteMode_ = 1; }
+  void EndPaste() { PasteMode_ = 0; }
 
   // Image index shown in panel Panel, or -1 when the panel shows no image.
   int32_t PanelImage(int32_t Panel) const;
-  int32_t ImageCount() const { return ImgList->Count; }
+  int32_t ImageCount() const { return ImgList_->Count; }
+  THostList *ImageList() const { return ImgList_; }
+  TDisplayRecord *DisplayRecord() const { return DispInfo_; }
   // The ROI at object index ObjNo of image ImgNo, or null when there is none (the host may
   // have changed the list).
   TRoiInfo *RoiAt(int32_t ImgNo, int32_t ObjNo) const;
@@ -62,7 +85,7 @@ public:
   void HoldDrawn(int32_t ImgNo, int32_t ObjNo);
   // The ROI being drawn, or null when nothing is being drawn.
   TRoiInfo *DrawnRoi() {
-    return EditImgNo == -1 ? nullptr : HeldRoi(EditImgNo, EditObjNo, EditRoi);
+    return EditImgNo_ == -1 ? nullptr : HeldRoi(EditImgNo_, EditObjNo_, EditRoi_);
   }
   // The host may have deleted the ROI being drawn or the ROI a drag holds since the last call.
   // A drawing whose ROI is gone ends and the host gets its operations back; a drag whose ROI is
@@ -80,38 +103,32 @@ public:
   // close images while its panels still point at them.
   TImageRecord *ImageAt(int32_t ImgNo) const {
     if (ImgNo < 0 || ImgNo >= ImageCount()) return nullptr;
-    return static_cast<TImageRecord *>(ImgList->Item(ImgNo));
+    return static_cast<TImageRecord *>(ImgList_->Item(ImgNo));
   }
 
-  int32_t PressX = 0;
-  int32_t PressY = 0;
-  int32_t DragState = 0;
-  int32_t HitCode = 0;
-  int32_t HitImgNo = 0;
-  int32_t HitObjNo = 0;
-  bool SkipMouse = false;
-  bool CloseQuiet = false;
-  bool FreeOnClose = false;
-  HWND AppHandle = nullptr;
-  HWND HostWnd = nullptr;
-  TDisplayRecord *DispInfo = nullptr;
-  TIndexMap *ImgIndexMap = nullptr;
-  THostList *ImgList = nullptr;
-  int32_t AnaKind = 0;
-  int32_t AnaParam = 0;
-  int32_t ToolMode = kToolNone;
-  int32_t PasteMode = 0;
-  // The ROI being drawn: its image, where it was last seen in that image's list, and the
-  // object itself, which identifies it there. EditImgNo is -1 when nothing is being drawn.
-  int32_t EditImgNo = -1;
-  int32_t EditObjNo = -1;
-  TRoiInfo *EditRoi = nullptr;
-  // The ROI the press of a drag hit, identified in the same way as the ROI being drawn.
-  TRoiInfo *HitRoi = nullptr;
-  bool HostLocked = false;
+  // What the controller holds, for the windows and for checks.
+  int32_t ToolMode() const { return ToolMode_; }
+  int32_t PasteMode() const { return PasteMode_; }
+  bool Pasting() const { return PasteMode_ == 1; }
+  bool HostLocked() const { return HostLocked_; }
+  int32_t AnaKind() const { return AnaKind_; }
+  int32_t AnaParam() const { return AnaParam_; }
+  // The ROI being drawn: its image (-1 when nothing is being drawn), where it was last seen in
+  // that image's list, and the object itself.
+  int32_t EditImgNo() const { return EditImgNo_; }
+  int32_t EditObjNo() const { return EditObjNo_; }
+  const TRoiInfo *EditRoi() const { return EditRoi_; }
+  bool Drawing() const { return EditImgNo_ != -1; }
+  // The drag: 0 none, 1 armed by a press, 2 running; the hit ROI and what of it was hit.
+  int32_t DragState() const { return DragState_; }
+  int32_t HitCode() const { return HitCode_; }
+  int32_t HitImgNo() const { return HitImgNo_; }
+  int32_t HitObjNo() const { return HitObjNo_; }
+  const TRoiInfo *HitRoi() const { return HitRoi_; }
+  bool SkipMouse() const { return SkipMouse_; }
 
 private:
-  bool Opened_ = false;
+  friend struct TRoiProcAccess;
 
   struct THit {
     int32_t ObjNo = -1;
@@ -123,7 +140,10 @@ private:
   // no longer has is then ignored (false).
   bool CheckEvent(int32_t ImgNo);
   void ShowPosition(int32_t ImgNo, int32_t X, int32_t Y);
+  void ShowRoiInfo();
   void FinishDrawing(TRoiInfo &Roi);
+  // Nothing is being drawn any more.
+  void ForgetDrawn();
   void DragStep(int32_t Op, TPoint Now);
   // Ends a running drag at Now on the hit ROI and on every other selected ROI: their snapshots
   // go and their statistics are recomputed at the next drawing. Sends nothing.
@@ -132,7 +152,29 @@ private:
   // of the run) is ended without a message.
   void DropDrag();
   void ArmDrag(int32_t ImgNo, const THit &Hit);
-};
 
-// The controller of the open analysis run, or null.
-extern TRoiProc *RoiProc;
+  TRunView *View_ = nullptr;
+  bool Closed_ = false;
+  TCloseKind CloseKind_ = TCloseKind::Normal;
+  int32_t PressX_ = 0;
+  int32_t PressY_ = 0;
+  int32_t DragState_ = 0;
+  int32_t HitCode_ = 0;
+  int32_t HitImgNo_ = 0;
+  int32_t HitObjNo_ = 0;
+  bool SkipMouse_ = false;
+  HWND HostWnd_ = nullptr;
+  TDisplayRecord *DispInfo_ = nullptr;
+  TIndexMap *ImgIndexMap_ = nullptr;
+  THostList *ImgList_ = nullptr;
+  int32_t AnaKind_ = 0;
+  int32_t AnaParam_ = 0;
+  int32_t ToolMode_ = kToolNone;
+  int32_t PasteMode_ = 0;
+  int32_t EditImgNo_ = -1;
+  int32_t EditObjNo_ = -1;
+  TRoiInfo *EditRoi_ = nullptr;
+  // The ROI the press of a drag hit, identified in the same way as the ROI being drawn.
+  TRoiInfo *HitRoi_ = nullptr;
+  bool HostLocked_ = false;
+};

@@ -7,12 +7,10 @@
 #include "platform/Cursor.h"
 #include "platform/Messages.h"
 #include "tamrivel/HostMessages.h"
-#include "ui/RoiForm.h"
 
 namespace {
 
 enum : int32_t { kHitBody = 1 };
-enum : int32_t { kEditBegin = 0, kEditDrag = 1, kEditEnd = 2 };
 enum : int32_t { kHitHandles = 1, kHitOutline = 0 };
 
 }  // namespace
@@ -34,20 +32,20 @@ TRoiProc::THit TRoiProc::HitSearch(int32_t ImgNo, int32_t X, int32_t Y) const {
 }
 
 void TRoiProc::ArmDrag(int32_t ImgNo, const THit &Hit) {
-  DragState = 1;
-  HitCode = Hit.Code;
-  HitImgNo = ImgNo;
-  HitObjNo = Hit.ObjNo;
-  HitRoi = RoiAt(ImgNo, Hit.ObjNo);
+  DragState_ = 1;
+  HitCode_ = Hit.Code;
+  HitImgNo_ = ImgNo;
+  HitObjNo_ = Hit.ObjNo;
+  HitRoi_ = RoiAt(ImgNo, Hit.ObjNo);
 }
 
 bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
   // The release of the last press never came (the host lost the mouse meanwhile): that drag
   // ends here as the release would have ended it.
-  if (DragState != 0) EditMouseUp(ImgNo, X, Y);
+  if (DragState_ != 0) EditMouseUp(ImgNo, X, Y);
   TPoint P = ToImage(ImgNo, X, Y);
-  PressX = P.X;
-  PressY = P.Y;
+  PressX_ = P.X;
+  PressY_ = P.Y;
   THit Hit = HitSearch(ImgNo, X, Y);
   TRoiInfo *Roi = RoiAt(ImgNo, Hit.ObjNo);
   bool Changed = false;
@@ -91,27 +89,27 @@ bool TRoiProc::EditMouseDown(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y)
       Freehand->InsertVertex(P.X, P.Y);
     }
     Freehand->RecalcRequest = kRecalcAll;
-    RedrawImage(ImgNo, false);
-    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+    RedrawImage(ImgNo, TLevel::Same);
+    ShowRoiInfo();
   } else if (Changed) {
-    RedrawImage(-1, false);
-    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+    RedrawImage(-1, TLevel::Same);
+    ShowRoiInfo();
   }
   return true;
 }
 
 // One step of a drag on the hit ROI and, for a body drag, on every other selected ROI.
 void TRoiProc::DragStep(int32_t Op, TPoint Now) {
-  TRoiInfo *Hit = HeldRoi(HitImgNo, HitObjNo, HitRoi);
+  TRoiInfo *Hit = HeldRoi(HitImgNo_, HitObjNo_, HitRoi_);
   if (Hit == nullptr) return;
   auto Edit = [&](TRoiInfo &Roi) {
-    if (Op == kEditBegin) Roi.EditShape(kEditBegin, HitCode, Now.X, PressX, Now.Y, PressY);
-    Roi.EditShape(kEditDrag, HitCode, Now.X, PressX, Now.Y, PressY);
+    if (Op == kEditBegin) Roi.EditShape(kEditBegin, HitCode_, Now.X, PressX_, Now.Y, PressY_);
+    Roi.EditShape(kEditDrag, HitCode_, Now.X, PressX_, Now.Y, PressY_);
     Roi.RecalcRequest = kRecalcLabel;
   };
   Edit(*Hit);
-  if (HitCode != kHitBody) {
-    RedrawImage(HitImgNo, false);
+  if (HitCode_ != kHitBody) {
+    RedrawImage(HitImgNo_, TLevel::Same);
     return;
   }
   for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
@@ -122,43 +120,43 @@ void TRoiProc::DragStep(int32_t Op, TPoint Now) {
       AnySelected = true;
       if (Roi != Hit) Edit(*Roi);
     }
-    if (AnySelected) RedrawImage(ImgNo, false);
+    if (AnySelected) RedrawImage(ImgNo, TLevel::Same);
   }
 }
 
 bool TRoiProc::EditMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
   TPoint P = ToImage(ImgNo, X, Y);
-  if (DragState == 1) {
-    if (P.X == PressX && P.Y == PressY) return true;
-    platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(kCursorNone), 0);
+  if (DragState_ == 1) {
+    if (P.X == PressX_ && P.Y == PressY_) return true;
+    platform::SendMessageTo(HostWnd_, UM_SETCURSOR, static_cast<uintptr_t>(kCursorNone), 0);
     platform::HideSystemCursor();
     DragStep(kEditBegin, P);
-    DragState = 2;
-    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+    DragState_ = 2;
+    ShowRoiInfo();
     return true;
   }
-  if (DragState == 2) {
+  if (DragState_ == 2) {
     DragStep(kEditDrag, P);
-    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+    ShowRoiInfo();
     return true;
   }
   THit Hit = HitSearch(ImgNo, X, Y);
   int32_t Cursor = Hit.ObjNo >= 0 ? int32_t{Hit.Cursor} : int32_t{kCursorDefault};
-  platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(Cursor), 0);
+  platform::SendMessageTo(HostWnd_, UM_SETCURSOR, static_cast<uintptr_t>(Cursor), 0);
   return true;
 }
 
 void TRoiProc::EndDragEdits(TPoint Now) {
-  TRoiInfo *Hit = HeldRoi(HitImgNo, HitObjNo, HitRoi);
+  TRoiInfo *Hit = HeldRoi(HitImgNo_, HitObjNo_, HitRoi_);
   if (Hit != nullptr) {
-    Hit->EditShape(kEditEnd, HitCode, Now.X, PressX, Now.Y, PressY);
+    Hit->EditShape(kEditEnd, HitCode_, Now.X, PressX_, Now.Y, PressY_);
     Hit->RecalcRequest = kRecalcAll;
   }
   for (int32_t I = 0; I < ImageCount(); ++I) {
     for (int32_t ObjNo = 0; ObjNo < ImageAt(I)->ObjList->Count; ++ObjNo) {
       TRoiInfo *Roi = RoiAt(I, ObjNo);
       if (Roi == nullptr || Roi == Hit || !Roi->Selected) continue;
-      Roi->EditShape(kEditEnd, HitCode, Now.X, PressX, Now.Y, PressY);
+      Roi->EditShape(kEditEnd, HitCode_, Now.X, PressX_, Now.Y, PressY_);
       Roi->RecalcRequest = kRecalcAll;
     }
   }
@@ -166,20 +164,20 @@ void TRoiProc::EndDragEdits(TPoint Now) {
 
 void TRoiProc::DropDrag() {
   // The shape stays as the last drag step left it, so the press point serves as the end.
-  if (DragState == 2) EndDragEdits(TPoint{PressX, PressY});
-  DragState = 0;
-  HitRoi = nullptr;
+  if (DragState_ == 2) EndDragEdits(TPoint{PressX_, PressY_});
+  DragState_ = 0;
+  HitRoi_ = nullptr;
 }
 
 bool TRoiProc::EditMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
   TPoint P = ToImage(ImgNo, X, Y);
-  if (DragState == 2) {
+  if (DragState_ == 2) {
     EndDragEdits(P);
-    RedrawImage(-1, false);
-    platform::SendMessageTo(HostWnd, UM_SETCURSOR, static_cast<uintptr_t>(kCursorDefault), 0);
-    if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+    RedrawImage(-1, TLevel::Same);
+    platform::SendMessageTo(HostWnd_, UM_SETCURSOR, static_cast<uintptr_t>(kCursorDefault), 0);
+    ShowRoiInfo();
   }
-  DragState = 0;
-  HitRoi = nullptr;
+  DragState_ = 0;
+  HitRoi_ = nullptr;
   return true;
 }

@@ -4,12 +4,11 @@
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/RoiInfo.h"
-#include "ui/RoiForm.h"
 
 bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
   (void)Shift;
   CheckHostChanges();
-  if (PasteMode == 1 || DragState != 0 || EditImgNo != -1 || Key != kVkDelete) return true;
+  if (Pasting() || DragState_ != 0 || EditImgNo_ != -1 || Key != kVkDelete) return true;
   for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
     TImageRecord *Image = ImageAt(ImgNo);
     const int32_t Before = Image->ObjList->Count;
@@ -18,21 +17,21 @@ bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
       TRoiInfo *Roi = RoiAt(ImgNo, ObjNo);
       if (Roi != nullptr && Roi->Selected) DeleteFromImage(Image, ObjNo);
     }
-    if (Image->ObjList->Count != Before) RedrawImage(ImgNo, false);
+    if (Image->ObjList->Count != Before) RedrawImage(ImgNo, TLevel::Same);
   }
-  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  ShowRoiInfo();
   return true;
 }
 
 bool TRoiProc::DblClick() {
   CheckHostChanges();
-  if (PasteMode == 1 || ToolMode != kToolFreehand || EditImgNo < 0 || EditObjNo < 0) return true;
+  if (Pasting() || ToolMode_ != kToolFreehand || EditImgNo_ < 0 || EditObjNo_ < 0) return true;
   auto *Roi = AsMnRoi(DrawnRoi());
   if (Roi == nullptr) return true;
   // Closing is the end of the drawing: the same finish as a released ellipse, and the press
   // and release that follow the double-click are not new clicks.
   Roi->CloseOutline();
-  SkipMouse = true;
+  SkipMouse_ = true;
   FinishDrawing(*Roi);
   return true;
 }

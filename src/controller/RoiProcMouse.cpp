@@ -4,94 +4,11 @@
 
 #include "controller/ImageFile.h"
 #include "controller/RoiProc.h"
-#include "geometry/DispTrans.h"
 #include "geometry/Rounding.h"
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"
-#include "ui/PasteForm.h"
-#include "ui/RoiForm.h"
-
-TRoiInfo *TRoiProc::RoiAt(int32_t ImgNo, int32_t ObjNo) const {
-  if (ImgNo < 0 || ImgNo >= ImageCount()) return nullptr;
-  THostList *Objects = ImageAt(ImgNo)->ObjList;
-  if (ObjNo < 0 || ObjNo >= Objects->Count) return nullptr;
-  return AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
-}
-
-TRoiInfo *TRoiProc::HeldRoi(int32_t ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const {
-  const TImageRecord *Image = ImageAt(ImgNo);
-  if (Roi == nullptr || Image == nullptr) return nullptr;
-  const THostList *Objects = Image->ObjList;
-  // The list holds the objects as the plug-in added them; the address alone identifies one.
-  const void *Wanted = Roi;
-  if (ObjNo >= 0 && ObjNo < Objects->Count && Objects->Item(ObjNo) == Wanted) {
-    return RoiAt(ImgNo, ObjNo);
-  }
-  for (int32_t Index = 0; Index < Objects->Count; ++Index) {
-    if (Objects->Item(Index) != Wanted) continue;
-    ObjNo = Index;
-    return RoiAt(ImgNo, Index);
-  }
-  return nullptr;
-}
-
-void TRoiProc::HoldDrawn(int32_t ImgNo, int32_t ObjNo) {
-  EditImgNo = ImgNo;
-  EditObjNo = ObjNo;
-  EditRoi = RoiAt(ImgNo, ObjNo);
-}
-
-bool TRoiProc::CheckHeldRois() {
-  bool Ended = false;
-  if (EditImgNo != -1 && DrawnRoi() == nullptr) {
-    EditImgNo = -1;
-    EditObjNo = -1;
-    EditRoi = nullptr;
-    if (HostLocked) {
-      EnableHostOps(true);
-      HostLocked = false;
-    }
-    Ended = true;
-  }
-  if (DragState != 0 && HeldRoi(HitImgNo, HitObjNo, HitRoi) == nullptr) {
-    HitRoi = nullptr;
-    DropDrag();
-    Ended = true;
-  }
-  return Ended;
-}
-
-TPoint TRoiProc::ToImage(int32_t ImgNo, int32_t X, int32_t Y) const {
-  TImageRecord *Image = ImageAt(ImgNo);
-  if (Image == nullptr) return TPoint{X, Y};
-  return DispToImg(X, Y, GetDispTrans(*Image));
-}
-
-bool TRoiProc::ClearSelection() {
-  bool Cleared = false;
-  for (int32_t ImgNo = 0; ImgNo < ImageCount(); ++ImgNo) {
-    THostList *Objects = ImageAt(ImgNo)->ObjList;
-    for (int32_t ObjNo = 0; ObjNo < Objects->Count; ++ObjNo) {
-      TRoiInfo *Roi = AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
-      if (Roi == nullptr || !Roi->Selected) continue;
-      Roi->Selected = false;
-      Cleared = true;
-    }
-  }
-  return Cleared;
-}
-
-void TRoiProc::CheckHostChanges() {
-  const bool Ended = CheckHeldRois();
-  if (RoiForm == nullptr) return;
-  if (Ended) {
-    RoiForm->DispRoiInfo();
-  } else {
-    RoiForm->CheckShownRoi();
-  }
-}
 
 bool TRoiProc::CheckEvent(int32_t ImgNo) {
   CheckHostChanges();
@@ -100,12 +17,12 @@ bool TRoiProc::CheckEvent(int32_t ImgNo) {
 
 bool TRoiProc::MouseDown(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Button;
-  if (!CheckEvent(ImgNo) || SkipMouse) return true;
-  if (PasteMode == 1) {
-    if (PasteForm != nullptr) PasteForm->PasteClickImg(ImgNo);
+  if (!CheckEvent(ImgNo) || SkipMouse_) return true;
+  if (Pasting()) {
+    if (View_ != nullptr) View_->PasteClick(ImgNo);
     return true;
   }
-  if (ToolMode == kToolNone) return EditMouseDown(ImgNo, Shift, X, Y);
+  if (ToolMode_ == kToolNone) return EditMouseDown(ImgNo, Shift, X, Y);
   return DrawMouseDown(ImgNo, X, Y);
 }
 
@@ -113,24 +30,24 @@ bool TRoiProc::MouseMove(int32_t ImgNo, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Shift;
   if (!CheckEvent(ImgNo)) return true;
   ShowPosition(ImgNo, X, Y);
-  if (PasteMode == 1) return true;
-  if (ToolMode == kToolNone) return EditMouseMove(ImgNo, X, Y);
+  if (Pasting()) return true;
+  if (ToolMode_ == kToolNone) return EditMouseMove(ImgNo, X, Y);
   return DrawMouseMove(ImgNo, X, Y);
 }
 
 bool TRoiProc::MouseUp(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
   (void)Button, (void)Shift;
-  if (!CheckEvent(ImgNo) || PasteMode == 1) return true;
-  if (SkipMouse) {
-    SkipMouse = false;
+  if (!CheckEvent(ImgNo) || Pasting()) return true;
+  if (SkipMouse_) {
+    SkipMouse_ = false;
     return true;
   }
-  if (ToolMode == kToolNone) return EditMouseUp(ImgNo, X, Y);
+  if (ToolMode_ == kToolNone) return EditMouseUp(ImgNo, X, Y);
   return DrawMouseUp(ImgNo, X, Y);
 }
 
 void TRoiProc::ShowPosition(int32_t ImgNo, int32_t X, int32_t Y) {
-  if (RoiForm == nullptr) return;
+  if (View_ == nullptr) return;
   const TImageRecord &Image = *ImageAt(ImgNo);
   TPoint P = ToImage(ImgNo, X, Y);
   long long RX = static_cast<long long>(P.X) - Image.OrgGeom.Width / 2;
@@ -138,36 +55,34 @@ void TRoiProc::ShowPosition(int32_t ImgNo, int32_t X, int32_t Y) {
   char Text[64];
   std::snprintf(Text, sizeof(Text), "%c%.03lld , %c%.03lld", RX >= 0 ? '+' : '-',
                 RX >= 0 ? RX : -RX, RY >= 0 ? '+' : '-', RY >= 0 ? RY : -RY);
-  RoiForm->SetPosText(Text);
+  View_->ShowPosition(Text);
 }
 
 bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
   TImageRecord *Image = ImageAt(ImgNo);
   if (IsBmpImage(*Image)) return true;
   TPoint P = ToImage(ImgNo, X, Y);
-  PressX = P.X;
-  PressY = P.Y;
-  if (ToolMode == kToolEllipse) {
-    HostLocked = true;
-    EnableHostOps(false);
-    auto *Roi = new TOvRoiInfo(AnaKind, AnaParam);
+  PressX_ = P.X;
+  PressY_ = P.Y;
+  if (ToolMode_ == kToolEllipse) {
+    LockHost();
+    auto *Roi = new TOvRoiInfo(AnaKind_, AnaParam_);
     Roi->Image = Image;
     Roi->SetGeometry(0, 0, P.X, P.Y, 0);
     Roi->DrawState = kDrawDragging;
     HoldDrawn(ImgNo, AddToImage(*Roi, true));
     Roi->RecalcRequest = kRecalcLabel;
-  } else if (ToolMode == kToolFreehand) {
-    if (EditImgNo == -1) {
-      HostLocked = true;
-      EnableHostOps(false);
-      auto *Roi = new TMnRoiInfo(AnaKind, AnaParam);
+  } else if (ToolMode_ == kToolFreehand) {
+    if (EditImgNo_ == -1) {
+      LockHost();
+      auto *Roi = new TMnRoiInfo(AnaKind_, AnaParam_);
       Roi->Image = Image;
       Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
       Roi->DrawState = kDrawDragging;
       HoldDrawn(ImgNo, AddToImage(*Roi, true));
       Roi->RecalcRequest = kRecalcLabel;
     } else {
-      if (ImgNo != EditImgNo) return true;
+      if (ImgNo != EditImgNo_) return true;
       auto *Roi = AsMnRoi(DrawnRoi());
       if (Roi == nullptr) return true;
       Roi->AddVertex(P.X, P.Y, TAddVertex::IfNew);
@@ -177,21 +92,21 @@ bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {
   } else {
     return true;
   }
-  RedrawImage(ImgNo, false);
-  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  RedrawImage(ImgNo, TLevel::Same);
+  ShowRoiInfo();
   return true;
 }
 
 bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
-  if (EditImgNo < 0 || EditObjNo < 0 || ImgNo != EditImgNo) return true;
+  if (EditImgNo_ < 0 || EditObjNo_ < 0 || ImgNo != EditImgNo_) return true;
   if (IsBmpImage(*ImageAt(ImgNo))) return true;
   TRoiInfo *Roi = DrawnRoi();
   if (Roi == nullptr) return true;
   TPoint P = ToImage(ImgNo, X, Y);
   if (auto *Ellipse = AsOvRoi(Roi)) {
     // 64-bit squares: a host may report positions far outside the bitmap.
-    long long DX = static_cast<long long>(P.X) - PressX;
-    long long DY = static_cast<long long>(P.Y) - PressY;
+    long long DX = static_cast<long long>(P.X) - PressX_;
+    long long DY = static_cast<long long>(P.Y) - PressY_;
     int32_t R = RoundHalfEven(std::sqrt(static_cast<double>(DX * DX + DY * DY)));
     Ellipse->SetGeometry(R, R, Ellipse->CenterX, Ellipse->CenterY, 0);
   } else if (auto *Freehand = AsMnRoi(Roi)) {
@@ -202,23 +117,23 @@ bool TRoiProc::DrawMouseMove(int32_t ImgNo, int32_t X, int32_t Y) {
     }
   }
   Roi->RecalcRequest = kRecalcLabel;
-  RedrawImage(ImgNo, false);
-  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+  RedrawImage(ImgNo, TLevel::Same);
+  ShowRoiInfo();
   return true;
 }
 
 bool TRoiProc::DrawMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
   (void)X, (void)Y;
-  if (IsBmpImage(*ImageAt(ImgNo)) || EditImgNo == -1) return true;
+  if (IsBmpImage(*ImageAt(ImgNo)) || EditImgNo_ == -1) return true;
   TRoiInfo *Roi = DrawnRoi();
   if (Roi == nullptr) return true;
-  if (ToolMode == kToolFreehand) {
+  if (ToolMode_ == kToolFreehand) {
     if (Roi->DrawState == kDrawDragging) {
       Roi->DrawState = kDrawClicking;
-      if (RoiForm != nullptr) RoiForm->DispRoiInfo();
+      ShowRoiInfo();
       return true;
     }
-    if (ImgNo != EditImgNo) return true;
+    if (ImgNo != EditImgNo_) return true;
     // Finished without the double-click that closes it, the outline stays open; it gets its
     // box as closing would give it one, so that it moves and resizes with its shape.
     if (auto *Freehand = AsMnRoi(Roi)) Freehand->KeepOpen();
@@ -234,15 +149,10 @@ void TRoiProc::FinishDrawing(TRoiInfo &Roi) {
   ClearSelection();
   Roi.Selected = true;
   if (auto *Freehand = AsMnRoi(&Roi)) Freehand->VertexMode = kVertexOff;
-  RedrawImage(-1, false);
-  EditImgNo = -1;
-  EditObjNo = -1;
-  EditRoi = nullptr;
-  if (RoiForm != nullptr) RoiForm->DispRoiInfo();
-  if (HostLocked) {
-    EnableHostOps(true);
-    HostLocked = false;
-  }
-  if (RoiForm != nullptr) RoiForm->ReleaseToolButtons();
+  RedrawImage(-1, TLevel::Same);
+  ForgetDrawn();
+  ShowRoiInfo();
+  UnlockHost();
+  if (View_ != nullptr) View_->ReleaseToolButtons();
   SetToolMode(kToolNone);
 }

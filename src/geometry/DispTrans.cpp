@@ -4,7 +4,6 @@
 
 #include "geometry/GeomConst.h"
 #include "geometry/Rounding.h"
-#include "tamrivel/HostRecords.h"
 
 namespace {
 
@@ -68,71 +67,50 @@ TPointF MapDispToImg(int32_t X, int32_t Y, const TDispTrans &Trans, double Cos, 
 
 }  // namespace
 
-long double PixelEdgeLength(const TImageGeom &OrgGeom) {
-  const long double Base = OrgGeom.PixelBase;
-  const long double Width = OrgGeom.Width;
-  const long double Scale = OrgGeom.Scale;
+long double PixelEdgeLength(const TViewGeom &Org) {
+  const long double Base = Org.PixelBase;
+  const long double Width = Org.Width;
+  const long double Scale = Org.Scale;
   if (Scale == 0) return 1;
   const long double Edge = Base * 1000 * Width / (Scale * 512);
   if (Edge == 0 || !std::isfinite(Edge)) return 1;
   return Edge;
 }
 
-TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_t DispW,
-                         int32_t DispH, TImageGeom &CurGeom) {
-  // The geometry records are byte-packed: every field is copied out before it is used.
-  const int32_t OrgOrient = OrgGeom.Orient;
-  const int32_t CurOrient = CurGeom.Orient;
-  const double OrgRotAngle = OrgGeom.RotAngle;
-  const int32_t OrgScale = OrgGeom.Scale;
-  const int32_t CurScale = CurGeom.Scale;
-  const double OrgPosX = OrgGeom.PosX;
-  const double OrgPosY = OrgGeom.PosY;
-  const double CurPosX = CurGeom.PosX;
-  const double CurPosY = CurGeom.PosY;
-
+TDispTrans DispTransOf(int32_t ImgW, int32_t ImgH, const TViewGeom &Org, int32_t DispW,
+                       int32_t DispH, const TViewGeom &Cur) {
   TDispTrans Trans;
   Trans.ImgWidth = ImgW;
   Trans.ImgHeight = ImgH;
   Trans.DispWidth = DispW;
   Trans.DispHeight = DispH;
 
-  const int32_t MirrorA = MirrorSign(OrgOrient);
-  const int32_t MirrorB = MirrorSign(CurOrient);
+  const int32_t MirrorA = MirrorSign(Org.Orient);
+  const int32_t MirrorB = MirrorSign(Cur.Orient);
   Trans.Flip = MirrorA * MirrorB;
 
   double RotationA = 0;
-  if (OrgRotAngle != 0) {
-    OrgGeom.RotAngle = 0.0;
-    CurGeom.RotAngle = 0.0;
-  } else {
-    RotationA = QuarterTurn(OrgOrient);
+  double CurRotAngle = 0;
+  if (Org.RotAngle == 0) {
+    RotationA = QuarterTurn(Org.Orient);
+    CurRotAngle = Cur.RotAngle;
   }
-  const double CurRotAngle = CurGeom.RotAngle;
-  const double RotationB = CurrentRotation(CurRotAngle, CurOrient, MirrorB);
+  const double RotationB = CurrentRotation(CurRotAngle, Cur.Orient, MirrorB);
   Trans.Angle = RotationB - Trans.Flip * RotationA;
 
-  Trans.Zoom = OrgScale != 0 && CurScale != 0
-                   ? static_cast<double>(CurScale) / static_cast<double>(OrgScale)
+  Trans.Zoom = Org.Scale != 0 && Cur.Scale != 0
+                   ? static_cast<double>(Cur.Scale) / static_cast<double>(Org.Scale)
                    : 1.0;
 
   // The pan is measured in the stored view's axes: turned by its rotation and mirrored by its
   // mirror only.
-  const double Edge = static_cast<double>(PixelEdgeLength(OrgGeom));
-  const double PanX = MirrorA * (CurPosX - OrgPosX) / Edge;
-  const double PanY = -(CurPosY - OrgPosY) / Edge;
+  const double Edge = static_cast<double>(PixelEdgeLength(Org));
+  const double PanX = MirrorA * (Cur.PosX - Org.PosX) / Edge;
+  const double PanY = -(Cur.PosY - Org.PosY) / Edge;
   const double T = RotationA * kPi / 180;
   Trans.CenterX = std::cos(T) * PanX - std::sin(T) * PanY + (ImgW - 1) / 2.0;
   Trans.CenterY = std::sin(T) * PanX + std::cos(T) * PanY + (ImgH - 1) / 2.0;
   return Trans;
-}
-
-TDispTrans GetDispTrans(TImageRecord &ImageRec) {
-  const int32_t ImgW = ImageRec.OrgGeom.Width;
-  const int32_t ImgH = ImageRec.OrgGeom.Height;
-  const int32_t DispW = ImageRec.CurGeom.Width;
-  const int32_t DispH = ImageRec.CurGeom.Height;
-  return MakeDispTrans(ImgW, ImgH, ImageRec.OrgGeom, DispW, DispH, ImageRec.CurGeom);
 }
 
 TPointF ImgToDispF(double X, double Y, TDispTrans Trans) {

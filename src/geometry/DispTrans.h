@@ -8,9 +8,6 @@
 
 #include "geometry/Point.h"
 
-struct TImageGeom;
-struct TImageRecord;
-
 struct TDispTrans {
   int32_t ImgWidth = 0;    // image width in pixels
   int32_t ImgHeight = 0;   // image height in pixels
@@ -23,20 +20,30 @@ struct TDispTrans {
   int32_t Flip = 1;        // +1, or -1 when the display is mirrored left to right
 };
 
-// Edge length of one image pixel in the unit of the views' PosX and PosY; the same quantity is
-// the pixel size of ROI areas. A header whose Scale, PixelBase or Width makes it zero or
-// undefined gives 1, so that nothing downstream divides by zero.
-long double PixelEdgeLength(const TImageGeom &OrgGeom);
+// One view of an image as plain values: the fields of the host's geometry record that the
+// transform reads, copied out of it.
+struct TViewGeom {
+  int32_t Width = 0;      // stored view: image columns; current view: display bitmap width
+  int32_t Height = 0;     // stored view: image rows; current view: display bitmap height
+  int32_t Scale = 0;      // the current view's Scale over the stored view's is the zoom
+  double PixelBase = 0;   // base of the pixel edge length
+  double PosX = 0;        // horizontal position, in pixel edge lengths
+  double PosY = 0;        // vertical position, upwards positive
+  int32_t Orient = 0;     // orientation code 0..7; 4..7 are mirrored
+  double RotAngle = 0;    // free rotation in degrees, 0 for none
+};
 
-// Builds the transform from the stored view (OrgGeom) and the current view (CurGeom). A free
-// rotation of the stored view is not kept: it is dropped, both views' RotAngle fields in the
-// host's record are set to 0.0, and both turns then come from the orientation codes (the
-// stored view's counting as no turn).
-TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_t DispW,
-                         int32_t DispH, TImageGeom &CurGeom);
+// Edge length of one image pixel in the unit of the views' PosX and PosY, from the stored
+// view; the same quantity is the pixel size of ROI areas. A view whose Scale, PixelBase or
+// Width makes it zero or undefined gives 1, so that nothing downstream divides by zero.
+long double PixelEdgeLength(const TViewGeom &Org);
 
-// The transform of an image record's current display.
-TDispTrans GetDispTrans(TImageRecord &ImageRec);
+// Builds the transform from the stored view (Org) and the current view (Cur). A free rotation
+// of the stored view is not kept: it counts as no turn, and the current view's free rotation
+// then counts as none either, so that both turns come from the orientation codes. (Whoever
+// holds the views as records drops both rotations there, so that the next transform agrees.)
+TDispTrans DispTransOf(int32_t ImgW, int32_t ImgH, const TViewGeom &Org, int32_t DispW,
+                       int32_t DispH, const TViewGeom &Cur);
 
 // Image point to display point, and the exact inverse. The integer variants round halves to
 // even. Each call works out the cosine and sine of the turn; TDispMapper does that once for

@@ -5,10 +5,6 @@
 #include <string_view>
 
 #include "platform/Canvas.h"
-#include "platform/Files.h"
-#include "platform/IniFile.h"
-
-int32_t CombiBkSts = 0;
 
 namespace {
 
@@ -99,20 +95,7 @@ void DeleteFromImage(TImageRecord *ImageRec, int32_t Index) {
 
 char GetLetter(const TAnaCombiBase &Object) { return static_cast<char>(Object.LetterIndex + 65); }
 
-namespace {
-
-std::string SettingsPath() { return platform::CurrentDirectoryFile(kCombiSettingsFile); }
-
-}  // namespace
-
-int32_t ReadBkSts() {
-  platform::TIniFile Ini(SettingsPath());
-  CombiBkSts = Ini.ReadInteger(kCombiSettingsSection, kCombiSettingsKey, 0);
-  return CombiBkSts;
-}
-
 bool SetBkSts(THostList *ImageList, int32_t Value) {
-  CombiBkSts = Value;
   if (ImageList != nullptr) {
     for (int32_t ImgNo = 0; ImgNo < ImageList->Count; ++ImgNo) {
       auto *ImageRec = static_cast<TImageRecord *>(ImageList->Item(ImgNo));
@@ -123,9 +106,7 @@ bool SetBkSts(THostList *ImageList, int32_t Value) {
       }
     }
   }
-  platform::TIniFile Ini(SettingsPath());
-  Ini.WriteInteger(kCombiSettingsSection, kCombiSettingsKey, Value);
-  return Ini.UpdateFile();
+  return WriteBkSts(Value);
 }
 
 namespace {

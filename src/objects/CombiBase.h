@@ -1,23 +1,14 @@
 // What the combined analysis objects of an image share: letters, label positions, the
-// four-per-image limit and the label background setting.
+// four-per-image limit, and giving them the label background setting.
 //
 // Combined objects are recognised by kind and class name, never by class identity, so objects
 // that other plug-ins put into the same list count as well.
 #pragma once
 
+#include "platform/CombiSettingsFile.h"
 #include "tamrivel/AnaObjects.h"
 
 constexpr int32_t kMaxCombiPerImage = 4;
-
-// The settings file in the host process's current directory, and where the label background
-// setting lives in it.
-constexpr char kCombiSettingsFile[] = "AnaCombiInfo.ini";
-constexpr char kCombiSettingsSection[] = "CombiInfo";
-constexpr char kCombiSettingsKey[] = "BkSts";
-
-// The label background setting every combined object takes when it is added: 0 transparent,
-// any other value opaque. 0 until the settings file has been read.
-extern int32_t CombiBkSts;
 
 bool IsCombiObject(const TObject *Object);
 // Gives the image's combined objects the CombiIndex values 0, 1, 2, ... in list order.
@@ -32,13 +23,9 @@ void DeleteFromImage(TImageRecord *ImageRec, int32_t Index);
 // The letter of the object: 'A' for letter index 0.
 char GetLetter(const TAnaCombiBase &Object);
 
-// Reads the setting from the settings file into CombiBkSts and answers it. A missing or
-// unreadable file, section or key, or a value that is not an integer, reads as 0.
-int32_t ReadBkSts();
-// Sets the setting in CombiBkSts and in every combined object of every image of ImageList, then
-// writes it to the settings file, keeping the file's other sections, keys and comments. Answers
-// whether the file was written; when it was not, the file on disk is unchanged and the new value
-// is in effect all the same.
+// Sets the label background setting (CombiBkSts) and gives it to every combined object of
+// every image of ImageList, then writes it to the settings file as WriteBkSts does, answering
+// whether the file was written.
 bool SetBkSts(THostList *ImageList, int32_t Value);
 
 // Draws the six label lines of Object at its image's label position, on its image's display

@@ -8,6 +8,7 @@
 #include "geometry/HandleMark.h"
 #include "geometry/Rounding.h"
 #include "objects/CombiBase.h"
+#include "objects/ImageView.h"
 #include "objects/RoiDraw.h"
 #include "objects/RoiHitTest.h"
 #include "objects/RoiLabel.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-enum : int32_t { kOpBegin = 0, kOpDrag = 1, kOpEnd = 2, kOpSetValue = 3 };
 enum : int32_t { kCodeMove = 1, kCodeFirstHandle = 2, kCodeLastHandle = 9 };
 enum : int32_t { kValueFirstX = 0, kValueFirstY = 1 };
 
@@ -428,18 +428,18 @@ int32_t TMnRoiInfo::EffectiveBoxCode(int32_t Code) const {
 
 int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress,
                               int32_t YNow, int32_t YPress) {
-  if (Op == kOpBegin) {
+  if (Op == kEditBegin) {
     BeginEditSnapshot(*this);
     return 0;
   }
-  if (Op == kOpEnd) {
+  if (Op == kEditEnd) {
     EndEditSnapshot(*this);
     return 0;
   }
   // Without vertices, or while the outline is still being drawn, there is no box to move.
   if (PointCount == 0 || !HasMasterShape) return 0;
   const TImageSize Size = RoiImageSize(*this);
-  if (Op == kOpSetValue) {
+  if (Op == kEditSetValue) {
     int64_t Dx = 0;
     int64_t Dy = 0;
     if (Code == kValueFirstX) Dx = int64_t{XNow} - Points[0].X;
@@ -453,7 +453,7 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
     ApplyBox();
     return 0;
   }
-  if (Op != kOpDrag) return 0;
+  if (Op != kEditDrag) return 0;
   const auto *Snapshot = AsMnRoi(EditSnapshot);
   if (Snapshot == nullptr || Snapshot->PointCount == 0) return 0;
   const int32_t Dx = Limit64(int64_t{XNow} - XPress, INT32_MIN, INT32_MAX);

@@ -7,6 +7,7 @@
 #include "geometry/HandleMark.h"
 #include "geometry/Rounding.h"
 #include "objects/CombiBase.h"
+#include "objects/ImageView.h"
 #include "objects/RoiDraw.h"
 #include "objects/RoiHitTest.h"
 #include "objects/RoiLabel.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 
-enum : int32_t { kOpBegin = 0, kOpDrag = 1, kOpEnd = 2, kOpSetValue = 3 };
 enum : int32_t { kCodeMove = 1, kCodeFirstHandle = 2, kCodeLastResize = 9, kCodeRotateA = 10,
                  kCodeRotateB = 11 };
 
@@ -202,13 +202,13 @@ void TOvRoiInfo::BuildOutline() {
 int32_t TOvRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XPress,
                               int32_t YNow, int32_t YPress) {
   switch (Op) {
-    case kOpBegin:
+    case kEditBegin:
       BeginEditSnapshot(*this);
       return 0;
-    case kOpEnd:
+    case kEditEnd:
       EndEditSnapshot(*this);
       return 0;
-    case kOpSetValue:
+    case kEditSetValue:
       if (Code == kEllipseValueCenterX) CenterX = XNow;
       if (Code == kEllipseValueCenterY) CenterY = XNow;
       if (Code == kEllipseValueRadiusX) RadiusX = XNow;
@@ -217,7 +217,7 @@ int32_t TOvRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
       LimitGeometry();
       BuildOutline();
       return 0;
-    case kOpDrag:
+    case kEditDrag:
       break;
     default:
       return 0;

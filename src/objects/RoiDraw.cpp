@@ -6,6 +6,7 @@
 #include "geometry/DispRoutines.h"
 #include "geometry/HandleMark.h"
 #include "geometry/Rounding.h"
+#include "objects/ImageView.h"
 #include "platform/Image.h"
 
 namespace {

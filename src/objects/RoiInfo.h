@@ -7,6 +7,11 @@
 
 #include "tamrivel/AnaObjects.h"
 
+// The operations of EditShape: a drag is a begin, any number of drag steps to (XNow, YNow) from
+// the press at (XPress, YPress), and an end; a set value writes XNow into the value that Code
+// selects.
+enum : int32_t { kEditBegin = 0, kEditDrag = 1, kEditEnd = 2, kEditSetValue = 3 };
+
 // Marks a coordinate or value that is not set: an ellipse without geometry, no rubber point.
 constexpr int32_t kNotSet = -9999;
 

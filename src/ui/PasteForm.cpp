@@ -2,9 +2,8 @@
 
 #include "controller/ImageFile.h"
 #include "controller/RoiProc.h"
+#include "ui/AnalysisRun.h"
 #include "ui/RoiForm.h"
-
-TPasteForm *PasteForm = nullptr;
 
 namespace {
 
@@ -23,7 +22,7 @@ platform::TFormStyle PasteFormStyle() {
 
 }  // namespace
 
-TPasteForm::TPasteForm(TRoiProc &Controller, TRoiForm &Settings)
+TPasteForm::TPasteForm(TRoiProc &Controller, TRoiForm &Settings, TAnalysisRun &Run)
     : TForm(PasteFormStyle()),
       PasteFigImage(*this, nullptr, {8, 8, 96, 96}),
       PasteMethodGroupBox(*this, nullptr, {112, 8, 196, 97}),
@@ -33,7 +32,8 @@ TPasteForm::TPasteForm(TRoiProc &Controller, TRoiForm &Settings)
       PasteSelImgExecButton(*this, &PasteMethodGroupBox, {80, 64, 73, 25}),
       CloseButton(*this, nullptr, {312, 80, 73, 25}),
       Controller_(Controller),
-      Settings_(Settings) {
+      Settings_(Settings),
+      Run_(Run) {
   PasteMethodGroupBox.SetCaption("方法");
   PasteMethodGroupBox.SetTabOrder(0);
   ClickImgRadioButton.SetCaption("クリックする画像に貼り付け");
@@ -55,7 +55,7 @@ TPasteForm::TPasteForm(TRoiProc &Controller, TRoiForm &Settings)
 void TPasteForm::FormCreate() {
   PasteMethod = 0;
   ClickImgRadioButton.SetChecked(true);
-  PasteFigImage.SetPenColor(static_cast<platform::TColor>(Controller_.DispInfo->RoiColor));
+  PasteFigImage.SetPenColor(static_cast<platform::TColor>(Controller_.DisplayRecord()->RoiColor));
   PasteFigImage.SetBrushColor(0);
   PasteFigImage.FillAll();
   Settings_.DrawPreview(PasteFigImage);
@@ -73,7 +73,7 @@ bool TPasteForm::PasteClickImg(int32_t ImgNo) {
   if (IsBmpImage(*Controller_.ImageAt(ImgNo))) return true;
   Settings_.PasteRoi(ImgNo);
   // Also when nothing was pasted (the source image, or one that has its copy).
-  Controller_.RedrawImage(ImgNo, false);
+  Controller_.RedrawImage(ImgNo, TLevel::Same);
   return true;
 }
 
@@ -82,7 +82,7 @@ void TPasteForm::PasteSelImgExecButtonClick() {
     const TImageRecord &Image = *Controller_.ImageAt(ImgNo);
     if (Image.ImgSelected == 0 || IsBmpImage(Image)) continue;
     Settings_.PasteRoi(ImgNo);
-    Controller_.RedrawImage(ImgNo, false);
+    Controller_.RedrawImage(ImgNo, TLevel::Same);
   }
 }
 
@@ -91,6 +91,6 @@ void TPasteForm::FormClose(platform::TCloseAction &Action) {
 }
 
 void TPasteForm::FormDestroy() {
-  PasteForm = nullptr;
+  Run_.PasteWindowGone();
   Settings_.EndPaste();
 }

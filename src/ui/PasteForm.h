@@ -1,9 +1,9 @@
 // The paste window "貼り付け": copies the ROI shown in the settings window into the images
 // the user then clicks, or into every image selected in the host at the press of "実行".
 //
-// While it is open the controller's PasteMode is 1 and the settings window is disabled. It
-// lives from the settings window's "貼り付け..." to its own closing (or the end of the run) and
-// frees itself.
+// While it is open the controller is pasting and the settings window is disabled. The run
+// opens it at the settings window's "貼り付け..."; it lives to its own closing (or the end of
+// the run), frees itself and tells the run.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +15,13 @@
 #include "platform/Image.h"
 #include "platform/RadioButton.h"
 
+class TAnalysisRun;
 class TRoiProc;
 class TRoiForm;
 
 class TPasteForm final : public platform::TForm {
 public:
-  TPasteForm(TRoiProc &Controller, TRoiForm &Settings);
+  TPasteForm(TRoiProc &Controller, TRoiForm &Settings, TAnalysisRun &Run);
 
   // A press on image ImgNo: in click mode the ROI is pasted into it unless it is a ".bmp"
   // picture, and the image is redrawn. Always true.
@@ -49,7 +50,5 @@ private:
 
   TRoiProc &Controller_;
   TRoiForm &Settings_;
+  TAnalysisRun &Run_;
 };
-
-// The paste window while it is open, or null.
-extern TPasteForm *PasteForm;

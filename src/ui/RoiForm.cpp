@@ -12,11 +12,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "tamrivel/HostMessages.h"
+#include "ui/AnalysisRun.h"
 #include "ui/JumpLevel.h"
 #include "ui/NumberText.h"
-#include "ui/PasteForm.h"
-
-TRoiForm *RoiForm = nullptr;
 
 namespace {
 
@@ -109,7 +107,7 @@ void FitIntoImage(TRoiInfo &Copy) {
       return;
     }
     // Setting the centre to itself limits the geometry to the image and rebuilds the outline.
-    Ellipse->EditShape(3, kEllipseValueCenterX, Ellipse->CenterX, 0, 0, 0);
+    Ellipse->EditShape(kEditSetValue, kEllipseValueCenterX, Ellipse->CenterX, 0, 0, 0);
     return;
   }
   auto *Freehand = AsMnRoi(&Copy);
@@ -134,7 +132,7 @@ void FitIntoImage(TRoiInfo &Copy) {
 
 }  // namespace
 
-TRoiForm::TRoiForm(TRoiProc &Controller)
+TRoiForm::TRoiForm(TRoiProc &Controller, TAnalysisRun &Run)
     : TForm(RoiFormStyle()),
       NoSetSpeedButton(*this, nullptr, {16, 8, 25, 25}),
       OvRoiSpeedButton(*this, nullptr, {43, 8, 25, 25}),
@@ -176,7 +174,8 @@ TRoiForm::TRoiForm(TRoiProc &Controller)
       ResetBtn(*this, nullptr, {17, 324, 100, 25}),
       CloseBtn(*this, nullptr, {129, 324, 100, 25}),
       DummyButton(*this, nullptr, {0, 0, 9, 9}),
-      Controller_(Controller) {
+      Controller_(Controller),
+      Run_(Run) {
   NoSetSpeedButton.SetHint("描画状態解除");
   NoSetSpeedButton.SetShowHint(true);
   NoSetSpeedButton.SetGlyph(TGlyphKind::PointerArrow);
@@ -319,7 +318,7 @@ void TRoiForm::FormCreate() {
 void TRoiForm::DispRoiInfo() {
   if (!PreviewReady) {
     for (TImage *Picture : {&OvPreviewImage, &MnPreviewImage}) {
-      Picture->SetPenColor(static_cast<platform::TColor>(Controller_.DispInfo->RoiColor));
+      Picture->SetPenColor(static_cast<platform::TColor>(Controller_.DisplayRecord()->RoiColor));
       Picture->SetBrushColor(0);
       Picture->FillAll();
       Picture->Repaint();
@@ -336,13 +335,13 @@ void TRoiForm::DispRoiInfo() {
 
   // A drawing or drag whose ROI the host deleted ends before the window shows anything.
   Controller_.CheckHeldRois();
-  const bool Drawing = Controller_.EditImgNo != -1;
+  const bool Drawing = Controller_.Drawing();
   int32_t Count = 0;
   TRoiInfo *Found = nullptr;
   int32_t FoundImgNo = -1;
   if (Drawing) {
     Found = Controller_.DrawnRoi();
-    FoundImgNo = Controller_.EditImgNo;
+    FoundImgNo = Controller_.EditImgNo();
     Count = Found != nullptr ? 1 : 0;
     // Nothing on the pages may change while the ROI is being drawn.
     PageControl1.SetEnabled(false);
@@ -559,9 +558,9 @@ void TRoiForm::EditExit(TControl &Sender) {
   } else {
     return;
   }
-  Shown->EditShape(3, Edit.Tag() % 10, LimitToInt32(Value), 0, 0, 0);
+  Shown->EditShape(kEditSetValue, Edit.Tag() % 10, LimitToInt32(Value), 0, 0, 0);
   Shown->RecalcRequest = kRecalcAll;
-  Controller_.RedrawImage(CurImgNo, false);
+  Controller_.RedrawImage(CurImgNo, TLevel::Same);
   DispRoiInfo();
 }
 
@@ -584,7 +583,7 @@ void TRoiForm::VertexChgCheckBoxClick() {
     Freehand->VertexMode = kVertexInsert;
   }
   // The image shows the handles of the new mode.
-  Controller_.RedrawImage(CurImgNo, false);
+  Controller_.RedrawImage(CurImgNo, TLevel::Same);
 }
 
 void TRoiForm::DelCrowdedVertexButtonClick() {
@@ -592,7 +591,7 @@ void TRoiForm::DelCrowdedVertexButtonClick() {
   if (Freehand == nullptr) return;
   Freehand->DeleteCrowdedVertices();
   Freehand->RecalcRequest = kRecalcAll;
-  Controller_.RedrawImage(CurImgNo, false);
+  Controller_.RedrawImage(CurImgNo, TLevel::Same);
   DispRoiInfo();
 }
 
@@ -603,7 +602,7 @@ void TRoiForm::JumpBtnClick() {
   const bool Written = JumpToMeanLevel(*Shown->Image, Shown->Mean, [Owner](const char *Text) {
     return platform::ShowInformation(Owner, Text) == platform::TModalResult::Ok;
   });
-  if (Written) Controller_.RedrawImage(CurImgNo, true);
+  if (Written) Controller_.RedrawImage(CurImgNo, TLevel::Changed);
 }
 
 void TRoiForm::DeleteBtnClick() { Controller_.RoiKeyDown(platform::kKeyDelete, 0); }
@@ -611,31 +610,14 @@ void TRoiForm::DeleteBtnClick() { Controller_.RoiKeyDown(platform::kKeyDelete, 0
 void TRoiForm::FormKeyDown(uint16_t &Key, uint8_t Shift) { Controller_.RoiKeyDown(Key, Shift); }
 
 void TRoiForm::ResetBtnClick() {
-  for (int32_t ImgNo = 0; ImgNo < Controller_.ImageCount(); ++ImgNo) {
-    TImageRecord *Image = Controller_.ImageAt(ImgNo);
-    const THostList *Objects = Image->ObjList;
-    bool Passed = false;
-    // From the last object to the first, so that each deletion leaves the indexes still to be
-    // visited in place.
-    for (int32_t ObjNo = Objects->Count - 1; ObjNo >= 0; --ObjNo) {
-      if (AsRoi(static_cast<TObject *>(Objects->Item(ObjNo))) == nullptr) continue;
-      DeleteFromImage(Image, ObjNo);
-      Passed = true;
-    }
-    if (Passed) Controller_.RedrawImage(ImgNo, false);
-  }
-  Controller_.EditImgNo = -1;
-  Controller_.EditRoi = nullptr;
+  Controller_.DeleteAllRois();
   DispRoiInfo();
-  if (Controller_.HostLocked) {
-    Controller_.EnableHostOps(true);
-    Controller_.HostLocked = false;
-  }
+  Controller_.UnlockHost();
 }
 
 void TRoiForm::BkStsCheckBoxClick() {
-  SetBkSts(Controller_.ImgList, BkStsCheckBox.Checked() ? 0 : 1);
-  Controller_.RedrawImage(-1, false);
+  SetBkSts(Controller_.ImageList(), BkStsCheckBox.Checked() ? 0 : 1);
+  Controller_.RedrawImage(-1, TLevel::Same);
 }
 
 void TRoiForm::PasteButtonClick() {
@@ -644,11 +626,10 @@ void TRoiForm::PasteButtonClick() {
   PasteSource = ShownRoi(TRefresh::Yes);
   if (PasteSource == nullptr) return;
   PasteImgNo = CurImgNo;
-  Controller_.PasteMode = 1;
+  Controller_.BeginPaste();
   SetEnabled(false);
-  PasteForm = new TPasteForm(Controller_, *this);
-  PasteForm->Show();
-  switch (Controller_.ToolMode) {
+  Run_.OpenPasteWindow();
+  switch (Controller_.ToolMode()) {
     case kToolEllipse: PasteCursor = kCursorEllipsePaste; break;
     case kToolFreehand: PasteCursor = kCursorFreehandTool; break;
     default: PasteCursor = kCursorDefault; break;
@@ -657,9 +638,8 @@ void TRoiForm::PasteButtonClick() {
   if (PasteImgNo >= 0 && PasteImgNo < Controller_.ImageCount()) {
     PastedFlags[static_cast<size_t>(PasteImgNo)] = true;
   }
-  platform::SendMessageTo(Controller_.HostWnd, UM_SETCURSOR,
-                          static_cast<uintptr_t>(static_cast<int32_t>(kCursorArrow)), 0);
-  platform::SendMessageTo(Controller_.HostWnd, UM_SETCURSOR, kCursorDefault, 0);
+  Controller_.SetHostCursor(kCursorArrow);
+  Controller_.SetHostCursor(kCursorDefault);
 }
 
 void TRoiForm::PasteRoi(int32_t ImgNo) {
@@ -676,7 +656,7 @@ void TRoiForm::PasteRoi(int32_t ImgNo) {
   const auto Index = static_cast<size_t>(ImgNo);
   if (Index >= PastedFlags.size()) PastedFlags.resize(Index + 1, false);
   if (PastedFlags[Index]) return;
-  TRoiInfo *Copy = Source->CreateRoi(Controller_.AnaKind, Controller_.AnaParam);
+  TRoiInfo *Copy = Source->CreateRoi(Controller_.AnaKind(), Controller_.AnaParam());
   if (Copy == nullptr) return;
   PastedFlags[Index] = true;
   Copy->Image = Controller_.ImageAt(ImgNo);
@@ -692,21 +672,20 @@ void TRoiForm::PasteRoi(int32_t ImgNo) {
 void TRoiForm::EndPaste() {
   PasteSource = nullptr;
   PasteImgNo = -1;
-  Controller_.PasteMode = 0;
+  Controller_.EndPaste();
   SetEnabled(true);
-  platform::SendMessageTo(Controller_.HostWnd, UM_SETCURSOR,
-                          static_cast<uintptr_t>(static_cast<int32_t>(PasteCursor)), 0);
+  Controller_.SetHostCursor(PasteCursor);
 }
 
 void TRoiForm::FormHide() {
-  if (Controller_.CloseQuiet) return;
+  if (Controller_.ClosingQuietly()) return;
   ReleaseToolButtons();
   Controller_.SetToolMode(kToolNone);
 }
 
 void TRoiForm::FormClose(platform::TCloseAction &Action) {
   (void)Action;
-  // CloseProc may free the controller: nothing touches it afterwards.
-  Controller_.FreeOnClose = true;
-  Controller_.CloseProc();
+  // The close button ends the run as the host's close would; the run hides this window and
+  // releases it after the current message.
+  Run_.Close(TCloseKind::Normal);
 }

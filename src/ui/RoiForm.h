@@ -2,9 +2,8 @@
 //
 // It holds no ROI data of its own: each refresh reads the selection (or the ROI being drawn)
 // afresh from the image lists and the controller, and every change goes through the ROI's own
-// operations or the controller. The controls are public, as the form library's published
-// controls are, so that the controller can write the position readout and tests can drive
-// them.
+// operations or the controller's named operations. The controls are public, as the form
+// library's published controls are, so that tests can drive them.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +26,12 @@
 #include "platform/TabSheet.h"
 #include "tamrivel/AnaObjects.h"
 
+class TAnalysisRun;
 class TRoiProc;
 
 class TRoiForm final : public platform::TForm {
 public:
-  explicit TRoiForm(TRoiProc &Controller);
+  TRoiForm(TRoiProc &Controller, TAnalysisRun &Run);
 
   // Refreshes the window from the selection or from the ROI being drawn and shows it if it is
   // hidden.
@@ -159,7 +159,5 @@ private:
   void ShowFreehand(const TRoiInfo &Roi, int32_t Hw, int32_t Hh);
 
   TRoiProc &Controller_;
+  TAnalysisRun &Run_;
 };
-
-// The settings window of the open analysis run, or null.
-extern TRoiForm *RoiForm;

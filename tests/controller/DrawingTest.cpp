@@ -8,7 +8,9 @@
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
+#include "support/RoiProcAccess.h"
 #include "support/TestHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/RoiForm.h"
 
 namespace {
@@ -69,9 +71,9 @@ TEST_F(DrawingTest, EllipsePressAndReleaseMakesASelectedRadiusOneCircle) {
   EXPECT_EQ(Roi->DrawState, kDrawComplete);
   EXPECT_EQ(Roi->RecalcRequest, kRecalcAll);
   EXPECT_TRUE(Roi->Selected);
-  EXPECT_EQ(RoiProc->ToolMode, kToolNone);
-  EXPECT_EQ(RoiProc->EditImgNo, -1);
-  EXPECT_FALSE(RoiForm->ToolButtonDown(kToolEllipse));
+  EXPECT_EQ(RunController()->ToolMode(), kToolNone);
+  EXPECT_EQ(RunController()->EditImgNo(), -1);
+  EXPECT_FALSE(RunSettingsWindow()->ToolButtonDown(kToolEllipse));
 }
 
 TEST_F(DrawingTest, EllipseRadiusFollowsThePointerToTheNearestInteger) {
@@ -79,7 +81,7 @@ TEST_F(DrawingTest, EllipseRadiusFollowsThePointerToTheNearestInteger) {
     int32_t Dx, Dy, Radius;
   } Cases[] = {{3, 4, 5}, {1, 1, 1}, {0, 0, 1}, {-6, 8, 10}, {2, 1, 2}};
   for (const auto &Case : Cases) {
-    RoiProc->SetToolMode(kToolEllipse);
+    RunController()->SetToolMode(kToolEllipse);
     ASSERT_TRUE(Host.MouseDown(1, kButtonLeft, 0, 200, 200));
     ASSERT_TRUE(Host.MouseMove(1, 0, 200 + Case.Dx, 200 + Case.Dy));
     auto *Roi = AsOvRoi(Object(1, Host.Objects(1).Count - 1));
@@ -106,11 +108,11 @@ TEST_F(DrawingTest, RightButtonNeverReachesTheToolAndMiddleDrawsLikeLeft) {
 
 TEST_F(DrawingTest, PanelWithoutAnImageNeverReachesTheController) {
   Host.ShowInPanel(2, -1);
-  const std::string Before = RoiForm->PosText();
+  const std::string Before = RunSettingsWindow()->PosText();
   ASSERT_TRUE(Host.MouseDown(2, kButtonLeft, 0, 50, 50));
   ASSERT_TRUE(Host.MouseMove(2, 0, 10, 10));
   ASSERT_TRUE(Host.MouseUp(2, kButtonLeft, 0, 50, 50));
-  EXPECT_EQ(RoiForm->PosText(), Before);
+  EXPECT_EQ(RunSettingsWindow()->PosText(), Before);
   EXPECT_EQ(Host.Objects(2).Count, 0);
   EXPECT_TRUE(Host.Messages().empty());
 }
@@ -121,10 +123,10 @@ TEST_F(DrawingTest, PositionReadoutIsCentredWithYUp) {
     const char *Text;
   } Cases[] = {{250, 300, "-006 , -044"}, {256, 256, "+000 , +000"},
                {268, 222, "+012 , +034"}, {0, 511, "-256 , -255"}};
-  RoiProc->SetToolMode(kToolNone);
+  RunController()->SetToolMode(kToolNone);
   for (const auto &Case : Cases) {
     ASSERT_TRUE(Host.MouseMove(0, 0, Case.X, Case.Y));
-    EXPECT_EQ(RoiForm->PosText(), Case.Text);
+    EXPECT_EQ(RunSettingsWindow()->PosText(), Case.Text);
   }
 }
 
@@ -135,11 +137,11 @@ TEST_F(DrawingTest, BmpImagesAcceptNoNewRoi) {
   ASSERT_TRUE(Host.MouseUp(1, kButtonLeft, 0, 60, 60));
   EXPECT_EQ(Host.Objects(1).Count, 0);
   EXPECT_TRUE(Host.Messages().empty());
-  EXPECT_EQ(RoiProc->ToolMode, kToolEllipse);
+  EXPECT_EQ(RunController()->ToolMode(), kToolEllipse);
 }
 
 TEST_F(DrawingTest, FreehandInTwoStrokesClosedByDoubleClick) {
-  RoiProc->SetToolMode(kToolFreehand);
+  RunController()->SetToolMode(kToolFreehand);
   Host.ClearMessages();
   ASSERT_TRUE(Host.MouseDown(0, kButtonLeft, 0, 100, 100));
   ASSERT_TRUE(Host.MouseMove(0, 0, 100, 100));  // same pixel: no vertex
@@ -171,7 +173,7 @@ TEST_F(DrawingTest, FreehandInTwoStrokesClosedByDoubleClick) {
   EXPECT_FALSE(Roi->HasRubberPoint());
   EXPECT_TRUE(Roi->Selected);
   EXPECT_EQ(Roi->RecalcRequest, kRecalcAll);
-  EXPECT_EQ(RoiProc->ToolMode, kToolNone);
+  EXPECT_EQ(RunController()->ToolMode(), kToolNone);
   EXPECT_EQ(Kinds(Host.Messages()),
             (std::vector<uint32_t>{UM_REDRAWPANELS, UM_HOSTOPS, UM_SETCURSOR}));
   EXPECT_EQ(Host.Messages()[1].WParam, 0);
@@ -188,11 +190,11 @@ TEST_F(DrawingTest, FreehandInTwoStrokesClosedByDoubleClick) {
 
 TEST_F(DrawingTest, DoubleClickWithoutAnOpenFreehandOutlineChangesNothing) {
   ASSERT_TRUE(DblClick());
-  RoiProc->SetToolMode(kToolNone);
+  RunController()->SetToolMode(kToolNone);
   Host.ClearMessages();
   ASSERT_TRUE(DblClick());
   EXPECT_TRUE(Host.Messages().empty());
-  EXPECT_FALSE(RoiProc->SkipMouse);
+  EXPECT_FALSE(RunController()->SkipMouse());
 }
 
 class DeleteKeyTest : public DrawingTest {
@@ -239,15 +241,15 @@ TEST_F(DeleteKeyTest, DoesNothingForOtherKeysWithNothingSelectedOrWhileDrawing) 
   EXPECT_TRUE(Host.Messages().empty());
 
   Object(0, 0)->Selected = true;
-  RoiProc->SetToolMode(kToolFreehand);
+  RunController()->SetToolMode(kToolFreehand);
   ASSERT_TRUE(Host.MouseDown(1, kButtonLeft, 0, 20, 20));
   ASSERT_TRUE(Key(kVkDelete));
   EXPECT_EQ(Host.Objects(0).Count, 1) << "not while a freehand outline is open";
-  RoiProc->PasteMode = 1;
-  RoiProc->SetToolMode(kToolNone);
+  TRoiProcAccess::PasteMode(*RunController()) = 1;
+  RunController()->SetToolMode(kToolNone);
   ASSERT_TRUE(Key(kVkDelete));
   EXPECT_EQ(Host.Objects(0).Count, 1) << "not while pasting";
-  RoiProc->PasteMode = 0;
+  TRoiProcAccess::PasteMode(*RunController()) = 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/HostHarness.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
+#include "ui/AnalysisRun.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
 
   // Draws a circle with the ellipse tool and returns it; the tool is off afterwards.
   TOvRoiInfo *DrawCircle(int32_t Panel, int32_t X, int32_t Y, int32_t Radius) {
-    RoiProc->SetToolMode(kToolEllipse);
+    RunController()->SetToolMode(kToolEllipse);
     Host->MouseDown(Panel, kButtonLeft, 0, X, Y);
     Host->MouseMove(Panel, 0, X + Radius, Y);
     Host->MouseUp(Panel, kButtonLeft, 0, X + Radius, Y);
@@ -70,7 +71,7 @@ TEST_F(EditingTest, PressOnAnUnselectedOutlineSelectsItAloneWithoutHidingThePoin
   auto Messages = Since(M);
   EXPECT_TRUE(Sent(Messages, UM_REDRAWPANELS, 0));
   EXPECT_FALSE(Sent(Messages, UM_SETCURSOR, kCursorNone)) << "no drag without a move";
-  EXPECT_EQ(RoiProc->DragState, 0);
+  EXPECT_EQ(RunController()->DragState(), 0);
 }
 
 TEST_F(EditingTest, ShiftTogglesTheMarkAndShiftOnNothingDoesNothing) {
@@ -100,7 +101,7 @@ TEST_F(EditingTest, BodyDragMovesEverySelectedRoiOfEveryImage) {
   // On A's outline at 45 degrees, away from its handles.
   size_t M = Mark();
   ASSERT_TRUE(Host->MouseDown(0, kButtonLeft, 0, 228, 172));
-  EXPECT_EQ(RoiProc->HitCode, 1);
+  EXPECT_EQ(RunController()->HitCode(), 1);
   ASSERT_TRUE(Host->MouseMove(0, 0, 233, 172));
   auto First = Since(M);
   ASSERT_FALSE(First.empty());
@@ -127,7 +128,7 @@ TEST_F(EditingTest, BodyDragMovesEverySelectedRoiOfEveryImage) {
     EXPECT_EQ(Roi->EditSnapshot, nullptr);
     EXPECT_EQ(Roi->RecalcRequest, kRecalcNone) << "served by the repaint at the release";
   }
-  EXPECT_EQ(RoiProc->DragState, 0);
+  EXPECT_EQ(RunController()->DragState(), 0);
 }
 
 TEST_F(EditingTest, HandleDragResizesOnlyTheHitEllipse) {
@@ -138,7 +139,7 @@ TEST_F(EditingTest, HandleDragResizesOnlyTheHitEllipse) {
   // Handle 7, the right middle of A, at its display position.
   TPoint Handle = A->DisplayHandles[7];
   ASSERT_TRUE(Host->MouseDown(0, kButtonLeft, 0, Handle.X, Handle.Y));
-  EXPECT_EQ(RoiProc->HitCode, 9);
+  EXPECT_EQ(RunController()->HitCode(), 9);
   ASSERT_TRUE(Host->MouseMove(0, 0, Handle.X + 10, Handle.Y));
   EXPECT_EQ(A->RadiusX, 45);
   EXPECT_EQ(A->CenterX, 205) << "the opposite side stays";
@@ -154,7 +155,7 @@ TEST_F(EditingTest, RotationHandleTurnsTheEllipse) {
   Host->RepaintAll();
   TPoint Handle = A->DisplayHandles[8];
   ASSERT_TRUE(Host->MouseDown(0, kButtonLeft, 0, Handle.X, Handle.Y));
-  EXPECT_EQ(RoiProc->HitCode, 10);
+  EXPECT_EQ(RunController()->HitCode(), 10);
   // A quarter turn clockwise about the centre.
   int32_t Dx = Handle.X - 256, Dy = Handle.Y - 256;
   ASSERT_TRUE(Host->MouseMove(0, 0, 256 - Dy, 256 + Dx));
@@ -179,7 +180,7 @@ TEST_F(EditingTest, HoverSendsTheCursorOfWhatLiesUnderThePointer) {
 }
 
 TEST_F(EditingTest, VertexDeleteModeDeletesTheVertexAtThePress) {
-  RoiProc->SetToolMode(kToolFreehand);
+  RunController()->SetToolMode(kToolFreehand);
   const TPoint Corners[] = {{100, 100}, {200, 100}, {250, 180}, {200, 260}, {100, 260}};
   Host->MouseDown(0, kButtonLeft, 0, Corners[0].X, Corners[0].Y);
   Host->MouseUp(0, kButtonLeft, 0, Corners[0].X, Corners[0].Y);
@@ -200,8 +201,8 @@ TEST_F(EditingTest, VertexDeleteModeDeletesTheVertexAtThePress) {
 
   ASSERT_TRUE(Host->MouseDown(0, kButtonLeft, 0, 200, 260));
   EXPECT_EQ(Roi->PointCount, 5);
-  EXPECT_EQ(RoiProc->HitCode, kCodeDeleteVertex + 3);
-  EXPECT_EQ(RoiProc->DragState, 1);
+  EXPECT_EQ(RunController()->HitCode(), kCodeDeleteVertex + 3);
+  EXPECT_EQ(RunController()->DragState(), 1);
   EXPECT_EQ(Roi->Points[3], (TPoint{100, 260}));
   ASSERT_TRUE(Host->MouseUp(0, kButtonLeft, 0, 200, 260));
 }
@@ -210,7 +211,7 @@ TEST_F(EditingTest, VertexDeleteModeDeletesTheVertexAtThePress) {
 // selected and shows its box handles; a drag of one resizes it with its shape, and resizing
 // back gives the vertices it was drawn with.
 TEST_F(EditingTest, AnOutlineFinishedOpenResizesWithItsShape) {
-  RoiProc->SetToolMode(kToolFreehand);
+  RunController()->SetToolMode(kToolFreehand);
   const std::vector<TPoint> Corners = {{100, 100}, {160, 110}, {200, 100}, {200, 180}, {100, 180}};
   for (TPoint P : Corners) {
     Host->MouseDown(0, kButtonLeft, 0, P.X, P.Y);
@@ -223,7 +224,7 @@ TEST_F(EditingTest, AnOutlineFinishedOpenResizesWithItsShape) {
   ASSERT_NE(Roi, nullptr);
   ASSERT_EQ(Roi->DrawState, kDrawComplete);
   ASSERT_TRUE(Roi->Selected);
-  EXPECT_EQ(RoiProc->ToolMode, kToolNone);
+  EXPECT_EQ(RunController()->ToolMode(), kToolNone);
   auto Vertices = [&] { return std::vector<TPoint>(Roi->Points, Roi->Points + Roi->PointCount); };
   EXPECT_EQ(Vertices(), Corners) << "finished open: no closing vertex";
 
@@ -233,7 +234,7 @@ TEST_F(EditingTest, AnOutlineFinishedOpenResizesWithItsShape) {
   const TPoint Handle = Roi->DisplayHandles[1];
   ASSERT_EQ(Handle, (TPoint{200, 180}));
   ASSERT_TRUE(Host->MouseDown(0, kButtonLeft, 0, Handle.X, Handle.Y));
-  EXPECT_EQ(RoiProc->HitCode, 3);
+  EXPECT_EQ(RunController()->HitCode(), 3);
   ASSERT_TRUE(Host->MouseMove(0, 0, 250, 220));
   ASSERT_TRUE(Host->MouseUp(0, kButtonLeft, 0, 250, 220));
   EXPECT_EQ(Vertices(), (std::vector<TPoint>{{100, 100}, {190, 115}, {250, 100}, {250, 220},

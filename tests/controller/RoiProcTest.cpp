@@ -7,7 +7,9 @@
 #include "controller/RoiProc.h"
 #include "objects/CombiBase.h"
 #include "objects/RoiInfo.h"
+#include "support/RoiProcAccess.h"
 #include "support/TestHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/RoiForm.h"
 
 namespace {
@@ -50,7 +52,7 @@ class RoiProcTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Host.Open());
-    ASSERT_NE(RoiProc, nullptr);
+    ASSERT_NE(RunController(), nullptr);
     Host.ClearMessages();
   }
   void TearDown() override {
@@ -72,7 +74,7 @@ protected:
 TEST_F(RoiProcTest, AllPanelsRecordListsThePanelsThatShowAnImage) {
   Host.ShowInPanel(1, -1);
   Host.ShowInPanel(2, -1);
-  RoiProc->RedrawImage(-1, false);
+  RunController()->RedrawImage(-1, TLevel::Same);
   ASSERT_EQ(Host.Messages().size(), 1u);
   const testhost::TMessage &M = Host.Messages()[0];
   EXPECT_EQ(M.Msg, UM_REDRAWPANELS);
@@ -90,8 +92,8 @@ TEST_F(RoiProcTest, AllPanelsRecordListsThePanelsThatShowAnImage) {
 }
 
 TEST_F(RoiProcTest, LevelChangedSetsBothLevelBytes) {
-  RoiProc->RedrawImage(-1, true);
-  RoiProc->RedrawImage(2, true);
+  RunController()->RedrawImage(-1, TLevel::Changed);
+  RunController()->RedrawImage(2, TLevel::Changed);
   ASSERT_EQ(Host.Messages().size(), 2u);
   EXPECT_EQ(Host.Messages()[0].Record[115], 1);
   EXPECT_EQ(Host.Messages()[0].Record[117], 1);
@@ -102,7 +104,7 @@ TEST_F(RoiProcTest, LevelChangedSetsBothLevelBytes) {
 TEST_F(RoiProcTest, OneImageIsRedrawnInEveryPanelThatShowsItInPanelOrder) {
   Host.ShowInPanel(1, 2);
   Host.ShowInPanel(3, -1);
-  RoiProc->RedrawImage(2, false);
+  RunController()->RedrawImage(2, TLevel::Same);
   auto Redraws = Host.MessagesOf(UM_REDRAWPANEL);
   ASSERT_EQ(Host.Messages().size(), 2u);
   ASSERT_EQ(Redraws.size(), 2u);
@@ -119,22 +121,22 @@ TEST_F(RoiProcTest, OneImageIsRedrawnInEveryPanelThatShowsItInPanelOrder) {
   for (int I = 0; I < 11; ++I) EXPECT_EQ(Redraws[0].Record[28 + I], Tail[I]) << 28 + I;
 
   Host.ClearMessages();
-  RoiProc->RedrawImage(3, false);
+  RunController()->RedrawImage(3, TLevel::Same);
   EXPECT_TRUE(Host.Messages().empty()) << "an image no panel shows gets no message";
 }
 
 TEST_F(RoiProcTest, PanelCountBeyondTheRecordIsLimitedToItsTwentyFiveEntries) {
   Host.Display.PanelCount = 40;
-  RoiProc->RedrawImage(-1, false);
-  RoiProc->RedrawImage(0, false);
+  RunController()->RedrawImage(-1, TLevel::Same);
+  RunController()->RedrawImage(0, TLevel::Same);
   ASSERT_EQ(Host.Messages().size(), 2u);
   auto Record = RecordOf<TAllPanelsRedrawRecord>(Host.Messages()[0]);
   EXPECT_EQ(Record.Value100, 1) << "the fixed tail is not overwritten by panel entries";
 }
 
 TEST_F(RoiProcTest, HostOpsFlagBytesHoldTheNewEnabledState) {
-  RoiProc->EnableHostOps(false);
-  RoiProc->EnableHostOps(true);
+  RunController()->EnableHostOps(false);
+  RunController()->EnableHostOps(true);
   ASSERT_EQ(Host.Messages().size(), 2u);
   EXPECT_EQ(Host.Messages()[0].Msg, UM_HOSTOPS);
   EXPECT_EQ(Host.Messages()[0].WParam, 1);
@@ -152,8 +154,8 @@ TEST_F(RoiProcTest, ToolModesSendTheirCursors) {
   } Cases[] = {{kToolFreehand, 25}, {kToolEllipse, 38}, {kToolNone, 0}, {99, 0}};
   for (const auto &Case : Cases) {
     Host.ClearMessages();
-    RoiProc->SetToolMode(Case.Mode);
-    EXPECT_EQ(RoiProc->ToolMode, Case.Mode);
+    RunController()->SetToolMode(Case.Mode);
+    EXPECT_EQ(RunController()->ToolMode(), Case.Mode);
     ASSERT_EQ(Host.Messages().size(), 1u) << Case.Mode;
     EXPECT_EQ(Host.Messages()[0].Msg, UM_SETCURSOR);
     EXPECT_EQ(Host.Messages()[0].WParam, Case.Cursor);
@@ -164,17 +166,17 @@ TEST_F(RoiProcTest, ToolSwitchDiscardsTheUnfinishedRoiAndUnlocksTheHost) {
   AddRoi(0, false);
   TTestRoi *Unfinished = AddRoi(1, false);
   Unfinished->DrawState = kDrawClicking;
-  RoiProc->HoldDrawn(1, 0);
-  RoiProc->HostLocked = true;
+  RunController()->HoldDrawn(1, 0);
+  TRoiProcAccess::HostLocked(*RunController()) = true;
 
-  RoiProc->SetToolMode(kToolEllipse);
+  RunController()->SetToolMode(kToolEllipse);
 
   EXPECT_EQ(Host.Objects(1).Count, 0);
   EXPECT_EQ(Host.Image(1).CombiCount, 0);
   EXPECT_EQ(Host.Objects(0).Count, 1);
-  EXPECT_EQ(RoiProc->EditImgNo, -1);
-  EXPECT_EQ(RoiProc->EditObjNo, -1);
-  EXPECT_FALSE(RoiProc->HostLocked);
+  EXPECT_EQ(RunController()->EditImgNo(), -1);
+  EXPECT_EQ(RunController()->EditObjNo(), -1);
+  EXPECT_FALSE(RunController()->HostLocked());
   ASSERT_EQ(Host.Messages().size(), 3u);
   EXPECT_EQ(Host.Messages()[0].Msg, UM_SETCURSOR);
   EXPECT_EQ(Host.Messages()[1].Msg, UM_REDRAWPANEL);
@@ -191,10 +193,10 @@ TEST_F(RoiProcTest, NormalCloseClearsTheSelectionAndRedrawsTheImagesThatChanged)
   auto *Foreign = new testhost::TForeignObject("TDist2Info", kAnaKindDist);
   Foreign->Selected = true;
   Host.Objects(1).Add(Foreign);
-  RoiProc->HostLocked = true;
+  TRoiProcAccess::HostLocked(*RunController()) = true;
 
   ASSERT_TRUE(Host.Close(false));
-  EXPECT_EQ(RoiProc, nullptr);
+  EXPECT_EQ(RunController(), nullptr);
   EXPECT_FALSE(A->Selected);
   EXPECT_FALSE(B->Selected);
   EXPECT_FALSE(C->Selected);
@@ -219,7 +221,7 @@ TEST_F(RoiProcTest, QuietCloseKeepsSelectionAndTheUnfinishedRoi) {
   TTestRoi *A = AddRoi(0, true);
   TTestRoi *Unfinished = AddRoi(1, false);
   Unfinished->DrawState = kDrawDragging;
-  RoiProc->HoldDrawn(1, 0);
+  RunController()->HoldDrawn(1, 0);
 
   ASSERT_TRUE(Host.Close(true));
   Host.Pump();
@@ -230,10 +232,10 @@ TEST_F(RoiProcTest, QuietCloseKeepsSelectionAndTheUnfinishedRoi) {
 
 TEST_F(RoiProcTest, ClosingTheSettingsWindowEndsTheRunBeforeTheHandlerReturns) {
   AddRoi(0, true);
-  ASSERT_NE(RoiForm, nullptr);
-  RoiForm->Close();
-  EXPECT_EQ(RoiProc, nullptr);
-  EXPECT_EQ(RoiForm, nullptr);
+  ASSERT_NE(RunSettingsWindow(), nullptr);
+  RunSettingsWindow()->Close();
+  EXPECT_EQ(RunController(), nullptr);
+  EXPECT_EQ(RunSettingsWindow(), nullptr);
   Host.Pump();
   EXPECT_EQ(Host.MessagesOf(UM_ANACLOSED).size(), 1u);
 
@@ -243,16 +245,36 @@ TEST_F(RoiProcTest, ClosingTheSettingsWindowEndsTheRunBeforeTheHandlerReturns) {
   EXPECT_TRUE(Host.Messages().empty()) << "the host's later close finds no run";
 }
 
+TEST_F(RoiProcTest, OpeningAgainEndsTheRunStillOpenAsAQuietCloseWould) {
+  TTestRoi *A = AddRoi(0, true);
+  TTestRoi *Unfinished = AddRoi(1, false);
+  Unfinished->DrawState = kDrawDragging;
+  RunController()->HoldDrawn(1, 0);
+  TRoiProcAccess::HostLocked(*RunController()) = true;
+
+  ASSERT_TRUE(Host.Open());
+  ASSERT_NE(RunController(), nullptr);
+  EXPECT_FALSE(RunController()->HostLocked());
+  EXPECT_EQ(RunController()->EditImgNo(), -1) << "the new run draws nothing yet";
+  EXPECT_TRUE(A->Selected);
+  EXPECT_EQ(Host.Objects(1).Count, 1) << "the unfinished ROI stays, as after a quiet close";
+  const std::vector<testhost::TMessage> Ops = Host.MessagesOf(UM_HOSTOPS);
+  ASSERT_EQ(Ops.size(), 1u);
+  EXPECT_EQ(Ops[0].WParam, 0) << "the first run gave the host its operations back";
+  Host.Pump();
+  EXPECT_TRUE(Host.MessagesOf(UM_ANACLOSED).empty());
+}
+
 TEST_F(RoiProcTest, OpeningPressesTheEllipseButtonAndTiesTheApplicationToTheHost) {
-  EXPECT_EQ(RoiProc->ToolMode, kToolEllipse);
-  EXPECT_TRUE(RoiForm->ToolButtonDown(kToolEllipse));
-  EXPECT_EQ(RoiProc->AnaKind, kAnaKindRoi);
-  EXPECT_EQ(RoiProc->AnaParam, 7);
-  EXPECT_EQ(RoiForm->Left(), Host.Display.FormLeft);
-  EXPECT_EQ(RoiForm->Top(), Host.Display.FormTop);
-  EXPECT_FALSE(RoiForm->Visible());
+  EXPECT_EQ(RunController()->ToolMode(), kToolEllipse);
+  EXPECT_TRUE(RunSettingsWindow()->ToolButtonDown(kToolEllipse));
+  EXPECT_EQ(RunController()->AnaKind(), kAnaKindRoi);
+  EXPECT_EQ(RunController()->AnaParam(), 7);
+  EXPECT_EQ(RunSettingsWindow()->Left(), Host.Display.FormLeft);
+  EXPECT_EQ(RunSettingsWindow()->Top(), Host.Display.FormTop);
+  EXPECT_FALSE(RunSettingsWindow()->Visible());
   ASSERT_TRUE(Host.Start());
-  EXPECT_TRUE(RoiForm->Visible());
+  EXPECT_TRUE(RunSettingsWindow()->Visible());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "geometry/Rounding.h"
+#include "objects/ImageView.h"
 #include "tamrivel/HostRecords.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "core/HostViewTransform.h"
 #include "core/ImageRenderer.h"
 #include "tamrivel/AnaObjects.h"
+#include "ui/AnalysisRun.h"
 #include "ui/RoiForm.h"
 
 namespace {
@@ -226,8 +227,8 @@ TEST_F(HostOperationsTest, ClosingAnImageTakesItsRoisAndTheSettingsWindowLetsGo)
   ASSERT_TRUE(Session.MouseDown(1, kButtonLeft, 0, 60, 60));
   ASSERT_TRUE(Session.MouseUp(1, kButtonLeft, 0, 75, 60));
   ASSERT_EQ(Session.Image(1).Objects().Count, 1);
-  ASSERT_NE(RoiForm, nullptr);
-  ASSERT_NE(RoiForm->CurRoi, nullptr);
+  ASSERT_NE(RunSettingsWindow(), nullptr);
+  ASSERT_NE(RunSettingsWindow()->CurRoi, nullptr);
   const hostcore::THostImage *Third = &Session.Image(2);
 
   ASSERT_EQ(Ops.CloseImage(1), THostOpResult::Done);
@@ -238,7 +239,7 @@ TEST_F(HostOperationsTest, ClosingAnImageTakesItsRoisAndTheSettingsWindowLetsGo)
   EXPECT_EQ(Session.Display().PanelImage(1), 1);
   EXPECT_EQ(Session.Display().PanelImage(2), -1);
   // The window was refreshed at once and shows nothing of the image that went.
-  EXPECT_EQ(RoiForm->CurRoi, nullptr);
+  EXPECT_EQ(RunSettingsWindow()->CurRoi, nullptr);
   // The run goes on: a ROI drawn on the image that moved up lands in its list.
   hostcore::TControlClick EllipseTool;
   EllipseTool.ToolButton = 1;

@@ -10,6 +10,7 @@
 #include "geometry/DispRoutines.h"
 #include "geometry/HandleMark.h"
 #include "geometry/Rounding.h"
+#include "objects/ImageView.h"
 #include "objects/RoiDraw.h"
 #include "objects/RoiFixture.h"
 #include "objects/RoiLabel.h"

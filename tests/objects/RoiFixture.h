@@ -9,6 +9,7 @@
 
 #include "geometry/DispTrans.h"
 #include "objects/CombiBase.h"
+#include "objects/ImageView.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/ObjectsFixture.h"
 #include "objects/OvRoiInfo.h"

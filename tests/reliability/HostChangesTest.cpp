@@ -19,6 +19,7 @@
 
 #include "controller/RoiProc.h"
 #include "platform/headless/HeadlessControls.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 #endif
@@ -230,7 +231,7 @@ const TShownRoiAction kShownRoiActions[] = {
     {"PasteButton", false,
      [](TRoiForm &F) {
        F.OvPasteButton.Click();
-       EXPECT_EQ(PasteForm, nullptr) << "no paste window for a ROI that is gone";
+       EXPECT_EQ(RunPasteWindow(), nullptr) << "no paste window for a ROI that is gone";
      }},
     {"EnterInThePositionEdit", true,
      [](TRoiForm &F) {
@@ -269,16 +270,16 @@ TEST_P(ShownRoiGone, TheWindowShowsNothingAndNoRoiChanges) {
   } else {
     DrawCircle(0, 60, 60, 10, true);
   }
-  ASSERT_NE(RoiForm, nullptr);
-  ASSERT_EQ(RoiForm->CurRoi, RoiOf(0, 0));
+  ASSERT_NE(RunSettingsWindow(), nullptr);
+  ASSERT_EQ(RunSettingsWindow()->CurRoi, RoiOf(0, 0));
   const int32_t Level = Host->Image(0).Record().NewWinLevel;
   Objects(0).Delete(0);
 
-  Action.Act(*RoiForm);
+  Action.Act(*RunSettingsWindow());
   Host->Pump();
-  EXPECT_EQ(RoiForm->CurRoi, nullptr);
-  EXPECT_EQ(RoiForm->PageControl1.ActivePage(), &RoiForm->NoSetTabSheet);
-  EXPECT_FALSE(RoiForm->JumpBtn.Enabled());
+  EXPECT_EQ(RunSettingsWindow()->CurRoi, nullptr);
+  EXPECT_EQ(RunSettingsWindow()->PageControl1.ActivePage(), &RunSettingsWindow()->NoSetTabSheet);
+  EXPECT_FALSE(RunSettingsWindow()->JumpBtn.Enabled());
   EXPECT_EQ(Host->Image(0).Record().NewWinLevel, Level) << "no jump for a ROI that is gone";
   const hostcore::TRoiCoordList After = Host->RoiCoords(1, false);
   ASSERT_EQ(After.Items.size(), Other.Items.size());

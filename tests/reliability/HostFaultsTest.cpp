@@ -25,6 +25,7 @@
 #ifndef _WIN32
 #include "controller/RoiProc.h"
 #include "objects/OvRoiInfo.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 #endif
@@ -296,11 +297,11 @@ TEST_F(PasteSizes, AFreehandOutlineLargerThanTheImageIsLimitedToIt) {
   Host->DblClick();
   Host->MouseDown(0, kButtonLeft, 0, 150, 250);
   Host->MouseUp(0, kButtonLeft, 0, 150, 250);
-  ASSERT_NE(RoiForm, nullptr);
-  RoiForm->MnPasteButton.Click();
-  ASSERT_NE(PasteForm, nullptr);
+  ASSERT_NE(RunSettingsWindow(), nullptr);
+  RunSettingsWindow()->MnPasteButton.Click();
+  ASSERT_NE(RunPasteWindow(), nullptr);
   PasteIntoBoth();
-  PasteForm->CloseButton.Click();
+  RunPasteWindow()->CloseButton.Click();
   Host->Pump();
 
   const std::vector<std::vector<TRoiCoord>> Source = Outlines(Harness.Session(), 0, false);
@@ -331,7 +332,7 @@ TEST_F(HostFaults, ARotationDragOntoTheCentreKeepsTheAngle) {
   auto *Ellipse = AsOvRoi(LastRoi(Harness.Session(), 0));
   ASSERT_NE(Ellipse, nullptr);
   // Flattened and turned in the settings window, so that a turn shows in its outline.
-  for (auto [Edit, Text] : {std::pair{&RoiForm->OvRoiBEdit, "12"}, std::pair{&RoiForm->OvRoiAngEdit, "30"}}) {
+  for (auto [Edit, Text] : {std::pair{&RunSettingsWindow()->OvRoiBEdit, "12"}, std::pair{&RunSettingsWindow()->OvRoiAngEdit, "30"}}) {
     Edit->SetFocus();
     Edit->SelectAll();
     for (const char *C = Text; *C != '\0'; ++C) Edit->TypeChar(*C);
@@ -344,7 +345,7 @@ TEST_F(HostFaults, ARotationDragOntoTheCentreKeepsTheAngle) {
   // From the rotation handle onto the centre, and released there.
   const TPoint Handle = Ellipse->DisplayHandles[8];
   Host->MouseDown(0, kButtonLeft, 0, Handle.X, Handle.Y);
-  ASSERT_EQ(RoiProc->HitCode, 10) << "the press is on the rotation handle";
+  ASSERT_EQ(RunController()->HitCode(), 10) << "the press is on the rotation handle";
   Host->MouseMove(0, 0, (Handle.X + 64) / 2, (Handle.Y + 64) / 2);
   Host->MouseMove(0, 0, 64, 64);
   EXPECT_EQ(Ellipse->Angle, 30) << "a pointer on the centre has no direction: no turn";

@@ -11,6 +11,7 @@
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"
 #include "stress/StressHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 
@@ -121,41 +122,41 @@ std::string TInvariantCheck::Check() {
 }
 
 std::string TInvariantCheck::CheckRun() {
-  if (RoiProc == nullptr) {
-    if (RoiForm != nullptr) return "a settings window without a run";
-    if (PasteForm != nullptr) return "a paste window without a run";
+  if (RunController() == nullptr) {
+    if (RunSettingsWindow() != nullptr) return "a settings window without a run";
+    if (RunPasteWindow() != nullptr) return "a paste window without a run";
     if (!Host_.HostOpsEnabled()) return "the host is left locked after the run";
     return "";
   }
-  const TRoiProc &Run = *RoiProc;
-  if (Run.ToolMode != kToolNone && Run.ToolMode != kToolEllipse && Run.ToolMode != kToolFreehand) {
-    return Text("tool mode ", Run.ToolMode);
+  const TRoiProc &Run = *RunController();
+  if (Run.ToolMode() != kToolNone && Run.ToolMode() != kToolEllipse && Run.ToolMode() != kToolFreehand) {
+    return Text("tool mode ", Run.ToolMode());
   }
-  if (Run.DragState < 0 || Run.DragState > 2) return Text("drag state ", Run.DragState);
-  if ((Run.PasteMode == 1) != (PasteForm != nullptr)) {
-    return Text("paste mode ", Run.PasteMode, " with", PasteForm ? "" : "out", " a paste window");
+  if (Run.DragState() < 0 || Run.DragState() > 2) return Text("drag state ", Run.DragState());
+  if ((Run.PasteMode() == 1) != (RunPasteWindow() != nullptr)) {
+    return Text("paste mode ", Run.PasteMode(), " with", RunPasteWindow() ? "" : "out", " a paste window");
   }
-  if (Run.EditImgNo == -1) {
+  if (Run.EditImgNo() == -1) {
     if (!Host_.HostOpsEnabled()) return "the host is locked while nothing is being drawn";
-    if (Run.HostLocked) return "HostLocked while nothing is being drawn";
+    if (Run.HostLocked()) return "HostLocked while nothing is being drawn";
   } else {
-    int32_t ObjNo = Run.EditObjNo;
-    const TRoiInfo *Roi = Run.HeldRoi(Run.EditImgNo, ObjNo, Run.EditRoi);
+    int32_t ObjNo = Run.EditObjNo();
+    const TRoiInfo *Roi = Run.HeldRoi(Run.EditImgNo(), ObjNo, Run.EditRoi());
     if (Roi == nullptr) {
       // The host deleted it or closed its image; the plug-in sees that at its next event.
       if (Host_.ChangedSinceEvent()) return "";
-      return Text("the ROI being drawn (", Run.EditImgNo, ", ", Run.EditObjNo, ") is gone");
+      return Text("the ROI being drawn (", Run.EditImgNo(), ", ", Run.EditObjNo(), ") is gone");
     }
-    if (ObjNo != Run.EditObjNo && !Host_.ChangedSinceEvent()) {
-      return Text("the ROI being drawn is object ", ObjNo, ", not ", Run.EditObjNo);
+    if (ObjNo != Run.EditObjNo() && !Host_.ChangedSinceEvent()) {
+      return Text("the ROI being drawn is object ", ObjNo, ", not ", Run.EditObjNo());
     }
     if (Roi->DrawState != kDrawDragging && Roi->DrawState != kDrawClicking) {
       return Text("the ROI being drawn has drawing state ", Roi->DrawState);
     }
-    if (Run.ToolMode != Roi->RoiKind) {
-      return Text("the ROI being drawn is of kind ", Roi->RoiKind, " with tool ", Run.ToolMode);
+    if (Run.ToolMode() != Roi->RoiKind) {
+      return Text("the ROI being drawn is of kind ", Roi->RoiKind, " with tool ", Run.ToolMode());
     }
-    if (Run.HostLocked == Host_.HostOpsEnabled()) {
+    if (Run.HostLocked() == Host_.HostOpsEnabled()) {
       return "HostLocked and the host's state disagree while drawing";
     }
   }
@@ -242,9 +243,9 @@ std::string TInvariantCheck::CheckSnapshots() {
     for (int32_t ObjNo = 0; ObjNo < Objects->Count; ++ObjNo) {
       const TRoiInfo *Roi = AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
       if (Roi == nullptr || Roi->EditSnapshot == nullptr) continue;
-      const bool Dragging = RoiProc != nullptr && RoiProc->DragState == 2;
-      const bool Hit = Dragging && RoiProc->HitImgNo == ImgNo && RoiProc->HitRoi == Roi;
-      const bool Carried = Dragging && RoiProc->HitCode == 1 && Roi->Selected;
+      const bool Dragging = RunController() != nullptr && RunController()->DragState() == 2;
+      const bool Hit = Dragging && RunController()->HitImgNo() == ImgNo && RunController()->HitRoi() == Roi;
+      const bool Carried = Dragging && RunController()->HitCode() == 1 && Roi->Selected;
       if (!Hit && !Carried) return Where(ImgNo, ObjNo) + "a drag snapshot outside its drag";
       if (std::strcmp(Roi->EditSnapshot->ClassName(), Roi->ClassName()) != 0) {
         return Where(ImgNo, ObjNo) + "a snapshot of another class";
@@ -255,9 +256,9 @@ std::string TInvariantCheck::CheckSnapshots() {
 }
 
 std::string TInvariantCheck::CheckSettingsWindow() {
-  if (RoiForm == nullptr || RoiProc == nullptr) return "";
-  const TRoiForm &Form = *RoiForm;
-  const int32_t Tool = RoiProc->ToolMode;
+  if (RunSettingsWindow() == nullptr || RunController() == nullptr) return "";
+  const TRoiForm &Form = *RunSettingsWindow();
+  const int32_t Tool = RunController()->ToolMode();
   if (Form.ToolButtonDown(kToolEllipse) != (Tool == kToolEllipse) ||
       Form.ToolButtonDown(kToolFreehand) != (Tool == kToolFreehand)) {
     return Text("tool buttons disagree with tool mode ", Tool);

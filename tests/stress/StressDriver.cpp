@@ -11,6 +11,7 @@
 #include "objects/OvRoiInfo.h"
 #include "platform/headless/HeadlessControls.h"
 #include "stress/StressHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 
@@ -54,9 +55,9 @@ TStressDriver::~TStressDriver() { headless::SetMessageBoxHandler(nullptr); }
 
 std::string TStressDriver::Step() {
   std::string Done;
-  if (RoiProc == nullptr) {
+  if (RunController() == nullptr) {
     Done = StepWithoutRun();
-  } else if (PasteForm != nullptr) {
+  } else if (RunPasteWindow() != nullptr) {
     Done = StepInPaste();
   } else {
     Done = StepInRun();
@@ -106,7 +107,7 @@ std::string TStressDriver::StepInRun() {
                                     {1, TAction::Close},
                                     {Hostile(12), TAction::HostileChange}}));
   }
-  const bool OutlineOpen = RoiProc->ToolMode == kToolFreehand && RoiProc->EditImgNo != -1;
+  const bool OutlineOpen = RunController()->ToolMode() == kToolFreehand && RunController()->EditImgNo() != -1;
   const bool FreehandShown = AsMnRoi(ShownRoi()) != nullptr;
   return Perform(Choose(Random_, {{24, TAction::Press},
                                   {12, TAction::Move},
@@ -143,12 +144,12 @@ std::string TStressDriver::Perform(TAction Action) {
     case TAction::Close: return Close();
     case TAction::Reopen: return Reopen();
     case TAction::Reset:
-      if (RoiForm == nullptr) return "no settings window";
-      RoiForm->ResetBtn.Click();
+      if (RunSettingsWindow() == nullptr) return "no settings window";
+      RunSettingsWindow()->ResetBtn.Click();
       return "reset";
     case TAction::LabelBox:
-      if (RoiForm == nullptr) return "no settings window";
-      RoiForm->BkStsCheckBox.Click();
+      if (RunSettingsWindow() == nullptr) return "no settings window";
+      RunSettingsWindow()->BkStsCheckBox.Click();
       return "label background box";
     case TAction::HostChange: return HostChange();
     case TAction::HostileChange: return HostileChange();
@@ -263,9 +264,9 @@ std::string TStressDriver::DoubleClick() {
 }
 
 std::string TStressDriver::ClickToolButton() {
-  if (RoiForm == nullptr) return "no settings window";
-  platform::TSpeedButton *Buttons[] = {&RoiForm->NoSetSpeedButton, &RoiForm->OvRoiSpeedButton,
-                                       &RoiForm->MnRoiSpeedButton};
+  if (RunSettingsWindow() == nullptr) return "no settings window";
+  platform::TSpeedButton *Buttons[] = {&RunSettingsWindow()->NoSetSpeedButton, &RunSettingsWindow()->OvRoiSpeedButton,
+                                       &RunSettingsWindow()->MnRoiSpeedButton};
   const int32_t Which = Random_.Below(3);
   Buttons[Which]->Click();
   return "tool button " + std::to_string(Which);
@@ -292,11 +293,11 @@ void TStressDriver::Type(platform::TEdit &Edit, const std::string &Text) {
 }
 
 std::string TStressDriver::EditNumber() {
-  if (RoiForm == nullptr) return "no settings window";
+  if (RunSettingsWindow() == nullptr) return "no settings window";
   std::vector<platform::TEdit *> Edits;
-  for (platform::TEdit *Edit : {&RoiForm->OvRoiCXEdit, &RoiForm->OvRoiCYEdit, &RoiForm->OvRoiAEdit,
-                                &RoiForm->OvRoiBEdit, &RoiForm->OvRoiAngEdit,
-                                &RoiForm->MnRoiPosXEdit, &RoiForm->MnRoiPosYEdit}) {
+  for (platform::TEdit *Edit : {&RunSettingsWindow()->OvRoiCXEdit, &RunSettingsWindow()->OvRoiCYEdit, &RunSettingsWindow()->OvRoiAEdit,
+                                &RunSettingsWindow()->OvRoiBEdit, &RunSettingsWindow()->OvRoiAngEdit,
+                                &RunSettingsWindow()->MnRoiPosXEdit, &RunSettingsWindow()->MnRoiPosYEdit}) {
     if (Usable(*Edit)) Edits.push_back(Edit);
   }
   if (Edits.empty()) return "no edit to type into";
@@ -308,7 +309,7 @@ std::string TStressDriver::EditNumber() {
     case 0:
     case 1:
       // Leaving the edit applies the number too.
-      RoiForm->DeleteBtn.SetFocus();
+      RunSettingsWindow()->DeleteBtn.SetFocus();
       How = " and left the edit";
       break;
     case 2:
@@ -323,42 +324,42 @@ std::string TStressDriver::EditNumber() {
 }
 
 std::string TStressDriver::ClickVertexControl() {
-  if (RoiForm == nullptr) return "no settings window";
+  if (RunSettingsWindow() == nullptr) return "no settings window";
   // Mostly what a user does next: ticks the box when vertex editing is off, picks a mode
   // when it is on.
   const auto *Shown = AsMnRoi(ShownRoi());
   const bool Editing = Shown != nullptr && Shown->VertexMode != kVertexOff;
   const int32_t Pick = Random_.Below(100);
   if (Editing ? Pick < 10 : Pick < 70) {
-    RoiForm->VertexChgCheckBox.Click();
+    RunSettingsWindow()->VertexChgCheckBox.Click();
     return "vertex editing box";
   }
   if (Pick < 40) {
-    RoiForm->VertexDelRadioButton.Click();
+    RunSettingsWindow()->VertexDelRadioButton.Click();
     return "vertex delete button";
   }
   if (Pick < 65) {
-    RoiForm->VertexAddRadioButton.Click();
+    RunSettingsWindow()->VertexAddRadioButton.Click();
     return "vertex add button";
   }
   if (Pick < 85) {
-    RoiForm->VertexMovRadioButton.Click();
+    RunSettingsWindow()->VertexMovRadioButton.Click();
     return "vertex move button";
   }
-  RoiForm->DelCrowdedVertexButton.Click();
+  RunSettingsWindow()->DelCrowdedVertexButton.Click();
   return "crowded vertices button";
 }
 
 std::string TStressDriver::DeleteKey() {
   const uint16_t Key = Random_.Chance(85) ? kVkDelete : static_cast<uint16_t>(Random_.Range(8, 90));
-  if (RoiForm != nullptr && Random_.Chance(30)) {
+  if (RunSettingsWindow() != nullptr && Random_.Chance(30)) {
     if (Key == kVkDelete && Random_.Chance(50)) {
-      RoiForm->DeleteBtn.Click();
+      RunSettingsWindow()->DeleteBtn.Click();
       return "delete button";
     }
     // A key on a focused button of the settings window.
     uint16_t Pressed = Key;
-    RoiForm->ResetBtn.KeyDown(Pressed, 0);
+    RunSettingsWindow()->ResetBtn.KeyDown(Pressed, 0);
     return "key " + std::to_string(Key) + " in the settings window";
   }
   Host_.KeyDown(Key, 0);
@@ -366,23 +367,23 @@ std::string TStressDriver::DeleteKey() {
 }
 
 std::string TStressDriver::Jump() {
-  if (RoiForm == nullptr) return "no settings window";
-  RoiForm->JumpBtn.Click();
+  if (RunSettingsWindow() == nullptr) return "no settings window";
+  RunSettingsWindow()->JumpBtn.Click();
   return "jump";
 }
 
 std::string TStressDriver::OpenPaste() {
-  if (RoiForm == nullptr) return "no settings window";
+  if (RunSettingsWindow() == nullptr) return "no settings window";
   if (Random_.Chance(50)) {
-    RoiForm->OvPasteButton.Click();
+    RunSettingsWindow()->OvPasteButton.Click();
   } else {
-    RoiForm->MnPasteButton.Click();
+    RunSettingsWindow()->MnPasteButton.Click();
   }
   return "paste button";
 }
 
 std::string TStressDriver::PasteControl() {
-  TPasteForm &Paste = *PasteForm;
+  TPasteForm &Paste = *RunPasteWindow();
   switch (Random_.Below(7)) {
     case 0: Paste.ClickImgRadioButton.Click(); return "paste into clicked images";
     case 1: Paste.SelectImgRadioButton.Click(); return "paste into selected images";
@@ -404,9 +405,9 @@ std::string TStressDriver::PasteControl() {
 }
 
 std::string TStressDriver::Activate() {
-  if (RoiForm == nullptr) return "no settings window";
+  if (RunSettingsWindow() == nullptr) return "no settings window";
   const bool Active = Random_.Chance(50);
-  RoiForm->WMActivate(Active);
+  RunSettingsWindow()->WMActivate(Active);
   return Active ? "settings window activated" : "settings window deactivated";
 }
 
@@ -417,8 +418,8 @@ std::string TStressDriver::Close() {
     case 0: Host_.Close(true); return "quiet close";
     case 1: Host_.Close(false); return "close";
     default:
-      if (RoiForm == nullptr) return "no settings window";
-      RoiForm->CloseBtn.Click();
+      if (RunSettingsWindow() == nullptr) return "no settings window";
+      RunSettingsWindow()->CloseBtn.Click();
       return "settings window close button";
   }
 }
@@ -455,7 +456,7 @@ std::string TStressDriver::HostChange() {
     default:
       break;
   }
-  const bool Drawing = RoiProc != nullptr && RoiProc->EditImgNo != -1;
+  const bool Drawing = RunController() != nullptr && RunController()->EditImgNo() != -1;
   // The host keeps its views while its operations are disabled.
   if (!Host_.HostOpsEnabled() || Drawing || ButtonDown_) return "host waits";
   if (Random_.Chance(20)) {
@@ -472,13 +473,13 @@ int32_t TStressDriver::ShownImage(int32_t Panel) const {
 }
 
 const TRoiInfo *TStressDriver::ShownRoi() {
-  if (RoiForm == nullptr || RoiForm->CurRoi == nullptr) return nullptr;
+  if (RunSettingsWindow() == nullptr || RunSettingsWindow()->CurRoi == nullptr) return nullptr;
   // Compared with the lists' entries only: the host may have freed it.
-  const void *Shown = RoiForm->CurRoi;
+  const void *Shown = RunSettingsWindow()->CurRoi;
   for (int32_t ImgNo = 0; ImgNo < Host_.ImageCount(); ++ImgNo) {
     const THostList *Objects = Host_.Record(ImgNo).ObjList;
     for (int32_t ObjNo = 0; ObjNo < Objects->Count; ++ObjNo) {
-      if (Objects->Item(ObjNo) == Shown) return RoiForm->CurRoi;
+      if (Objects->Item(ObjNo) == Shown) return RunSettingsWindow()->CurRoi;
     }
   }
   return nullptr;
@@ -487,8 +488,8 @@ const TRoiInfo *TStressDriver::ShownRoi() {
 std::string TStressDriver::DeleteHeldOrAnyObject() {
   // Mostly what the plug-in holds: the ROI shown, drawn, dragged or pasted.
   std::vector<const void *> Held;
-  if (RoiForm != nullptr) Held.insert(Held.end(), {RoiForm->CurRoi, RoiForm->PasteSource});
-  if (RoiProc != nullptr) Held.insert(Held.end(), {RoiProc->EditRoi, RoiProc->HitRoi});
+  if (RunSettingsWindow() != nullptr) Held.insert(Held.end(), {RunSettingsWindow()->CurRoi, RunSettingsWindow()->PasteSource});
+  if (RunController() != nullptr) Held.insert(Held.end(), {RunController()->EditRoi(), RunController()->HitRoi()});
   Held.erase(std::remove(Held.begin(), Held.end(), nullptr), Held.end());
   const void *Wanted = nullptr;
   if (!Held.empty() && Random_.Chance(75)) {

@@ -8,6 +8,7 @@
 #include "core/Phantom.h"
 #include "geometry/DispTrans.h"
 #include "objects/CombiBase.h"
+#include "objects/ImageView.h"
 #include "objects/RoiInfo.h"
 #include "stress/StressRandom.h"
 #include "tamrivel/HostMessages.h"

@@ -90,12 +90,12 @@ TEST_P(JumpTest, MovesTheLevelOfOneWindowAfterEveryConfirmation) {
   }
   TOvRoiInfo *Roi = AddEllipse(0, true);
   Roi->Mean = Case.Mean;
-  RoiForm->DispRoiInfo();
-  ASSERT_TRUE(RoiForm->JumpBtn.Enabled());
+  RunSettingsWindow()->DispRoiInfo();
+  ASSERT_TRUE(RunSettingsWindow()->JumpBtn.Enabled());
   Answers = Case.Answers;
   Host.ClearMessages();
 
-  RoiForm->JumpBtn.Click();
+  RunSettingsWindow()->JumpBtn.Click();
 
   EXPECT_EQ(Shown, Case.Messages);
   EXPECT_EQ(Image.NewWinLevel, Case.NewSingle.Level);
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, JumpTest, ::testing::ValuesIn(kCases),
 class JumpWithoutRoiTest : public uitest::UiTest {};
 
 TEST_F(JumpWithoutRoiTest, DoesNothingWithoutAShownRoi) {
-  RoiForm->JumpBtn.SetEnabled(true);
-  RoiForm->JumpBtn.Click();
+  RunSettingsWindow()->JumpBtn.SetEnabled(true);
+  RunSettingsWindow()->JumpBtn.Click();
   EXPECT_TRUE(Shown.empty());
   EXPECT_TRUE(Host.Messages().empty());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RoiProcAccess.h"
 #include "ui/UiFixture.h"
 
 namespace {
@@ -16,20 +17,20 @@ protected:
 
   // Shows Source selected alone and opens the paste window.
   void OpenWith(TRoiInfo *Source) {
-    RoiForm->DispRoiInfo();
-    ASSERT_EQ(RoiForm->CurRoi, Source);
-    RoiForm->OvPasteButton.Click();
-    ASSERT_NE(PasteForm, nullptr);
+    RunSettingsWindow()->DispRoiInfo();
+    ASSERT_EQ(RunSettingsWindow()->CurRoi, Source);
+    RunSettingsWindow()->OvPasteButton.Click();
+    ASSERT_NE(RunPasteWindow(), nullptr);
     Host.ClearMessages();
   }
 
   void Press(int32_t ImgNo) {
-    ASSERT_NE(PasteForm, nullptr);
-    EXPECT_TRUE(PasteForm->PasteClickImg(ImgNo));
+    ASSERT_NE(RunPasteWindow(), nullptr);
+    EXPECT_TRUE(RunPasteWindow()->PasteClickImg(ImgNo));
   }
 
   void CloseAndPump() {
-    PasteForm->CloseButton.Click();
+    RunPasteWindow()->CloseButton.Click();
     Host.Pump();
   }
 
@@ -49,25 +50,25 @@ protected:
 
 TEST_F(PasteFormTest, OpeningDisablesTheSettingsWindowAndResetsTheHostCursor) {
   AddEllipse(1, true);
-  RoiForm->DispRoiInfo();
+  RunSettingsWindow()->DispRoiInfo();
   Host.ClearMessages();
-  RoiForm->OvPasteButton.Click();
-  ASSERT_NE(PasteForm, nullptr);
-  EXPECT_EQ(RoiProc->PasteMode, 1);
-  EXPECT_FALSE(RoiForm->Enabled());
-  EXPECT_TRUE(PasteForm->Visible());
-  EXPECT_EQ(PasteForm->Caption(), "貼り付け");
-  EXPECT_EQ(PasteForm->Style().Border, platform::TBorderStyle::ToolWindow);
-  EXPECT_EQ(PasteForm->Style().Position, platform::TPosition::ScreenCenter);
-  EXPECT_EQ(PasteForm->Style().ClientWidth, 392);
-  EXPECT_EQ(PasteForm->Style().ClientHeight, 111);
+  RunSettingsWindow()->OvPasteButton.Click();
+  ASSERT_NE(RunPasteWindow(), nullptr);
+  EXPECT_EQ(RunController()->PasteMode(), 1);
+  EXPECT_FALSE(RunSettingsWindow()->Enabled());
+  EXPECT_TRUE(RunPasteWindow()->Visible());
+  EXPECT_EQ(RunPasteWindow()->Caption(), "貼り付け");
+  EXPECT_EQ(RunPasteWindow()->Style().Border, platform::TBorderStyle::ToolWindow);
+  EXPECT_EQ(RunPasteWindow()->Style().Position, platform::TPosition::ScreenCenter);
+  EXPECT_EQ(RunPasteWindow()->Style().ClientWidth, 392);
+  EXPECT_EQ(RunPasteWindow()->Style().ClientHeight, 111);
   EXPECT_EQ(CursorsSent(), (std::vector<int32_t>{-2, 0}));
-  EXPECT_EQ(RoiForm->PastedFlags, (std::vector<bool>{false, true, false, false, false}));
-  EXPECT_EQ(PasteForm->PasteMethod, 0);
-  EXPECT_TRUE(PasteForm->ClickImgRadioButton.Checked());
-  EXPECT_FALSE(PasteForm->PasteSelImgExecButton.Enabled());
-  EXPECT_EQ(PasteForm->PasteFigImage.PixelAt(0, 0), 0u) << "the preview is cleared to black";
-  EXPECT_EQ(PasteForm->PasteFigImage.PenColor(),
+  EXPECT_EQ(RunSettingsWindow()->PastedFlags, (std::vector<bool>{false, true, false, false, false}));
+  EXPECT_EQ(RunPasteWindow()->PasteMethod, 0);
+  EXPECT_TRUE(RunPasteWindow()->ClickImgRadioButton.Checked());
+  EXPECT_FALSE(RunPasteWindow()->PasteSelImgExecButton.Enabled());
+  EXPECT_EQ(RunPasteWindow()->PasteFigImage.PixelAt(0, 0), 0u) << "the preview is cleared to black";
+  EXPECT_EQ(RunPasteWindow()->PasteFigImage.PenColor(),
             static_cast<platform::TColor>(Host.Display.RoiColor));
 }
 
@@ -97,8 +98,8 @@ TEST_F(PasteFormTest, ClickModePastesOneCopyIntoEachOtherCtImage) {
   EXPECT_EQ(Copy->Angle, 30);
   EXPECT_FALSE(Copy->Selected);
   EXPECT_EQ(Copy->RecalcRequest, kRecalcAll) << "statistics from the target image's pixels";
-  EXPECT_EQ(Copy->AnaKind, RoiProc->AnaKind);
-  EXPECT_EQ(Copy->AnaParam, RoiProc->AnaParam);
+  EXPECT_EQ(Copy->AnaKind, RunController()->AnaKind());
+  EXPECT_EQ(Copy->AnaParam, RunController()->AnaParam());
   EXPECT_EQ(Copy->LetterIndex, 0);
   EXPECT_TRUE(Source->Selected);
 }
@@ -109,16 +110,16 @@ TEST_F(PasteFormTest, SelectedModePastesOnlyWithTheExecuteButton) {
   NameImage(4, "photo.bmp");
   OpenWith(Source);
   Press(3);
-  PasteForm->SelectImgRadioButton.Click();
-  EXPECT_EQ(PasteForm->PasteMethod, 1);
-  EXPECT_TRUE(PasteForm->PasteSelImgExecButton.Enabled());
+  RunPasteWindow()->SelectImgRadioButton.Click();
+  EXPECT_EQ(RunPasteWindow()->PasteMethod, 1);
+  EXPECT_TRUE(RunPasteWindow()->PasteSelImgExecButton.Enabled());
   Host.ClearMessages();
 
   Press(1);
   EXPECT_EQ(Rois(1), 0) << "presses do nothing in this mode";
   EXPECT_TRUE(Host.Messages().empty());
 
-  PasteForm->PasteSelImgExecButton.Click();
+  RunPasteWindow()->PasteSelImgExecButton.Click();
   EXPECT_EQ(Rois(0), 1);
   EXPECT_EQ(Rois(1), 1);
   EXPECT_EQ(Rois(2), 1);
@@ -126,12 +127,12 @@ TEST_F(PasteFormTest, SelectedModePastesOnlyWithTheExecuteButton) {
   EXPECT_EQ(Rois(4), 0);
   EXPECT_EQ(RedrawnImages(), (std::vector<int32_t>{0, 1, 2}));
 
-  PasteForm->PasteSelImgExecButton.Click();
+  RunPasteWindow()->PasteSelImgExecButton.Click();
   EXPECT_EQ(Rois(1), 1);
   EXPECT_EQ(Rois(2), 1) << "again: nothing more";
 
-  PasteForm->ClickImgRadioButton.Click();
-  EXPECT_FALSE(PasteForm->PasteSelImgExecButton.Enabled());
+  RunPasteWindow()->ClickImgRadioButton.Click();
+  EXPECT_FALSE(RunPasteWindow()->PasteSelImgExecButton.Enabled());
   Press(2);
   EXPECT_EQ(Rois(2), 1) << "switching modes keeps the record of the copies";
 }
@@ -140,12 +141,12 @@ TEST_F(PasteFormTest, ClosingEndsThePasteAndReopeningAllowsAnotherCopy) {
   TOvRoiInfo *Source = AddEllipse(0, true);
   OpenWith(Source);
   Press(1);
-  PasteForm->CloseButton.Click();
-  EXPECT_NE(PasteForm, nullptr) << "the window is freed after the current message";
+  RunPasteWindow()->CloseButton.Click();
+  EXPECT_NE(RunPasteWindow(), nullptr) << "the window is freed after the current message";
   Host.Pump();
-  EXPECT_EQ(PasteForm, nullptr);
-  EXPECT_EQ(RoiProc->PasteMode, 0);
-  EXPECT_TRUE(RoiForm->Enabled());
+  EXPECT_EQ(RunPasteWindow(), nullptr);
+  EXPECT_EQ(RunController()->PasteMode(), 0);
+  EXPECT_TRUE(RunSettingsWindow()->Enabled());
 
   OpenWith(Source);
   Press(1);
@@ -160,7 +161,7 @@ TEST_F(PasteFormTest, TheHostGetsTheCursorOfTheToolBackWhenTheWindowCloses) {
   TOvRoiInfo *Source = AddEllipse(0, true);
   for (const auto &Case : Cases) {
     SCOPED_TRACE(Case.Tool);
-    RoiProc->ToolMode = Case.Tool;
+    TRoiProcAccess::ToolMode(*RunController()) = Case.Tool;
     OpenWith(Source);
     CloseAndPump();
     EXPECT_EQ(CursorsSent(), (std::vector<int32_t>{Case.Cursor}));
@@ -187,9 +188,9 @@ TEST_F(PasteFormTest, FourCombinedObjectsPerImageAtMost) {
 TEST_F(PasteFormTest, FreehandCopyArrivesUnselectedWithVertexEditingOff) {
   TMnRoiInfo *Source = AddFreehand(0, true, {{100, 100}, {200, 110}, {150, 200}});
   Source->VertexMode = kVertexDelete;
-  RoiForm->DispRoiInfo();
-  RoiForm->MnPasteButton.Click();
-  ASSERT_NE(PasteForm, nullptr);
+  RunSettingsWindow()->DispRoiInfo();
+  RunSettingsWindow()->MnPasteButton.Click();
+  ASSERT_NE(RunPasteWindow(), nullptr);
   Press(2);
   auto *Copy = AsMnRoi(static_cast<TObject *>(Host.Objects(2).Item(0)));
   ASSERT_NE(Copy, nullptr);
@@ -211,9 +212,9 @@ TEST_F(PasteFormTest, ImagesAddedWhileOpenCanReceiveACopy) {
   Press(5);
   Press(5);
   EXPECT_EQ(AddedObjects.Count, 1);
-  EXPECT_EQ(RoiForm->PastedFlags.size(), 6u);
+  EXPECT_EQ(RunSettingsWindow()->PastedFlags.size(), 6u);
   Press(6);
-  EXPECT_EQ(RoiForm->PastedFlags.size(), 6u) << "an index beyond the image list is ignored";
+  EXPECT_EQ(RunSettingsWindow()->PastedFlags.size(), 6u) << "an index beyond the image list is ignored";
   // The run ends before the added image goes.
   Host.Close(true);
   Host.Pump();
@@ -222,11 +223,11 @@ TEST_F(PasteFormTest, ImagesAddedWhileOpenCanReceiveACopy) {
 
 TEST_F(PasteFormTest, EndOfTheRunDestroysTheOpenPasteWindowFirst) {
   TOvRoiInfo *Source = AddEllipse(0, true);
-  RoiProc->ToolMode = kToolFreehand;
+  TRoiProcAccess::ToolMode(*RunController()) = kToolFreehand;
   OpenWith(Source);
   Host.Close(false);
-  EXPECT_EQ(PasteForm, nullptr);
-  EXPECT_EQ(RoiProc, nullptr);
+  EXPECT_EQ(RunPasteWindow(), nullptr);
+  EXPECT_EQ(RunController(), nullptr);
   const std::vector<int32_t> Cursors = CursorsSent();
   ASSERT_FALSE(Cursors.empty());
   EXPECT_EQ(Cursors.front(), 25) << "the paste's end comes before the settings window hides";

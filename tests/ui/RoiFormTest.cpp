@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RoiProcAccess.h"
 #include "ui/UiFixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ using uitest::TEllipseGeometry;
 class RoiFormTest : public uitest::UiTest {};
 
 TEST_F(RoiFormTest, LayoutMatchesTheDesign) {
-  TRoiForm &F = *RoiForm;
+  TRoiForm &F = *RunSettingsWindow();
   struct TCase {
     const platform::TControl *Control;
     const platform::TControl *Parent;
@@ -84,7 +85,7 @@ TEST_F(RoiFormTest, LayoutMatchesTheDesign) {
 }
 
 TEST_F(RoiFormTest, TabOrderFollowsTheDesign) {
-  TRoiForm &F = *RoiForm;
+  TRoiForm &F = *RunSettingsWindow();
   const platform::TWinControl *Form[] = {&F.DummyButton,  &F.PosTitleLbl, &F.PosPanel,
                                          &F.PageControl1, &F.BkStsCheckBox, &F.DeleteBtn,
                                          &F.JumpBtn,      &F.ResetBtn,    &F.CloseBtn};
@@ -102,7 +103,7 @@ TEST_F(RoiFormTest, TabOrderFollowsTheDesign) {
 }
 
 TEST_F(RoiFormTest, StartsOnTheEmptyPageWithEveryEditAtZero) {
-  TRoiForm &F = *RoiForm;
+  TRoiForm &F = *RunSettingsWindow();
   EXPECT_TRUE(F.Visible());
   EXPECT_EQ(F.PageControl1.ActivePage(), &F.NoSetTabSheet);
   EXPECT_FALSE(F.JumpBtn.Enabled());
@@ -119,8 +120,8 @@ TEST_F(RoiFormTest, StartsOnTheEmptyPageWithEveryEditAtZero) {
 
 TEST_F(RoiFormTest, OneEllipseShowsItsCentredGeometryAndTakesTypedNumbers) {
   TOvRoiInfo *Roi = AddEllipse(0, true);
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   EXPECT_EQ(F.PageControl1.ActivePage(), &F.OvRoiTabSheet);
   EXPECT_EQ(F.CurRoi, Roi);
   EXPECT_EQ(F.CurImgNo, 0);
@@ -149,8 +150,8 @@ TEST_F(RoiFormTest, OneEllipseShowsItsCentredGeometryAndTakesTypedNumbers) {
 
 TEST_F(RoiFormTest, WhatIsNotANumberLeavesTheRoiAsItWas) {
   TOvRoiInfo *Roi = AddEllipse(0, true, TEllipseGeometry{30, 20, 300, 200, 15});
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   struct TCase {
     platform::TEdit *Edit;
     const char *Typed;
@@ -179,8 +180,8 @@ TEST_F(RoiFormTest, WhatIsNotANumberLeavesTheRoiAsItWas) {
 
 TEST_F(RoiFormTest, OutOfRangeNumbersAreClampedByTheRoiAndShownClamped) {
   TOvRoiInfo *Roi = AddEllipse(0, true);
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   struct TCase {
     platform::TEdit *Edit;
     const char *Typed;
@@ -206,11 +207,11 @@ protected:
 
 TEST_F(OddWidthTest, HalfTheWidthTruncates) {
   TOvRoiInfo *Roi = AddEllipse(0, true, TEllipseGeometry{5, 5, 0, 150, 0});
-  RoiForm->DispRoiInfo();
-  EXPECT_EQ(RoiForm->OvRoiCXEdit.Text(), "-255");
-  Enter(RoiForm->OvRoiCXEdit, "255");
+  RunSettingsWindow()->DispRoiInfo();
+  EXPECT_EQ(RunSettingsWindow()->OvRoiCXEdit.Text(), "-255");
+  Enter(RunSettingsWindow()->OvRoiCXEdit, "255");
   EXPECT_EQ(Roi->CenterX, 510);
-  EXPECT_EQ(RoiForm->OvRoiCYEdit.Text(), "0");
+  EXPECT_EQ(RunSettingsWindow()->OvRoiCYEdit.Text(), "0");
 }
 
 TEST_F(RoiFormTest, PreviewIsClearedToBlackThenDrawnByTheRoiInThePenColour) {
@@ -220,12 +221,12 @@ TEST_F(RoiFormTest, PreviewIsClearedToBlackThenDrawnByTheRoiInThePenColour) {
   Roi->DrawState = kDrawComplete;
   AddToImage(*Roi, true);
   Roi->Selected = true;
-  TImage &Picture = RoiForm->OvPreviewImage;
+  TImage &Picture = RunSettingsWindow()->OvPreviewImage;
   // White everywhere first: whatever is not black afterwards was drawn, not left over.
   Picture.SetBrushColor(0xFFFFFF);
   Picture.FillAll();
   Picture.SetBrushColor(0);
-  RoiForm->DispRoiInfo();
+  RunSettingsWindow()->DispRoiInfo();
   const auto Pen = static_cast<platform::TColor>(Host.Display.RoiColor);
   int Black = 0;
   int Drawn = 0;
@@ -244,8 +245,8 @@ TEST_F(RoiFormTest, PreviewIsClearedToBlackThenDrawnByTheRoiInThePenColour) {
 
 TEST_F(RoiFormTest, FreehandShowsItsFirstVertexAndMovesWithTypedNumbers) {
   TMnRoiInfo *Roi = AddFreehand(0, true, {{100, 100}, {200, 110}, {150, 200}});
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   EXPECT_EQ(F.PageControl1.ActivePage(), &F.MnRoiTabSheet);
   EXPECT_EQ(F.MnRoiPosXEdit.Text(), "-156");
   EXPECT_EQ(F.MnRoiPosYEdit.Text(), "156");
@@ -259,8 +260,8 @@ TEST_F(RoiFormTest, FreehandShowsItsFirstVertexAndMovesWithTypedNumbers) {
 
 TEST_F(RoiFormTest, VertexControlsFollowAndSetTheVertexMode) {
   TMnRoiInfo *Roi = AddFreehand(0, true, {{100, 100}, {200, 110}, {150, 200}});
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   EXPECT_FALSE(F.VertexChgCheckBox.Checked());
   EXPECT_TRUE(F.VertexMovRadioButton.Checked());
   EXPECT_TRUE(F.VertexChgCheckBox.Enabled());
@@ -297,7 +298,7 @@ TEST_F(RoiFormTest, VertexControlsFollowAndSetTheVertexMode) {
   }
 
   Roi->VertexMode = kVertexDelete;
-  RoiForm->DispRoiInfo();
+  RunSettingsWindow()->DispRoiInfo();
   EXPECT_TRUE(F.VertexChgCheckBox.Checked());
   EXPECT_TRUE(F.VertexDelRadioButton.Checked());
   EXPECT_TRUE(F.VertexDelRadioButton.Enabled());
@@ -309,10 +310,10 @@ TEST_F(RoiFormTest, CrowdedVerticesAreThinnedAndTheWindowRefreshed) {
                                 {{100, 100}, {103, 100}, {106, 100}, {109, 100}, {112, 100},
                                  {115, 100}, {118, 100}, {121, 100}, {124, 100}, {200, 300}});
   Roi->VertexMode = kVertexMove;
-  RoiForm->DispRoiInfo();
+  RunSettingsWindow()->DispRoiInfo();
   const int32_t Before = Roi->PointCount;
   Host.ClearMessages();
-  RoiForm->DelCrowdedVertexButton.Click();
+  RunSettingsWindow()->DelCrowdedVertexButton.Click();
   EXPECT_LT(Roi->PointCount, Before);
   EXPECT_EQ(Roi->RecalcRequest, kRecalcAll);
   EXPECT_EQ(RedrawnImages(), (std::vector<int32_t>{0}));
@@ -325,10 +326,10 @@ TEST_F(RoiFormTest, RoiBeingDrawnIsShownButCannotBeChanged) {
   Roi->AddVertex(150, 120, TAddVertex::IfNew);
   Roi->SetRubberPoint(170, 140);
   Roi->DrawState = kDrawClicking;
-  RoiProc->HoldDrawn(1, AddToImage(*Roi, true));
-  RoiProc->ToolMode = kToolFreehand;
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunController()->HoldDrawn(1, AddToImage(*Roi, true));
+  TRoiProcAccess::ToolMode(*RunController()) = kToolFreehand;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   EXPECT_EQ(F.PageControl1.ActivePage(), &F.MnRoiTabSheet);
   EXPECT_FALSE(F.PageControl1.Enabled());
   EXPECT_FALSE(F.MnRoiPosXEdit.CanFocus());
@@ -343,8 +344,8 @@ TEST_F(RoiFormTest, RoiBeingDrawnIsShownButCannotBeChanged) {
   Roi->CloseOutline();
   Roi->DrawState = kDrawComplete;
   Roi->Selected = true;
-  RoiProc->EditImgNo = -1;
-  RoiForm->DispRoiInfo();
+  TRoiProcAccess::EditImgNo(*RunController()) = -1;
+  RunSettingsWindow()->DispRoiInfo();
   EXPECT_TRUE(F.PageControl1.Enabled());
   EXPECT_EQ(F.MnRoiPosXEdit.Text(), "-156") << "the first vertex";
   EXPECT_TRUE(F.VertexChgCheckBox.Enabled());
@@ -356,8 +357,8 @@ TEST_F(RoiFormTest, TwoSelectedRoisShowTheEmptyPageAndDeleteTakesBoth) {
   AddEllipse(0, true);
   AddFreehand(2, true, {{10, 10}, {50, 10}, {30, 40}});
   AddEllipse(3, false);
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   EXPECT_EQ(F.PageControl1.ActivePage(), &F.NoSetTabSheet);
   EXPECT_EQ(F.CurRoi, nullptr);
   EXPECT_FALSE(F.JumpBtn.Enabled());
@@ -369,7 +370,7 @@ TEST_F(RoiFormTest, TwoSelectedRoisShowTheEmptyPageAndDeleteTakesBoth) {
 }
 
 TEST_F(RoiFormTest, DeleteKeyDeletesFromButtonsAndTheFormButNotFromEdits) {
-  TRoiForm &F = *RoiForm;
+  TRoiForm &F = *RunSettingsWindow();
   struct TCase {
     const char *Name;
     platform::TWinControl *Focused;
@@ -382,7 +383,7 @@ TEST_F(RoiFormTest, DeleteKeyDeletesFromButtonsAndTheFormButNotFromEdits) {
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(Case.Name);
     AddEllipse(0, true);
-    RoiForm->DispRoiInfo();
+    RunSettingsWindow()->DispRoiInfo();
     uint16_t Key = platform::kKeyDelete;
     if (Case.Focused != nullptr) {
       Case.Focused->KeyDown(Key, 0);
@@ -402,24 +403,24 @@ TEST_F(RoiFormTest, ResetRemovesEveryRoiAndLeavesOtherObjects) {
   Foreign->Image = &Host.Image(1);
   AddToImage(*Foreign, true);
   AddEllipse(3, false);
-  RoiProc->HoldDrawn(3, 0);
-  RoiProc->HostLocked = true;
-  RoiForm->ResetBtn.Click();
+  RunController()->HoldDrawn(3, 0);
+  TRoiProcAccess::HostLocked(*RunController()) = true;
+  RunSettingsWindow()->ResetBtn.Click();
   EXPECT_EQ(Host.Objects(0).Count, 0);
   ASSERT_EQ(Host.Objects(1).Count, 1);
   EXPECT_EQ(Host.Objects(1).Item(0), Foreign);
   EXPECT_EQ(Host.Objects(3).Count, 0);
   EXPECT_EQ(RedrawnImages(), (std::vector<int32_t>{0, 1, 3})) << "once each, image 2 not at all";
-  EXPECT_EQ(RoiProc->EditImgNo, -1);
-  EXPECT_EQ(RoiProc->EditObjNo, 0) << "only the image index is cleared";
-  EXPECT_FALSE(RoiProc->HostLocked);
+  EXPECT_EQ(RunController()->EditImgNo(), -1);
+  EXPECT_EQ(RunController()->EditObjNo(), 0) << "only the image index is cleared";
+  EXPECT_FALSE(RunController()->HostLocked());
   ASSERT_EQ(Host.MessagesOf(UM_HOSTOPS).size(), 1u);
   EXPECT_EQ(Host.MessagesOf(UM_HOSTOPS)[0].WParam, 0);
-  EXPECT_EQ(RoiForm->PageControl1.ActivePage(), &RoiForm->NoSetTabSheet);
+  EXPECT_EQ(RunSettingsWindow()->PageControl1.ActivePage(), &RunSettingsWindow()->NoSetTabSheet);
 }
 
 TEST_F(RoiFormTest, ToolButtonsSelectTheToolAndReleaseEachOther) {
-  TRoiForm &F = *RoiForm;
+  TRoiForm &F = *RunSettingsWindow();
   struct TStep {
     const char *Name;
     platform::TSpeedButton *Clicked;
@@ -437,7 +438,7 @@ TEST_F(RoiFormTest, ToolButtonsSelectTheToolAndReleaseEachOther) {
     SCOPED_TRACE(Step.Name);
     Host.ClearMessages();
     Step.Clicked->Click();
-    EXPECT_EQ(RoiProc->ToolMode, Step.Mode);
+    EXPECT_EQ(RunController()->ToolMode(), Step.Mode);
     EXPECT_EQ(CursorsSent(), (std::vector<int32_t>{Step.Cursor}));
     EXPECT_EQ(F.OvRoiSpeedButton.Down(), Step.OvDown);
     EXPECT_EQ(F.MnRoiSpeedButton.Down(), Step.MnDown);
@@ -447,8 +448,8 @@ TEST_F(RoiFormTest, ToolButtonsSelectTheToolAndReleaseEachOther) {
 
 TEST_F(RoiFormTest, ActivationDropsANumberTypedButNotApplied) {
   TOvRoiInfo *Roi = AddEllipse(0, true);
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   F.OvRoiAEdit.SetFocus();
   F.OvRoiAEdit.SelectAll();
   for (char Key : std::string("77")) F.OvRoiAEdit.TypeChar(Key);
@@ -464,8 +465,8 @@ TEST_F(RoiFormTest, ActivationDropsANumberTypedButNotApplied) {
 
 TEST_F(RoiFormTest, ANumberIsAppliedWhenTheFocusMovesOnWithinTheWindow) {
   TOvRoiInfo *Roi = AddEllipse(0, true);
-  RoiForm->DispRoiInfo();
-  TRoiForm &F = *RoiForm;
+  RunSettingsWindow()->DispRoiInfo();
+  TRoiForm &F = *RunSettingsWindow();
   F.OvRoiAEdit.SetFocus();
   F.OvRoiAEdit.SelectAll();
   for (char Key : std::string("77")) F.OvRoiAEdit.TypeChar(Key);
@@ -478,9 +479,9 @@ TEST_F(RoiFormTest, ANumberIsAppliedWhenTheFocusMovesOnWithinTheWindow) {
 TEST_F(RoiFormTest, CloseButtonEndsTheRun) {
   AddEllipse(0, true);
   AddEllipse(2, true);
-  RoiForm->CloseBtn.Click();
-  EXPECT_EQ(RoiProc, nullptr);
-  EXPECT_EQ(RoiForm, nullptr);
+  RunSettingsWindow()->CloseBtn.Click();
+  EXPECT_EQ(RunController(), nullptr);
+  EXPECT_EQ(RunSettingsWindow(), nullptr);
   Host.Pump();
   EXPECT_EQ(Host.MessagesOf(UM_ANACLOSED).size(), 1u);
   for (int32_t ImgNo : {0, 2}) {
@@ -490,7 +491,7 @@ TEST_F(RoiFormTest, CloseButtonEndsTheRun) {
 
 TEST_F(RoiFormTest, LabelBackgroundSwitchIsStoredAndKeptForTheNextRun) {
   AddEllipse(0, false);
-  TRoiForm &F = *RoiForm;
+  TRoiForm &F = *RunSettingsWindow();
   ASSERT_TRUE(F.BkStsCheckBox.Checked());
   F.BkStsCheckBox.Click();
   EXPECT_EQ(ReadBkSts(), 1) << "unticked: opaque";
@@ -500,16 +501,16 @@ TEST_F(RoiFormTest, LabelBackgroundSwitchIsStoredAndKeptForTheNextRun) {
   Host.Close(false);
   Host.Pump();
   ASSERT_TRUE(Host.Open());
-  EXPECT_FALSE(RoiForm->BkStsCheckBox.Checked()) << "the next run starts as it was left";
+  EXPECT_FALSE(RunSettingsWindow()->BkStsCheckBox.Checked()) << "the next run starts as it was left";
   Host.ClearMessages();
-  RoiForm->BkStsCheckBox.Click();
+  RunSettingsWindow()->BkStsCheckBox.Click();
   EXPECT_EQ(ReadBkSts(), 0) << "ticked: transparent";
 }
 
 TEST_F(RoiFormTest, PositionReadoutIsWrittenByTheController) {
-  RoiForm->SetPosText("+012 , -034");
-  EXPECT_EQ(RoiForm->PosPanel.Caption(), "+012 , -034");
-  EXPECT_EQ(RoiForm->PosText(), "+012 , -034");
+  RunSettingsWindow()->SetPosText("+012 , -034");
+  EXPECT_EQ(RunSettingsWindow()->PosPanel.Caption(), "+012 , -034");
+  EXPECT_EQ(RunSettingsWindow()->PosText(), "+012 , -034");
 }
 
 }  // namespace

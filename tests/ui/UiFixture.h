@@ -20,6 +20,7 @@
 #include "platform/ScratchDir.h"
 #include "platform/headless/HeadlessControls.h"
 #include "support/TestHost.h"
+#include "ui/AnalysisRun.h"
 #include "ui/PasteForm.h"
 #include "ui/RoiForm.h"
 
@@ -49,7 +50,7 @@ protected:
     });
     ASSERT_TRUE(Host.Open());
     ASSERT_TRUE(Host.Start());
-    ASSERT_NE(RoiForm, nullptr);
+    ASSERT_NE(RunSettingsWindow(), nullptr);
     Host.ClearMessages();
   }
 

@@ -1,0 +1,25 @@
+// The display transform of an image as the host's records hold it. Geometry works on plain
+// values; this reads them out of the records, and is where the stored view's free rotation is
+// dropped in host memory.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/DispTrans.h"
+#include "tamrivel/HostRecords.h"
+
+// The fields of a geometry record that the transform reads. The records are byte-packed: every
+// field is copied out before it is used.
+TViewGeom ViewOf(const TImageGeom &Geom);
+
+// The pixel edge length of a stored view record.
+long double PixelEdgeLength(const TImageGeom &OrgGeom);
+
+// The transform of the two view records. A free rotation of the stored view is not kept: it is
+// dropped, both views' RotAngle fields in the host's record are set to 0.0, and both turns then
+// come from the orientation codes (the stored view's counting as no turn).
+TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_t DispW,
+                         int32_t DispH, TImageGeom &CurGeom);
+
+// The transform of an image record's current display.
+TDispTrans GetDispTrans(TImageRecord &ImageRec);
