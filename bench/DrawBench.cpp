@@ -1,7 +1,7 @@
-// Draw of one ROI with its label on a 512 x 512 display bitmap, natively on the headless
-// host's display bitmap, a software device context (DrawCases.h has the cases). The program counts heap
-// allocations, so each benchmark also reports those of one drawing; the closing table counts
-// them again around exactly the draws, the first draw of a case apart.
+// Draw of one ROI with its label on the headless host's 512 x 512 display bitmap, a software
+// device context (DrawCases.h has the cases). The program counts heap allocations, so each
+// benchmark also reports those of one drawing; the closing table counts them again around
+// exactly the draws, the first draw of a case apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

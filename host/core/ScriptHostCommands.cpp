@@ -363,6 +363,8 @@ const TScriptCommand kCommands[] = {
 
 }  // namespace
 
-TScriptCommandTable HostCommands() { return {kCommands, sizeof(kCommands) / sizeof(kCommands[0])}; }
+TScriptCommandTable HostCommands() {
+  return {kCommands, sizeof(kCommands) / sizeof(kCommands[0])};
+}
 
 }  // namespace hostcore

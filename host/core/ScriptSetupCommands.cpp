@@ -326,6 +326,8 @@ const TScriptCommand kCommands[] = {
 
 }  // namespace
 
-TScriptCommandTable SetupCommands() { return {kCommands, sizeof(kCommands) / sizeof(kCommands[0])}; }
+TScriptCommandTable SetupCommands() {
+  return {kCommands, sizeof(kCommands) / sizeof(kCommands[0])};
+}
 
 }  // namespace hostcore

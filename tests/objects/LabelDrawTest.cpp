@@ -35,7 +35,8 @@ protected:
     ASSERT_EQ(Roi->CombiIndex, 1);
   }
   std::string Row(int Line, int Column, int Length) {
-    return headless::ReadText(Bitmap.DC(), 30 + Column * kCellW, 100 + Line * kCellH, Length, kText);
+    return headless::ReadText(Bitmap.DC(), 30 + Column * kCellW, 100 + Line * kCellH, Length,
+                              kText);
   }
   int Count(headless::TColor Color) const {
     int N = 0;

@@ -56,7 +56,9 @@ public:
   THost &operator=(const THost &) = delete;
 
   TImageRecord &Image(int32_t Index) { return *Images_[static_cast<size_t>(Index)]; }
-  hostcore::THostObjectList &Objects(int32_t Index) { return *ObjectLists_[static_cast<size_t>(Index)]; }
+  hostcore::THostObjectList &Objects(int32_t Index) {
+    return *ObjectLists_[static_cast<size_t>(Index)];
+  }
   // Shows image ImgNo (through image slot ImgNo) in panel Panel; -1 leaves the panel empty.
   void ShowInPanel(int32_t Panel, int32_t ImgNo);
 
