@@ -1,82 +1,32 @@
-// The little host the object benchmarks need: one image record with its pixels and its owning
-// object list, and the two ROIs a user drags, built the way the controller builds them.
+// The little host the object benchmarks need, from the test host kit: one image record with its
+// pixels and the host's owning object list, and the two ROIs a user drags, built the way the
+// controller builds them.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <random>
-#include <vector>
 
 #include "objects/CombiBase.h"
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
+#include "support/TestImage.h"
 #include "tamrivel/AnaObjects.h"
-#include "tamrivel/HostContract.h"
 #include "tamrivel/HostRecords.h"
 
 namespace bench {
 
-// Owns its objects, as the host's object lists do.
-class TBenchList final : public THostList {
-public:
-  void TAMRIVEL_STDCALL Destroy() override { delete this; }
-  TBenchList() = default;
-  TBenchList(const TBenchList &) = delete;
-  TBenchList &operator=(const TBenchList &) = delete;
-  ~TBenchList() {
-    for (void *Item : Storage) static_cast<TObject *>(Item)->Destroy();
-  }
-  int32_t TAMRIVEL_STDCALL Add(void *Item) override {
-    Storage.push_back(Item);
-    Items = Storage.data();
-    Count = static_cast<int32_t>(Storage.size());
-    return Count - 1;
-  }
-  void TAMRIVEL_STDCALL Delete(int32_t Index) override {
-    auto *Object = static_cast<TObject *>(Storage[static_cast<size_t>(Index)]);
-    Storage.erase(Storage.begin() + Index);
-    Items = Storage.data();
-    Count = static_cast<int32_t>(Storage.size());
-    Object->Destroy();
-  }
-
-private:
-  std::vector<void *> Storage;
-};
-
 // A Size x Size image of CT-like random values, shown unzoomed on a display of its own size,
-// with the label positions a host gives.
-class TBenchImage {
+// with the label positions a host gives: the test host kit's image record and the host's own
+// object list, with a pixel edge that is not 1.
+class TBenchImage : public testhost::TTestImage {
 public:
-  explicit TBenchImage(int32_t Size)
-      : Record(std::make_unique<TImageRecord>()),
-        Pixels(static_cast<size_t>(Size) * static_cast<size_t>(Size)) {
-    std::memset(Record.get(), 0, sizeof(TImageRecord));
+  explicit TBenchImage(int32_t Size) : TTestImage(Size, Size) {
     std::mt19937 Random(static_cast<uint32_t>(Size));
     std::uniform_int_distribution<int32_t> Value(-1024, 3071);
     for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
-    Record->ObjList = &Objects;
-    Record->Pixels = Pixels.data();
-    for (TImageGeom *Geom : {&Record->OrgGeom, &Record->CurGeom}) {
-      Geom->Scale = 512;
-      Geom->PixelBase = 0.7f;
-      Geom->Width = static_cast<int16_t>(Size);
-      Geom->Height = static_cast<int16_t>(Size);
-    }
-    for (int32_t I = 0; I < kLabelPosCount; ++I) {
-      Record->LabelPos[I].X = 10;
-      Record->LabelPos[I].Y = 10 + 80 * I;
-    }
+    for (TImageGeom *Geom : {&Record->OrgGeom, &Record->CurGeom}) Geom->PixelBase = 0.7f;
   }
-
-  TImageRecord &operator*() { return *Record; }
-  TImageRecord *operator->() { return Record.get(); }
-
-  TBenchList Objects;
-  std::unique_ptr<TImageRecord> Record;
-  std::vector<int16_t> Pixels;
 };
 
 // A finished ellipse in the image's list, with its statistics and label computed.

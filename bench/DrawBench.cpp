@@ -1,7 +1,7 @@
-// Draw of one ROI with its label on a 512 x 512 display bitmap, natively on the headless
-// backend's software device context (DrawCases.h has the cases). The program counts heap
-// allocations, so each benchmark also reports those of one drawing; the closing table counts
-// them again around exactly the draws, the first draw of a case apart.
+// Draw of one ROI with its label on the headless host's 512 x 512 display bitmap, a software
+// device context (DrawCases.h has the cases). The program counts heap allocations, so each
+// benchmark also reports those of one drawing; the closing table counts them again around
+// exactly the draws, the first draw of a case apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,33 +12,18 @@
 #include "BenchRun.h"
 #include "CountingAllocator.h"
 #include "DrawCases.h"
-#include "platform/headless/SoftDC.h"
-#include "tamrivel/HostContract.h"
+#include "headless/SoftBitmap.h"
 
 namespace {
 
-// The host's display bitmap: a software device context with the pen, brush, text colour and
-// font size a host sets.
-class TSoftBitmap final : public THostBitmap {
-public:
-  void TAMRIVEL_STDCALL Destroy() override { delete this; }
-  TSoftBitmap(int Width, int Height) : DC(Width, Height) {
-    DC.PenColor = 0x0000FF;
-    DC.BrushColor = 0x000000;
-    DC.TextColor = 0x00FFFF;
-    DC.BkMode = headless::TBkMode::Opaque;
-  }
-  HDC TAMRIVEL_STDCALL CanvasDC() override { return headless::ToHandle(&DC); }
-  const char *TAMRIVEL_STDCALL ClassName() const override { return "TSoftBitmap"; }
-
-  headless::TSoftDC DC;
-};
+// The pen, brush, text colour and font size a host sets on its display bitmap.
+constexpr hostcore::TCanvasStyle kDisplayStyle = {0x0000FF, 0x000000, 0x00FFFF, 12};
 
 }  // namespace
 
 int main(int argc, char **argv) {
   static bench::TBenchImage Image(512);
-  static TSoftBitmap Display(512, 512);
+  static hostheadless::TSoftBitmap Display(512, 512, kDisplayStyle);
   Image->DispBitmap = &Display;
   static const std::vector<bench::TDrawCase> Cases = bench::DrawCases(Image);
 

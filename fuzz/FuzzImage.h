@@ -1,5 +1,5 @@
-// One image of a fuzzing run: the objects tests' image (record, owning object list, pixels)
-// with a display bitmap of its own size on the headless backend's software device context,
+// One image of a fuzzing run: the test host kit's image (record, the host's owning object list,
+// pixels) with the headless host's display bitmap of its own size, a software device context,
 // as the host provides them.
 #pragma once
 
@@ -16,7 +16,7 @@ public:
   // DisplayHeight; the views start equal (zoom 1, no pan, no turn).
   TFuzzImage(int32_t Width, int32_t Height, int32_t DisplayWidth, int32_t DisplayHeight,
              int16_t Fill)
-      : Image(Width, Height, Fill), Bitmap(DisplayWidth, DisplayHeight), Record(Image.Record) {
+      : Image(Width, Height, Fill), Bitmap(DisplayWidth, DisplayHeight, {}), Record(Image.Record) {
     Record->DispBitmap = &Bitmap;
     for (TImageGeom *Geom : {&Record->OrgGeom, &Record->CurGeom}) Geom->PixelBase = 0.5f;
     Record->CurGeom.Width = static_cast<int16_t>(DisplayWidth);
@@ -34,7 +34,7 @@ public:
   objtest::TTestImage Image;
   objtest::TSoftBitmap Bitmap;
   std::unique_ptr<TImageRecord> &Record;
-  objtest::TOwningList &Objects = Image.Objects;
+  hostcore::THostObjectList &Objects = Image.Objects;
 };
 
 }  // namespace fuzzing

@@ -342,7 +342,7 @@ private:
     const int32_t Count = Image.Objects.Count;
     if (Count == 0) return;
     const int32_t Index = In_.ConsumeIntegralInRange<int32_t>(0, Count - 1);
-    const bool Combined = IsCombiObject(Image.Objects.At(Index));
+    const bool Combined = IsCombiObject(Image.Objects.Object(Index));
     Image.Objects.Delete(Index);
     if (!Combined) return;
     RenumberCombi(Image.Record.get());

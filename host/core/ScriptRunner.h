@@ -9,6 +9,7 @@
 
 #include "core/HostSession.h"
 #include "core/Json.h"
+#include "core/ScriptArgs.h"
 
 namespace hostcore {
 
@@ -36,18 +37,11 @@ public:
 
 private:
   struct TSnapshot;
-  class TArgs;
 
+  // Looks the action up in the command table and runs it.
   bool Execute(const std::vector<std::string> &Words, TJsonValue &Entry);
-  bool ExecuteSetup(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
-  bool ExecutePlugin(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
-  bool ExecuteHost(const std::string &Action, TArgs &Args, TJsonValue &Entry, bool &Known);
-  bool ExecuteOperation(TArgs &Args, TJsonValue &Entry);
-  bool ExecuteButton(TArgs &Args, TJsonValue &Entry);
-  bool AddImageFile(const std::string &Path, TJsonValue &Entry);
   TSnapshot Snapshot() const;
   static TJsonValue Changes(const TSnapshot &Before, const TSnapshot &After);
-  std::string OutputPath(const std::string &Name) const;
 
   THostSession &Session_;
   TScriptOptions Options_;
@@ -55,9 +49,5 @@ private:
   std::vector<TJsonValue> Entries_;
   std::string Error_;
 };
-
-// Splits a line into words: blanks separate, double quotes group, '#' outside quotes starts
-// a comment. Returns false for an unterminated quote.
-bool SplitScriptLine(const std::string &Line, std::vector<std::string> &Words);
 
 }  // namespace hostcore

@@ -23,6 +23,7 @@ public:
   void SetCanvasStyle(const hostcore::TCanvasStyle &Style) override;
 
   headless::TSoftDC &DC() { return DC_; }
+  const headless::TSoftDC &DC() const { return DC_; }
 
 private:
   headless::TSoftDC DC_;

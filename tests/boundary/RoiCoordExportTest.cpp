@@ -170,7 +170,7 @@ bool IsPen(TDisplayBitmap &Bitmap, TRoiCoord P) { return Bitmap.At(P.X, P.Y) == 
 constexpr headless::TColor kPen = 0x0000FF;
 using TDisplayBitmap = objtest::TSoftBitmap;
 bool IsPen(TDisplayBitmap &Bitmap, TRoiCoord P) {
-  return Bitmap.DC.Contains(P.X, P.Y) && Bitmap.DC.PixelAt(P.X, P.Y) == kPen;
+  return Bitmap.DC().Contains(P.X, P.Y) && Bitmap.DC().PixelAt(P.X, P.Y) == kPen;
 }
 #endif
 
@@ -182,8 +182,8 @@ TEST_P(RoiCoordOnDisplay, DisplayPointsAreWhereTheROIsAreDrawn) {
 #ifdef _WIN32
   TDisplayBitmap Bitmap(kDisp, kDisp, {});
 #else
-  TDisplayBitmap Bitmap(kDisp, kDisp);
-  Bitmap.DC.PenColor = kPen;
+  TDisplayBitmap Bitmap(kDisp, kDisp, {});
+  Bitmap.DC().PenColor = kPen;
 #endif
   Image->DispBitmap = &Bitmap;
   objtest::ShowOn(*Image, GetParam(), kDisp, kDisp);

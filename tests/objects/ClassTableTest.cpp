@@ -42,7 +42,7 @@ protected:
 #ifdef _WIN32
   objtest::TGdiBitmap Bitmap{64, 64, objtest::TGdiBitmap::TStyle{}};
 #else
-  objtest::TSoftBitmap Bitmap{64, 64};
+  objtest::TSoftBitmap Bitmap{64, 64, {}};
 #endif
 };
 

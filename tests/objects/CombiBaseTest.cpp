@@ -72,7 +72,7 @@ protected:
     return Object;
   }
   TAnaCombiBase *CombiAt(int32_t Index) {
-    return static_cast<TAnaCombiBase *>(Image.Objects.At(Index));
+    return static_cast<TAnaCombiBase *>(Image.Objects.Object(Index));
   }
 
   TTestImage Image{64, 64};
@@ -90,8 +90,8 @@ TEST_F(CombiList, FifthObjectRemovesTheFirstCombinedObjectWhoeverMadeIt) {
   TAnaCombiBase *Fifth = AddRoi();
   EXPECT_EQ(Image->CombiCount, 4);
   ASSERT_EQ(Image.Objects.Count, 5);
-  EXPECT_STREQ(Image.Objects.At(0)->ClassName(), "TLineInfo");
-  EXPECT_EQ(Image.Objects.At(4), Fifth);
+  EXPECT_STREQ(Image.Objects.Object(0)->ClassName(), "TLineInfo");
+  EXPECT_EQ(Image.Objects.Object(4), Fifth);
   // The removed object's letter A is the smallest one free again.
   EXPECT_EQ(Fifth->LetterIndex, 0);
   for (int32_t Index = 1; Index < 5; ++Index) EXPECT_EQ(CombiAt(Index)->CombiIndex, Index - 1);

@@ -20,10 +20,10 @@ constexpr int kCellH = 12;
 class LabelDraw : public testing::Test {
 protected:
   void SetUp() override {
-    Bitmap.DC.TextColor = kText;
-    Bitmap.DC.BrushColor = kBrush;
-    Bitmap.DC.BkColor = kHostBk;
-    Bitmap.DC.BkMode = headless::TBkMode::Opaque;
+    Bitmap.DC().TextColor = kText;
+    Bitmap.DC().BrushColor = kBrush;
+    Bitmap.DC().BkColor = kHostBk;
+    Bitmap.DC().BkMode = headless::TBkMode::Opaque;
     Image->DispBitmap = &Bitmap;
     Image->LabelPos[1].X = 30;
     Image->LabelPos[1].Y = 100;
@@ -35,16 +35,17 @@ protected:
     ASSERT_EQ(Roi->CombiIndex, 1);
   }
   std::string Row(int Line, int Column, int Length) {
-    return headless::ReadText(Bitmap.DC, 30 + Column * kCellW, 100 + Line * kCellH, Length, kText);
+    return headless::ReadText(Bitmap.DC(), 30 + Column * kCellW, 100 + Line * kCellH, Length,
+                              kText);
   }
   int Count(headless::TColor Color) const {
     int N = 0;
-    for (headless::TColor Pixel : Bitmap.DC.Pixels) N += Pixel == Color ? 1 : 0;
+    for (headless::TColor Pixel : Bitmap.DC().Pixels) N += Pixel == Color ? 1 : 0;
     return N;
   }
 
   objtest::TTestImage Image{64, 64};
-  objtest::TSoftBitmap Bitmap{300, 300};
+  objtest::TSoftBitmap Bitmap{300, 300, {}};
   TOvRoiInfo *Roi = nullptr;
 };
 
@@ -77,8 +78,8 @@ TEST_F(LabelDraw, TransparentLeavesTheBackgroundAndRestoresTheMode) {
   Roi->BkSts = 0;
   DrawCombiLabel(*Roi);
   EXPECT_EQ(Count(kBrush) + Count(kHostBk), 0);
-  EXPECT_EQ(Bitmap.DC.PixelAt(30, 100), kBlack);
-  EXPECT_EQ(Bitmap.DC.BkMode, headless::TBkMode::Opaque);
+  EXPECT_EQ(Bitmap.DC().PixelAt(30, 100), kBlack);
+  EXPECT_EQ(Bitmap.DC().BkMode, headless::TBkMode::Opaque);
 }
 
 TEST_F(LabelDraw, OpaqueFillsWithTheBrushColourAndGivesEverythingBack) {
@@ -88,13 +89,13 @@ TEST_F(LabelDraw, OpaqueFillsWithTheBrushColourAndGivesEverythingBack) {
   DrawCombiLabel(*Roi);
   EXPECT_EQ(Row(2, 0, 2), " W");
   // The cell of the text is filled, the indent is not drawn at all.
-  EXPECT_EQ(Bitmap.DC.PixelAt(30 + kCellW, 100 + 2 * kCellH), kBrush);
-  EXPECT_EQ(Bitmap.DC.PixelAt(30, 100 + 2 * kCellH), kBlack);
+  EXPECT_EQ(Bitmap.DC().PixelAt(30 + kCellW, 100 + 2 * kCellH), kBrush);
+  EXPECT_EQ(Bitmap.DC().PixelAt(30, 100 + 2 * kCellH), kBlack);
   EXPECT_EQ(Count(kHostBk), 0);
-  EXPECT_EQ(Bitmap.DC.BkMode, headless::TBkMode::Opaque);
-  EXPECT_EQ(Bitmap.DC.BkColor, kHostBk);
-  EXPECT_EQ(Bitmap.DC.BrushColor, kBrush);
-  EXPECT_EQ(Bitmap.DC.SelectedBrush, nullptr);
+  EXPECT_EQ(Bitmap.DC().BkMode, headless::TBkMode::Opaque);
+  EXPECT_EQ(Bitmap.DC().BkColor, kHostBk);
+  EXPECT_EQ(Bitmap.DC().BrushColor, kBrush);
+  EXPECT_EQ(Bitmap.DC().SelectedBrush, nullptr);
   EXPECT_EQ(headless::SoftBrushCount(), Brushes);
 }
 

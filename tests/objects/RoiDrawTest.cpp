@@ -39,22 +39,22 @@ const TDisplayCase kDisplays[] = {
 class RoiDraw : public testing::Test {
 protected:
   RoiDraw() {
-    Bitmap.DC.PenColor = kPen;
-    Bitmap.DC.TextColor = kText;
-    Bitmap.DC.BrushColor = kBrush;
-    Bitmap.DC.BkColor = kHostBk;
-    Bitmap.DC.BkMode = headless::TBkMode::Opaque;
+    Bitmap.DC().PenColor = kPen;
+    Bitmap.DC().TextColor = kText;
+    Bitmap.DC().BrushColor = kBrush;
+    Bitmap.DC().BkColor = kHostBk;
+    Bitmap.DC().BkMode = headless::TBkMode::Opaque;
     Image->DispBitmap = &Bitmap;
     objtest::ShowOn(*Image, TDisplayCase{}, kDisp, kDisp);
   }
 
   TColor At(TPoint P) const {
-    return Bitmap.DC.Contains(P.X, P.Y) ? Bitmap.DC.PixelAt(P.X, P.Y) : kBlack;
+    return Bitmap.DC().Contains(P.X, P.Y) ? Bitmap.DC().PixelAt(P.X, P.Y) : kBlack;
   }
   bool IsPen(TPoint P) const { return At(P) == kPen; }
   int Count(TColor Color) const {
     int N = 0;
-    for (TColor Pixel : Bitmap.DC.Pixels) N += Pixel == Color ? 1 : 0;
+    for (TColor Pixel : Bitmap.DC().Pixels) N += Pixel == Color ? 1 : 0;
     return N;
   }
   // How many of the 24 pixels of a square mark centred on P are drawn.
@@ -67,7 +67,7 @@ protected:
   }
 
   objtest::TTestImage Image{128, 128, 100};
-  objtest::TSoftBitmap Bitmap{kDisp, kDisp};
+  objtest::TSoftBitmap Bitmap{kDisp, kDisp, {}};
 };
 
 class RoiDrawOnDisplay : public RoiDraw, public testing::WithParamInterface<TDisplayCase> {
@@ -112,7 +112,7 @@ TEST_P(RoiDrawOnDisplay, LetterStaysOnTheImageWhenTheOutlineTouchesItsTopLeftCor
   int Outside = 0;
   for (int Y = 0; Y < kDisp; ++Y) {
     for (int X = 0; X < kDisp; ++X) {
-      if (Bitmap.DC.PixelAt(X, Y) != kText) continue;
+      if (Bitmap.DC().PixelAt(X, Y) != kText) continue;
       const bool In = X >= Box.MinX && X <= Box.MaxX && Y >= Box.MinY && Y <= Box.MaxY;
       (In ? Inside : Outside) += 1;
     }
@@ -121,7 +121,7 @@ TEST_P(RoiDrawOnDisplay, LetterStaysOnTheImageWhenTheOutlineTouchesItsTopLeftCor
   EXPECT_EQ(Outside, 0);
   // The letter has no background, and the device context keeps its own mode.
   EXPECT_EQ(Count(kHostBk), 0);
-  EXPECT_EQ(Bitmap.DC.BkMode, headless::TBkMode::Opaque);
+  EXPECT_EQ(Bitmap.DC().BkMode, headless::TBkMode::Opaque);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, RoiDrawOnDisplay, testing::ValuesIn(kDisplays),
@@ -135,12 +135,12 @@ TEST_F(RoiDraw, TheLetterIsTheOutlinesFirstPointClosestToTheTopLeft) {
   const TPoint Top = objtest::Shown(*Image, {60, 30});
   const TPoint At = PlaceLabel(6, kCellH, Top.X, Top.Y, GetDispTrans(*Image));
   EXPECT_EQ(At, (TPoint{Top.X - 2 - 6 - 3, Top.Y - 2 - 6 - 6}));
-  EXPECT_EQ(headless::ReadText(Bitmap.DC, At.X, At.Y, 1, kText), "A");
+  EXPECT_EQ(headless::ReadText(Bitmap.DC(), At.X, At.Y, 1, kText), "A");
 }
 
 TEST_F(RoiDraw, RequestIsServedBeforeTheLabelBlockIsDrawn) {
   for (int32_t BkSts : {0, 1}) {
-    std::fill(Bitmap.DC.Pixels.begin(), Bitmap.DC.Pixels.end(), kBlack);
+    std::fill(Bitmap.DC().Pixels.begin(), Bitmap.DC().Pixels.end(), kBlack);
     TOvRoiInfo *Roi = objtest::AddEllipse(Image, 10, 10, 64, 64);
     Roi->BkSts = BkSts;
     Roi->RecalcRequest = kRecalcAll;
@@ -149,7 +149,7 @@ TEST_F(RoiDraw, RequestIsServedBeforeTheLabelBlockIsDrawn) {
     ASSERT_GT(Roi->PixelCount, 0);
     const TLabelPosEntry &Pos = Image->LabelPos[Roi->CombiIndex];
     const std::string Count = " #P=" + std::to_string(Roi->PixelCount);
-    EXPECT_EQ(headless::ReadText(Bitmap.DC, Pos.X, Pos.Y + 3 * kCellH,
+    EXPECT_EQ(headless::ReadText(Bitmap.DC(), Pos.X, Pos.Y + 3 * kCellH,
                                  static_cast<int>(Count.size()), kText),
               Count);
     // An opaque label is filled with the brush colour; a transparent one and the letter never.
@@ -208,7 +208,7 @@ TEST_F(RoiDraw, MarksShowOnlyOnASelectedROIThatIsNotBeingDragged) {
     bool Marks;
   } Cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
   auto Draw = [&](TRoiInfo &Roi, bool Selected, bool Dragging) {
-    std::fill(Bitmap.DC.Pixels.begin(), Bitmap.DC.Pixels.end(), kBlack);
+    std::fill(Bitmap.DC().Pixels.begin(), Bitmap.DC().Pixels.end(), kBlack);
     Roi.Selected = Selected;
     if (Dragging) Roi.EditShape(0, 1, 0, 0, 0, 0);
     Roi.Draw();
@@ -240,7 +240,7 @@ TEST_F(RoiDraw, MarksShowOnlyOnASelectedROIThatIsNotBeingDragged) {
 
 TEST_F(RoiDraw, VertexModesMarkEveryVertexInsteadOfTheBox) {
   for (int32_t Mode : {kVertexOff, kVertexMove, kVertexDelete, kVertexInsert}) {
-    std::fill(Bitmap.DC.Pixels.begin(), Bitmap.DC.Pixels.end(), kBlack);
+    std::fill(Bitmap.DC().Pixels.begin(), Bitmap.DC().Pixels.end(), kBlack);
     TMnRoiInfo *Roi =
         objtest::AddFreehand(Image, {{50, 20}, {100, 40}, {90, 100}, {30, 90}, {20, 50}});
     Roi->Selected = true;
@@ -279,7 +279,7 @@ TEST_F(RoiDraw, ROIsBeingDrawnShowNoHandlesAndNoLetter) {
   EXPECT_EQ(Count(kText), 0);
 
   // Released without a rubber point, the open outline ends at its last vertex.
-  std::fill(Bitmap.DC.Pixels.begin(), Bitmap.DC.Pixels.end(), kBlack);
+  std::fill(Bitmap.DC().Pixels.begin(), Bitmap.DC().Pixels.end(), kBlack);
   Freehand->SetRubberPoint(kNotSet, kNotSet);
   Freehand->Draw();
   EXPECT_TRUE(IsPen(objtest::Shown(*Image, {60, 60})));
@@ -299,9 +299,9 @@ TEST_F(RoiDraw, EmptyFreehandDrawsNothingAndKeepsItsRequest) {
 
 TEST_F(RoiDraw, DeviceContextIsGivenBackAsItWasFound) {
   for (headless::TBkMode Mode : {headless::TBkMode::Opaque, headless::TBkMode::Transparent}) {
-    Bitmap.DC.BkMode = Mode;
-    Bitmap.DC.PenX = 7;
-    Bitmap.DC.PenY = 9;
+    Bitmap.DC().BkMode = Mode;
+    Bitmap.DC().PenX = 7;
+    Bitmap.DC().PenY = 9;
     const int Brushes = headless::SoftBrushCount();
     TOvRoiInfo *Ellipse = objtest::AddEllipse(Image, 20, 10, 64, 64);
     TMnRoiInfo *Freehand = objtest::AddFreehand(Image, {{10, 10}, {50, 20}, {30, 50}});
@@ -311,14 +311,14 @@ TEST_F(RoiDraw, DeviceContextIsGivenBackAsItWasFound) {
       Roi->RecalcRequest = kRecalcAll;
       Roi->Draw();
     }
-    EXPECT_EQ(Bitmap.DC.BkMode, Mode);
-    EXPECT_EQ(Bitmap.DC.BkColor, kHostBk);
-    EXPECT_EQ(Bitmap.DC.BrushColor, kBrush);
-    EXPECT_EQ(Bitmap.DC.PenColor, kPen);
-    EXPECT_EQ(Bitmap.DC.TextColor, kText);
-    EXPECT_EQ(Bitmap.DC.SelectedBrush, nullptr);
-    EXPECT_EQ(Bitmap.DC.PenX, 7);
-    EXPECT_EQ(Bitmap.DC.PenY, 9);
+    EXPECT_EQ(Bitmap.DC().BkMode, Mode);
+    EXPECT_EQ(Bitmap.DC().BkColor, kHostBk);
+    EXPECT_EQ(Bitmap.DC().BrushColor, kBrush);
+    EXPECT_EQ(Bitmap.DC().PenColor, kPen);
+    EXPECT_EQ(Bitmap.DC().TextColor, kText);
+    EXPECT_EQ(Bitmap.DC().SelectedBrush, nullptr);
+    EXPECT_EQ(Bitmap.DC().PenX, 7);
+    EXPECT_EQ(Bitmap.DC().PenY, 9);
     EXPECT_EQ(headless::SoftBrushCount(), Brushes);
     Image.Objects.Delete(Image.Objects.Count - 1);
     Image.Objects.Delete(Image.Objects.Count - 1);
@@ -338,8 +338,8 @@ TEST_F(RoiDraw, MarksHaveTheirShapes) {
       {7, 0, {}, {{0, 0}, {-3, 0}, {3, 3}}},
   };
   for (const auto &Case : Cases) {
-    std::fill(Bitmap.DC.Pixels.begin(), Bitmap.DC.Pixels.end(), kBlack);
-    platform::TCanvas Canvas(headless::ToHandle(&Bitmap.DC));
+    std::fill(Bitmap.DC().Pixels.begin(), Bitmap.DC().Pixels.end(), kBlack);
+    platform::TCanvas Canvas(headless::ToHandle(&Bitmap.DC()));
     DrawMark(Case.Style, Canvas, 100, 50);
     for (TPoint P : Case.On) EXPECT_TRUE(IsPen({100 + P.X, 50 + P.Y})) << Case.Style;
     for (TPoint P : Case.Off) EXPECT_FALSE(IsPen({100 + P.X, 50 + P.Y})) << Case.Style;

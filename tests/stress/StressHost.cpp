@@ -11,6 +11,7 @@
 #include "objects/ImageView.h"
 #include "objects/RoiInfo.h"
 #include "stress/StressRandom.h"
+#include "support/ForeignObject.h"
 #include "tamrivel/HostMessages.h"
 
 namespace stress {
@@ -37,18 +38,6 @@ constexpr TImageSetup kImages[kStressImages] = {
 
 // Image 0 also in panel 4, and panel 5 empty.
 constexpr int32_t kPanelSlots[] = {0, 1, 2, 3, 0, -1};
-
-// An analysis object of the host or of another plug-in, drawn by its maker.
-class THostObject final : public TAnaCombiBase {
-public:
-  THostObject(const char *Name, int32_t Kind) : Name_(Name) { AnaKind = Kind; }
-  void TAMRIVEL_STDCALL Destroy() override { delete this; }
-  bool TAMRIVEL_STDCALL Draw() override { return true; }
-  const char *TAMRIVEL_STDCALL ClassName() const override { return Name_; }
-
-private:
-  const char *Name_;
-};
 
 }  // namespace
 
@@ -177,12 +166,12 @@ void TStressHost::DeleteObject(int32_t ImgNo, int32_t ObjNo) {
 void TStressHost::AddHostObject(int32_t ImgNo, TObjectKind Kind) {
   TImageRecord &Rec = Record(ImgNo);
   if (Kind == TObjectKind::Plain) {
-    auto *Object = new THostObject("TTextInfo", 3);
+    auto *Object = new testhost::TForeignObject("TTextInfo", 3);
     Object->Image = &Rec;
     Rec.ObjList->Add(Object);
   } else {
     // Another plug-in adds its objects as this one does, under the same four-per-image rule.
-    auto *Object = new THostObject("TDist2Info", kAnaKindDist);
+    auto *Object = new testhost::TForeignObject("TDist2Info", kAnaKindDist);
     Object->Image = &Rec;
     AddToImage(*Object, true);
   }

@@ -6,44 +6,12 @@
 
 namespace testhost {
 
-TObjectList::~TObjectList() {
-  for (void *Item : Storage_) static_cast<TObject *>(Item)->Destroy();
-}
-
-int32_t TObjectList::Add(void *Item) {
-  Storage_.push_back(Item);
-  Items = Storage_.data();
-  Count = static_cast<int32_t>(Storage_.size());
-  return Count - 1;
-}
-
-void TObjectList::Delete(int32_t Index) {
-  auto *Object = static_cast<TObject *>(Storage_[static_cast<size_t>(Index)]);
-  Storage_.erase(Storage_.begin() + Index);
-  Items = Storage_.data();
-  Count = static_cast<int32_t>(Storage_.size());
-  Object->Destroy();
-}
-
-int32_t TPointerList::Add(void *Item) {
-  Storage_.push_back(Item);
-  Items = Storage_.data();
-  Count = static_cast<int32_t>(Storage_.size());
-  return Count - 1;
-}
-
-void TPointerList::Delete(int32_t Index) {
-  Storage_.erase(Storage_.begin() + Index);
-  Items = Storage_.data();
-  Count = static_cast<int32_t>(Storage_.size());
-}
-
 THost::THost(int32_t ImageCount, int32_t Width, int32_t Height) {
   Plugin = LoadPlugin();
   for (int32_t I = 0; I < ImageCount; ++I) {
     auto Record = std::make_unique<TImageRecord>();
     std::memset(Record.get(), 0, sizeof(TImageRecord));
-    auto Objects = std::make_unique<TObjectList>();
+    auto Objects = std::make_unique<hostcore::THostObjectList>();
     Record->ObjList = Objects.get();
     for (TImageGeom *Geom : {&Record->OrgGeom, &Record->CurGeom}) {
       Geom->Scale = 512;

@@ -1,5 +1,5 @@
 // A small host for the tests: the records the plug-in reads, laid out as the host viewer lays
-// them out, lists with the host's Add and Delete, and a host window that records every message
+// them out, the host viewer's own lists, and a host window that records every message
 // it receives. The same fixture serves the native build (headless windows, the library linked
 // in) and the Win32 build (a real window, Tamrivel.dll loaded by name).
 #pragma once
@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/HostObjectList.h"
+#include "core/HostPointerList.h"
+#include "support/ForeignObject.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/Exports.h"
 #include "tamrivel/HostContract.h"
@@ -17,29 +20,6 @@
 #include "tamrivel/HostRecords.h"
 
 namespace testhost {
-
-// A list that owns its objects, as the host's object lists do.
-class TObjectList final : public THostList {
-public:
-  void TAMRIVEL_STDCALL Destroy() override { delete this; }
-  ~TObjectList();
-  int32_t TAMRIVEL_STDCALL Add(void *Item) override;
-  void TAMRIVEL_STDCALL Delete(int32_t Index) override;
-
-private:
-  std::vector<void *> Storage_;
-};
-
-// A list of pointers it does not own: the image list.
-class TPointerList final : public THostList {
-public:
-  void TAMRIVEL_STDCALL Destroy() override { delete this; }
-  int32_t TAMRIVEL_STDCALL Add(void *Item) override;
-  void TAMRIVEL_STDCALL Delete(int32_t Index) override;
-
-private:
-  std::vector<void *> Storage_;
-};
 
 struct TMessage {
   uint32_t Msg = 0;
@@ -76,7 +56,9 @@ public:
   THost &operator=(const THost &) = delete;
 
   TImageRecord &Image(int32_t Index) { return *Images_[static_cast<size_t>(Index)]; }
-  TObjectList &Objects(int32_t Index) { return *ObjectLists_[static_cast<size_t>(Index)]; }
+  hostcore::THostObjectList &Objects(int32_t Index) {
+    return *ObjectLists_[static_cast<size_t>(Index)];
+  }
   // Shows image ImgNo (through image slot ImgNo) in panel Panel; -1 leaves the panel empty.
   void ShowInPanel(int32_t Panel, int32_t ImgNo);
 
@@ -97,7 +79,7 @@ public:
   TStartupRecord Startup = {};
   TDisplayRecord Display = {};
   TIndexMap IndexMap = {};
-  TPointerList ImageList;
+  hostcore::THostPointerList ImageList;
   HWND AppWnd = nullptr;
   HWND HostWnd = nullptr;
 
@@ -106,7 +88,7 @@ public:
 
 private:
   std::vector<std::unique_ptr<TImageRecord>> Images_;
-  std::vector<std::unique_ptr<TObjectList>> ObjectLists_;
+  std::vector<std::unique_ptr<hostcore::THostObjectList>> ObjectLists_;
   std::vector<int32_t> SlotToImage_;
   std::vector<TMessage> Messages_;
   bool Pumping_ = false;
@@ -116,17 +98,5 @@ private:
 HWND CreateHostWindow(THost &Host);
 void DestroyHostWindow(HWND Wnd);
 void PumpHostMessages();
-
-// A selection of test objects made by the "host", as other plug-ins make them.
-class TForeignObject final : public TAnaCombiBase {
-public:
-  void TAMRIVEL_STDCALL Destroy() override { delete this; }
-  explicit TForeignObject(const char *Name, int32_t Kind) : Name_(Name) { AnaKind = Kind; }
-  bool TAMRIVEL_STDCALL Draw() override { return true; }
-  const char *TAMRIVEL_STDCALL ClassName() const override { return Name_.c_str(); }
-
-private:
-  std::string Name_;
-};
 
 }  // namespace testhost

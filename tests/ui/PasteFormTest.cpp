@@ -206,7 +206,7 @@ TEST_F(PasteFormTest, ImagesAddedWhileOpenCanReceiveACopy) {
   TOvRoiInfo *Source = AddEllipse(0, true);
   OpenWith(Source);
   TImageRecord Added = Host.Image(4);
-  testhost::TObjectList AddedObjects;
+  hostcore::THostObjectList AddedObjects;
   Added.ObjList = &AddedObjects;
   Host.ImageList.Add(&Added);
   Press(5);

@@ -1,0 +1,370 @@
+// The commands that drive the viewer itself: its operations on panels and images, the ROI
+// labels and list, the reports and pictures it writes, the message pump, repaints, record dumps
+// and the pixels and bitmaps of its panels.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/BmpFile.h"
+#include "core/HostOperations.h"
+#include "core/RecordDump.h"
+#include "core/RoiList.h"
+#include "core/RoiReport.h"
+#include "core/ScriptCommands.h"
+#include "core/TextFile.h"
+
+namespace hostcore {
+
+namespace {
+
+std::string ColorText(TColorRef Color) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string Text = "#";
+  for (int Shift : {0, 8, 16}) {
+    const unsigned Channel = (Color >> Shift) & 0xFF;
+    Text += kDigits[Channel >> 4];
+    Text += kDigits[Channel & 15];
+  }
+  return Text;
+}
+
+// op NAME ARGS...: one of the viewer's own operations, as its menus and keys run them.
+bool Operation(TScriptCall &Call) {
+  TScriptArgs &Args = Call.Args;
+  THostOperations Ops(Call.Session);
+  std::string Name;
+  if (!Args.Word("operation", Name)) return false;
+  Call.Entry.Set("operation", Name);
+  const int32_t LastPanel = kMaxPanels - 1;
+  int32_t Panel = 0;
+  THostOpResult Result = THostOpResult::Done;
+  if (Name == "zoom") {
+    double Factor = 1;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Real("factor", Factor) || !Args.End()) {
+      return false;
+    }
+    Result = Ops.Zoom(Panel, Factor);
+  } else if (Name == "pan") {
+    int32_t DX = 0;
+    int32_t DY = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) ||
+        !Args.Int("dx", kScriptCoordMin, kScriptCoordMax, DX) ||
+        !Args.Int("dy", kScriptCoordMin, kScriptCoordMax, DY) || !Args.End()) {
+      return false;
+    }
+    Result = Ops.Pan(Panel, DX, DY);
+  } else if (Name == "turn") {
+    int32_t Quarters = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("quarters", -3, 3, Quarters) ||
+        !Args.End()) {
+      return false;
+    }
+    Result = Ops.Turn(Panel, Quarters);
+  } else if (Name == "rotate") {
+    double Degrees = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Real("degrees", Degrees) ||
+        !Args.End()) {
+      return false;
+    }
+    Result = Ops.Rotate(Panel, Degrees);
+  } else if (Name == "mirror" || Name == "fit") {
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.End()) return false;
+    Result = Name == "mirror" ? Ops.Mirror(Panel) : Ops.Fit(Panel);
+  } else if (Name == "layout") {
+    int32_t Count = 0;
+    if (!Args.Int("panels", 1, kMaxPanels, Count) || !Args.End()) return false;
+    Result = Ops.SetLayout(Count);
+  } else if (Name == "step") {
+    int32_t Delta = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("delta", -100000, 100000, Delta) ||
+        !Args.End()) {
+      return false;
+    }
+    Result = Ops.StepImage(Panel, Delta);
+  } else if (Name == "closeimage" || Name == "select") {
+    int32_t ImgNo = 0;
+    if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
+    Result = Name == "select" ? Ops.ToggleSelected(ImgNo) : Ops.CloseImage(ImgNo);
+  } else if (Name == "window") {
+    int32_t Level = 0;
+    int32_t Width = 0;
+    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("level", -100000, 100000, Level) ||
+        !Args.Int("width", 1, 200000, Width) || !Args.End()) {
+      return false;
+    }
+    Result = Ops.SetWindow(Panel, Level, Width);
+  } else {
+    return Call.Fail("unknown operation: " + Name);
+  }
+  // A refusal is the host keeping its rule, not a fault of the script: it is logged.
+  Call.Entry.Set("done", Result == THostOpResult::Done);
+  Call.Entry.Set("result", HostOpResultText(Result));
+  if (Result == THostOpResult::NoImage || Result == THostOpResult::BadValue) {
+    return Call.Fail(std::string("op ") + Name + ": " + HostOpResultText(Result));
+  }
+  return true;
+}
+
+bool Labels(TScriptCall &Call) {
+  THostSession &S = Call.Session;
+  int32_t ImgNo = 0;
+  if (S.ImageCount() == 0) return Call.Fail("no image yet");
+  if (!Call.Args.Int("image", 0, S.ImageCount() - 1, ImgNo) || !Call.Args.End()) return false;
+  TJsonValue Rois = TJsonValue::Array();
+  for (const TRoiReportRow &Row : CollectRoiReport(S)) {
+    if (Row.ImgNo != ImgNo) continue;
+    TJsonValue Roi = TJsonValue::Object();
+    Roi.Set("letter", Row.Letter);
+    Roi.Set("kind", Row.Kind);
+    TJsonValue Lines = TJsonValue::Array();
+    for (const std::string &Line : Row.Lines) Lines.Push(Line);
+    Roi.Set("lines", Lines);
+    Rois.Push(Roi);
+  }
+  Call.Entry.Set("image", ImgNo);
+  Call.Entry.Set("rois", Rois);
+  return true;
+}
+
+// roilist [select|delete I LETTER...] | roilist compare I LETTER I LETTER
+bool RoiListCommand(TScriptCall &Call) {
+  TScriptArgs &Args = Call.Args;
+  TRoiList List(Call.Session);
+  List.Refresh();
+  std::string What;
+  if (Args.Remaining() > 0 && !Args.Word("what", What)) return false;
+  std::vector<int32_t> Chosen;
+  while (Args.Remaining() > 0) {
+    int32_t ImgNo = 0;
+    std::string Letter;
+    if (!Args.Int("image", 0, kSlotCount - 1, ImgNo) || !Args.Word("letter", Letter)) {
+      return false;
+    }
+    const int32_t Found = List.Find(ImgNo, Letter);
+    if (Found < 0) return Call.Fail("no ROI " + Letter + " in image " + std::to_string(ImgNo));
+    Chosen.push_back(Found);
+  }
+  if (What == "select" || What == "delete") {
+    const TRoiListResult Result = What == "select" ? List.Select(Chosen) : List.Delete(Chosen);
+    Call.Entry.Set("result", RoiListResultText(Result));
+    if (Result != TRoiListResult::Done) return Call.Fail(RoiListResultText(Result));
+  } else if (What == "compare") {
+    if (Chosen.size() != 2) return Call.Fail("compare takes two ROIs: I LETTER I LETTER");
+    Call.Entry.Set("comparison", List.Compare(Chosen[0], Chosen[1]));
+  } else if (!What.empty()) {
+    return Call.Fail("roilist takes select, delete or compare: " + What);
+  }
+  TJsonValue Lines = TJsonValue::Array();
+  for (size_t Index = 0; Index < List.Entries().size(); ++Index) {
+    Lines.Push(List.EntryText(Index));
+  }
+  Call.Entry.Set("rois", Lines);
+  return true;
+}
+
+// picture results|roilist FILE: the viewer's window as the user sees it.
+bool Picture(TScriptCall &Call) {
+  std::string What;
+  std::string Name;
+  if (!Call.Args.Word("window", What) || !Call.Args.Word("file", Name) || !Call.Args.End()) {
+    return false;
+  }
+  if (What != "results" && What != "roilist") {
+    return Call.Fail("picture takes results or roilist: " + What);
+  }
+  const std::string Path = Call.OutputPath(Name);
+  Call.Entry.Set("file", Path);
+  THostSession &S = Call.Session;
+  const bool Saved = S.Platform().SaveToolWindowPicture(
+      S, What == "results" ? TToolWindow::Results : TToolWindow::RoiList, Path);
+  // Without a screen (the headless twin) there is nothing to take a picture of.
+  Call.Entry.Set("written", Saved);
+  return true;
+}
+
+// report FILE: the statistics of every ROI, as CSV when FILE ends in ".csv".
+bool Report(TScriptCall &Call) {
+  std::string Name;
+  if (!Call.Args.Word("file", Name) || !Call.Args.End()) return false;
+  THostSession &S = Call.Session;
+  const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
+  const bool Csv = Name.size() >= 4 && Name.compare(Name.size() - 4, 4, ".csv") == 0;
+  const std::string Text = Csv ? FormatReportCsv(S, Rows) : FormatReportText(S, Rows);
+  if (Csv) Call.ExportedCsv = Text;
+  const std::string Path = Call.OutputPath(Name);
+  Call.Entry.Set("file", Path);
+  Call.Entry.Set("rows", ReportJson(Rows));
+  if (!WriteTextFile(Path, Text)) return Call.Fail("cannot write " + Path);
+  return true;
+}
+
+// copy-results: the results table as the viewer's Ctrl+C copies it, tab-separated.
+bool CopyResults(TScriptCall &Call) {
+  if (!Call.Args.End()) return false;
+  THostSession &S = Call.Session;
+  const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
+  const std::string Text = FormatReportCsv(S, Rows, '\t');
+  Call.ExportedCsv = FormatReportCsv(S, Rows);
+  Call.Entry.Set("copiedText", Text);
+  // Without a clipboard (the headless twin) nothing is copied.
+  Call.Entry.Set("copied", S.Platform().CopyText(Text));
+  return true;
+}
+
+// export-coords FILE: every image's ROI outlines in image pixels, as JSON.
+bool ExportCoords(TScriptCall &Call) {
+  std::string Name;
+  if (!Call.Args.Word("file", Name) || !Call.Args.End()) return false;
+  const TJsonValue Coords = RoiCoordsJson(Call.Session);
+  const std::string Text = Coords.Dump() + "\n";
+  const std::string Path = Call.OutputPath(Name);
+  Call.Entry.Set("file", Path);
+  Call.Entry.Set("images", static_cast<int>(Coords["images"].Size()));
+  if (!WriteTextFile(Path, Text)) return Call.Fail("cannot write " + Path);
+  return true;
+}
+
+bool Pump(TScriptCall &Call) {
+  if (!Call.Args.End()) return false;
+  Call.Entry.Set("delivered", static_cast<int>(Call.Session.Pump()));
+  return true;
+}
+
+// redraw [P]: every panel, or one.
+bool Redraw(TScriptCall &Call) {
+  if (Call.Args.Remaining() == 0) {
+    Call.Session.RepaintAll();
+    return true;
+  }
+  int32_t Panel = 0;
+  if (!Call.Args.Int("panel", 0, kMaxPanels - 1, Panel) || !Call.Args.End()) return false;
+  Call.Session.RepaintPanel(Panel);
+  return true;
+}
+
+// dump image I | startup | display | host
+bool Dump(TScriptCall &Call) {
+  THostSession &S = Call.Session;
+  TScriptArgs &Args = Call.Args;
+  std::string What;
+  if (!Args.Word("what", What)) return false;
+  if (What == "image") {
+    int32_t ImgNo = 0;
+    if (S.ImageCount() == 0) return Call.Fail("no image yet");
+    if (!Args.Int("image", 0, S.ImageCount() - 1, ImgNo) || !Args.End()) return false;
+    Call.Entry.Set("image", ImgNo);
+    Call.Entry.Set("data", DescribeImage(S.Image(ImgNo)));
+    return true;
+  }
+  if (What == "startup") {
+    if (!Args.End()) return false;
+    Call.Entry.Set("data", DescribeStartup(S.Startup()));
+    return true;
+  }
+  if (What == "display") {
+    if (!Args.End()) return false;
+    Call.Entry.Set("data", DescribeDisplay(S.Display()));
+    return true;
+  }
+  if (What == "host") {
+    if (!Args.End()) return false;
+    TJsonValue Data = TJsonValue::Object();
+    Data.Set("Cursor", S.Cursor());
+    Data.Set("HostOpsEnabled", S.HostOpsEnabled());
+    Data.Set("RunOpen", S.RunOpen());
+    Data.Set("ImageCount", S.ImageCount());
+    // What the viewer would ask about before closing.
+    Data.Set("UnexportedResults", HasUnexportedResults(S, Call.ExportedCsv));
+    Call.Entry.Set("data", Data);
+    return true;
+  }
+  return Call.Fail("dump takes image, startup, display or host: " + What);
+}
+
+// The image a panel shows, or a failure naming the panel.
+bool PanelImage(TScriptCall &Call, int32_t Panel, int32_t &ImgNo) {
+  ImgNo = Call.Session.Display().PanelImage(Panel);
+  if (ImgNo < 0 || ImgNo >= Call.Session.ImageCount()) {
+    return Call.Fail("panel " + std::to_string(Panel) + " shows no image");
+  }
+  return true;
+}
+
+// pixel P X Y: the colour of a display pixel of the panel's bitmap.
+bool Pixel(TScriptCall &Call) {
+  int32_t Panel = 0;
+  int X = 0;
+  int Y = 0;
+  if (!Call.Args.Int("panel", 0, kMaxPanels - 1, Panel) || !Call.Args.Int("x", 0, 4095, X) ||
+      !Call.Args.Int("y", 0, 4095, Y) || !Call.Args.End()) {
+    return false;
+  }
+  int32_t ImgNo = 0;
+  if (!PanelImage(Call, Panel, ImgNo)) return false;
+  THostDisplayBitmap &Bitmap = Call.Session.Image(ImgNo).Bitmap();
+  if (X >= Bitmap.Width() || Y >= Bitmap.Height()) {
+    return Call.Fail("pixel outside the display bitmap");
+  }
+  Call.Entry.Set("color", ColorText(Bitmap.ColorAt(X, Y)));
+  return true;
+}
+
+// bmp P FILE: a panel's display bitmap as a BMP file.
+bool Bmp(TScriptCall &Call) {
+  std::string Name;
+  int32_t Panel = 0;
+  if (!Call.Args.Int("panel", 0, kMaxPanels - 1, Panel) || !Call.Args.Word("file", Name) ||
+      !Call.Args.End()) {
+    return false;
+  }
+  const std::string Path = Call.OutputPath(Name);
+  int32_t ImgNo = 0;
+  if (!PanelImage(Call, Panel, ImgNo)) return false;
+  const bool Written = WriteBmp(Path, CaptureBitmap(Call.Session.Image(ImgNo).Bitmap()));
+  Call.Entry.Set("file", Path);
+  if (!Written) return Call.Fail("cannot write " + Path);
+  return true;
+}
+
+// screenshot FILE [screen]: the viewer's window, or the whole screen.
+bool Screenshot(TScriptCall &Call) {
+  std::string Name;
+  bool WholeScreen = false;
+  if (!Call.Args.Word("file", Name)) return false;
+  if (Call.Args.Remaining() > 0) {
+    std::string Area;
+    Call.Args.Word("area", Area);
+    if (Area != "screen") return Call.Fail("screenshot takes only the word screen: " + Area);
+    WholeScreen = true;
+  }
+  if (!Call.Args.End()) return false;
+  const std::string Path = Call.OutputPath(Name);
+  const bool Written = Call.Session.Platform().SaveScreenshot(Path, WholeScreen);
+  Call.Entry.Set("file", Path);
+  if (!Written) return Call.Fail("cannot write " + Path);
+  return true;
+}
+
+const TScriptCommand kCommands[] = {
+    {"op", TScriptNeed::Nothing, Operation},
+    {"labels", TScriptNeed::Nothing, Labels},
+    {"roilist", TScriptNeed::Nothing, RoiListCommand},
+    {"picture", TScriptNeed::Nothing, Picture},
+    {"report", TScriptNeed::Nothing, Report},
+    {"copy-results", TScriptNeed::Nothing, CopyResults},
+    {"export-coords", TScriptNeed::Nothing, ExportCoords},
+    {"pump", TScriptNeed::Nothing, Pump},
+    {"redraw", TScriptNeed::Nothing, Redraw},
+    {"dump", TScriptNeed::Nothing, Dump},
+    {"pixel", TScriptNeed::Nothing, Pixel},
+    {"bmp", TScriptNeed::Nothing, Bmp},
+    {"screenshot", TScriptNeed::Nothing, Screenshot},
+};
+
+}  // namespace
+
+TScriptCommandTable HostCommands() {
+  return {kCommands, sizeof(kCommands) / sizeof(kCommands[0])};
+}
+
+}  // namespace hostcore
