@@ -289,24 +289,25 @@ static int LoadPlugin(void) {
 
 /* ---- events ---- */
 
-static void Down(int32_t Panel, int32_t X, int32_t Y) {
+/* The left button at (X, Y) of a panel, without Shift. */
+static TamButtonEvent LeftButton(int32_t Panel, int32_t X, int32_t Y) {
   TamButtonEvent Event;
-  Event.Button = 0;
+  Event.Button = TAM_BUTTON_LEFT;
   Event.Shift = 0;
   Event.X = X;
   Event.Y = Y;
   Event.Panel = Panel;
+  return Event;
+}
+
+static void Down(int32_t Panel, int32_t X, int32_t Y) {
+  TamButtonEvent Event = LeftButton(Panel, X, Y);
   Check(Dll.ImageMouseOn(&Event, 0, &Display, 0, 0, &IndexMap, 0) == 1,
         "ImageMouseOn answers true");
 }
 
 static void Up(int32_t Panel, int32_t X, int32_t Y) {
-  TamButtonEvent Event;
-  Event.Button = 0;
-  Event.Shift = 0;
-  Event.X = X;
-  Event.Y = Y;
-  Event.Panel = Panel;
+  TamButtonEvent Event = LeftButton(Panel, X, Y);
   Check(Dll.ImageMouseOff(&Event, 0, &Display, 0, 0, &IndexMap, 0) == 1,
         "ImageMouseOff answers true");
 }
