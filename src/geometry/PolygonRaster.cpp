@@ -197,8 +197,9 @@ bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
     if (ChainDirection == 0) ChainDirection = Direction;
     PreviousY = P.Y;
   };
-  for (int32_t I = 1; I < Count; ++I) TakeEdge(I - 1, Points[I]);
-  TakeEdge(Count - 1, Points[0]);
+  // One place takes every edge, the closing one included, so that the compiler keeps the
+  // state in registers through the loop rather than calling out for each edge.
+  for (int32_t I = 1; I <= Count; ++I) TakeEdge(I - 1, Points[I < Count ? I : 0]);
   const int32_t StartY = Points[ChainStart].Y;
   TChain Chain{ChainStart, Count - ChainStart, ChainDirection, std::min(StartY, PreviousY),
                std::max(StartY, PreviousY)};
