@@ -197,8 +197,9 @@ bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
     if (ChainDirection == 0) ChainDirection = Direction;
     PreviousY = P.Y;
   };
-  for (int32_t I = 1; I < Count; ++I) TakeEdge(I - 1, Points[I]);
-  TakeEdge(Count - 1, Points[0]);
+  // One place takes every edge, the closing one included, so that the compiler keeps the
+  // state in registers through the loop rather than calling out for each edge.
+  for (int32_t I = 1; I <= Count; ++I) TakeEdge(I - 1, Points[I < Count ? I : 0]);
   const int32_t StartY = Points[ChainStart].Y;
   TChain Chain{ChainStart, Count - ChainStart, ChainDirection, std::min(StartY, PreviousY),
                std::max(StartY, PreviousY)};
@@ -255,9 +256,17 @@ void TPolygonRaster::TraceChains() {
       TraceChain<false>(Points, C.EdgeCount, T, ChainBlock);
     }
   }
-  // The sweep takes the chains up as it reaches their first visited rows.
-  std::sort(Traced.begin(), Traced.end(),
-            [](const TTracedChain &A, const TTracedChain &B) { return A.FirstY < B.FirstY; });
+  // The sweep takes the chains up as it reaches their first visited rows. They are put in that
+  // order by counting the chains that start in each row: a jittery outline has hundreds of
+  // chains, which a comparison sort takes longer over than the rows take to count.
+  const size_t RowCount = static_cast<size_t>(LastRow - FirstRow) + 2;
+  int32_t *Starts = Room(ChainStarts, RowCount);
+  std::fill(Starts, Starts + RowCount, 0);
+  for (const TTracedChain &T : Traced) ++Starts[T.FirstY - FirstRow + 1];
+  for (size_t R = 1; R < RowCount; ++R) Starts[R] += Starts[R - 1];
+  TTracedChain *ByRow = Room(TracedByRow, Traced.size());
+  for (const TTracedChain &T : Traced) ByRow[Starts[T.FirstY - FirstRow]++] = T;
+  std::copy(ByRow, ByRow + Traced.size(), Traced.begin());
 }
 
 TPolygonRaster::TPenAt TPolygonRaster::TraceLongEdge(const TPoint *Upper, const TPoint *Lower,

@@ -168,6 +168,9 @@ private:
   std::vector<TChain> Chains;    // in polygon order
   std::vector<TPoint> Wrapped;   // the points of the chain that runs on past the last point
   std::vector<TTracedChain> Traced;  // by first visited row
+  // Where each visited row's chains go in Traced, and Traced in that order while it is put so.
+  std::vector<int32_t> ChainStarts;
+  std::vector<TTracedChain> TracedByRow;
   std::vector<TChainRow> Rows;       // the traced chains' rows, one block per chain
   std::vector<int32_t> Active;       // the chains the sweep is in, in the order of their crossings
   // A row's crossings and pen runs; these and the pairs' storage only grow.
