@@ -78,17 +78,12 @@ bool OpRotate(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
   return true;
 }
 
-bool OpMirror(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+// mirror and fit take only the panel.
+template <THostOpResult (THostOperations::*Run)(int32_t)>
+bool OpOnPanel(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
   int32_t Panel = 0;
   if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.End()) return false;
-  Result = Ops.Mirror(Panel);
-  return true;
-}
-
-bool OpFit(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
-  int32_t Panel = 0;
-  if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.End()) return false;
-  Result = Ops.Fit(Panel);
+  Result = (Ops.*Run)(Panel);
   return true;
 }
 
@@ -110,17 +105,12 @@ bool OpStep(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
   return true;
 }
 
-bool OpCloseImage(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+// closeimage and select take only the image.
+template <THostOpResult (THostOperations::*Run)(int32_t)>
+bool OpOnImage(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
   int32_t ImgNo = 0;
   if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
-  Result = Ops.CloseImage(ImgNo);
-  return true;
-}
-
-bool OpSelect(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
-  int32_t ImgNo = 0;
-  if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
-  Result = Ops.ToggleSelected(ImgNo);
+  Result = (Ops.*Run)(ImgNo);
   return true;
 }
 
@@ -142,10 +132,17 @@ struct TOpCommand {
 };
 
 const TOpCommand kOperations[] = {
-    {"zoom", OpZoom},         {"pan", OpPan},       {"turn", OpTurn},
-    {"rotate", OpRotate},     {"mirror", OpMirror}, {"fit", OpFit},
-    {"layout", OpLayout},     {"step", OpStep},     {"closeimage", OpCloseImage},
-    {"select", OpSelect},     {"window", OpWindow},
+    {"zoom", OpZoom},
+    {"pan", OpPan},
+    {"turn", OpTurn},
+    {"rotate", OpRotate},
+    {"mirror", OpOnPanel<&THostOperations::Mirror>},
+    {"fit", OpOnPanel<&THostOperations::Fit>},
+    {"layout", OpLayout},
+    {"step", OpStep},
+    {"closeimage", OpOnImage<&THostOperations::CloseImage>},
+    {"select", OpOnImage<&THostOperations::ToggleSelected>},
+    {"window", OpWindow},
 };
 
 const TOpCommand *FindOperation(const std::string &Name) {
