@@ -28,74 +28,141 @@ std::string ColorText(TColorRef Color) {
   return Text;
 }
 
+// The words of one operation after its name: each reads its own and runs it.
+using TOpHandler = bool (*)(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result);
+
+constexpr int32_t kLastPanel = kMaxPanels - 1;
+
+bool OpZoom(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t Panel = 0;
+  double Factor = 1;
+  if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Real("factor", Factor) || !Args.End()) {
+    return false;
+  }
+  Result = Ops.Zoom(Panel, Factor);
+  return true;
+}
+
+bool OpPan(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t Panel = 0;
+  int32_t DX = 0;
+  int32_t DY = 0;
+  if (!Args.Int("panel", 0, kLastPanel, Panel) ||
+      !Args.Int("dx", kScriptCoordMin, kScriptCoordMax, DX) ||
+      !Args.Int("dy", kScriptCoordMin, kScriptCoordMax, DY) || !Args.End()) {
+    return false;
+  }
+  Result = Ops.Pan(Panel, DX, DY);
+  return true;
+}
+
+bool OpTurn(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t Panel = 0;
+  int32_t Quarters = 0;
+  if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Int("quarters", -3, 3, Quarters) ||
+      !Args.End()) {
+    return false;
+  }
+  Result = Ops.Turn(Panel, Quarters);
+  return true;
+}
+
+bool OpRotate(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t Panel = 0;
+  double Degrees = 0;
+  if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Real("degrees", Degrees) ||
+      !Args.End()) {
+    return false;
+  }
+  Result = Ops.Rotate(Panel, Degrees);
+  return true;
+}
+
+// mirror and fit take only the panel.
+template <THostOpResult (THostOperations::*Run)(int32_t)>
+bool OpOnPanel(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t Panel = 0;
+  if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.End()) return false;
+  Result = (Ops.*Run)(Panel);
+  return true;
+}
+
+bool OpLayout(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t Count = 0;
+  if (!Args.Int("panels", 1, kMaxPanels, Count) || !Args.End()) return false;
+  Result = Ops.SetLayout(Count);
+  return true;
+}
+
+bool OpStep(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t Panel = 0;
+  int32_t Delta = 0;
+  if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Int("delta", -100000, 100000, Delta) ||
+      !Args.End()) {
+    return false;
+  }
+  Result = Ops.StepImage(Panel, Delta);
+  return true;
+}
+
+// closeimage and select take only the image.
+template <THostOpResult (THostOperations::*Run)(int32_t)>
+bool OpOnImage(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t ImgNo = 0;
+  if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
+  Result = (Ops.*Run)(ImgNo);
+  return true;
+}
+
+bool OpWindow(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+  int32_t Panel = 0;
+  int32_t Level = 0;
+  int32_t Width = 0;
+  if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Int("level", -100000, 100000, Level) ||
+      !Args.Int("width", 1, 200000, Width) || !Args.End()) {
+    return false;
+  }
+  Result = Ops.SetWindow(Panel, Level, Width);
+  return true;
+}
+
+struct TOpCommand {
+  const char *Name;
+  TOpHandler Run;
+};
+
+const TOpCommand kOperations[] = {
+    {"zoom", OpZoom},
+    {"pan", OpPan},
+    {"turn", OpTurn},
+    {"rotate", OpRotate},
+    {"mirror", OpOnPanel<&THostOperations::Mirror>},
+    {"fit", OpOnPanel<&THostOperations::Fit>},
+    {"layout", OpLayout},
+    {"step", OpStep},
+    {"closeimage", OpOnImage<&THostOperations::CloseImage>},
+    {"select", OpOnImage<&THostOperations::ToggleSelected>},
+    {"window", OpWindow},
+};
+
+const TOpCommand *FindOperation(const std::string &Name) {
+  for (const TOpCommand &Row : kOperations) {
+    if (Name == Row.Name) return &Row;
+  }
+  return nullptr;
+}
+
 // op NAME ARGS...: one of the viewer's own operations, as its menus and keys run them.
 bool Operation(TScriptCall &Call) {
   TScriptArgs &Args = Call.Args;
-  THostOperations Ops(Call.Session);
   std::string Name;
   if (!Args.Word("operation", Name)) return false;
   Call.Entry.Set("operation", Name);
-  const int32_t LastPanel = kMaxPanels - 1;
-  int32_t Panel = 0;
+  const TOpCommand *Op = FindOperation(Name);
+  if (Op == nullptr) return Call.Fail("unknown operation: " + Name);
+  THostOperations Ops(Call.Session);
   THostOpResult Result = THostOpResult::Done;
-  if (Name == "zoom") {
-    double Factor = 1;
-    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Real("factor", Factor) || !Args.End()) {
-      return false;
-    }
-    Result = Ops.Zoom(Panel, Factor);
-  } else if (Name == "pan") {
-    int32_t DX = 0;
-    int32_t DY = 0;
-    if (!Args.Int("panel", 0, LastPanel, Panel) ||
-        !Args.Int("dx", kScriptCoordMin, kScriptCoordMax, DX) ||
-        !Args.Int("dy", kScriptCoordMin, kScriptCoordMax, DY) || !Args.End()) {
-      return false;
-    }
-    Result = Ops.Pan(Panel, DX, DY);
-  } else if (Name == "turn") {
-    int32_t Quarters = 0;
-    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("quarters", -3, 3, Quarters) ||
-        !Args.End()) {
-      return false;
-    }
-    Result = Ops.Turn(Panel, Quarters);
-  } else if (Name == "rotate") {
-    double Degrees = 0;
-    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Real("degrees", Degrees) ||
-        !Args.End()) {
-      return false;
-    }
-    Result = Ops.Rotate(Panel, Degrees);
-  } else if (Name == "mirror" || Name == "fit") {
-    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.End()) return false;
-    Result = Name == "mirror" ? Ops.Mirror(Panel) : Ops.Fit(Panel);
-  } else if (Name == "layout") {
-    int32_t Count = 0;
-    if (!Args.Int("panels", 1, kMaxPanels, Count) || !Args.End()) return false;
-    Result = Ops.SetLayout(Count);
-  } else if (Name == "step") {
-    int32_t Delta = 0;
-    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("delta", -100000, 100000, Delta) ||
-        !Args.End()) {
-      return false;
-    }
-    Result = Ops.StepImage(Panel, Delta);
-  } else if (Name == "closeimage" || Name == "select") {
-    int32_t ImgNo = 0;
-    if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
-    Result = Name == "select" ? Ops.ToggleSelected(ImgNo) : Ops.CloseImage(ImgNo);
-  } else if (Name == "window") {
-    int32_t Level = 0;
-    int32_t Width = 0;
-    if (!Args.Int("panel", 0, LastPanel, Panel) || !Args.Int("level", -100000, 100000, Level) ||
-        !Args.Int("width", 1, 200000, Width) || !Args.End()) {
-      return false;
-    }
-    Result = Ops.SetWindow(Panel, Level, Width);
-  } else {
-    return Call.Fail("unknown operation: " + Name);
-  }
+  if (!Op->Run(Args, Ops, Result)) return false;
   // A refusal is the host keeping its rule, not a fault of the script: it is logged.
   Call.Entry.Set("done", Result == THostOpResult::Done);
   Call.Entry.Set("result", HostOpResultText(Result));

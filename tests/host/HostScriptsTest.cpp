@@ -25,6 +25,9 @@
 #include "core/RoiReport.h"
 #include "core/ScriptRunner.h"
 #include "support/PointBox.h"
+#ifdef _WIN32
+#include "win32/GdiPolygonMask.h"
+#endif
 
 namespace {
 
@@ -124,65 +127,6 @@ std::string BmpPixel(const std::string &Path, int X, int Y) {
   return Text;
 }
 
-#ifdef _WIN32
-// The pixels of a W x H image inside a ROI, as GDI draws it: Polygon on an 8-bit bitmap cleared
-// to black, with a white one-pixel pen, a white solid brush and the winding fill, and the pixel
-// at the polygon's last point. One byte per pixel, 1 inside.
-std::vector<uint8_t> GdiMask(const std::vector<TRoiCoord> &Outline, int Width, int Height) {
-  std::vector<uint8_t> Mask(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
-  struct TInfo {
-    BITMAPINFOHEADER Header;
-    RGBQUAD Colors[256];
-  } Info = {};
-  Info.Header.biSize = sizeof(Info.Header);
-  Info.Header.biWidth = Width;
-  Info.Header.biHeight = -Height;
-  Info.Header.biPlanes = 1;
-  Info.Header.biBitCount = 8;
-  Info.Header.biCompression = BI_RGB;
-  for (int Index = 0; Index < 256; ++Index) {
-    const auto Grey = static_cast<BYTE>(Index);
-    Info.Colors[Index] = {Grey, Grey, Grey, 0};
-  }
-  HDC DC = CreateCompatibleDC(nullptr);
-  void *Bits = nullptr;
-  HBITMAP Section = CreateDIBSection(DC, reinterpret_cast<BITMAPINFO *>(&Info), DIB_RGB_COLORS,
-                                     &Bits, nullptr, 0);
-  if (DC == nullptr || Section == nullptr || Bits == nullptr) {
-    ADD_FAILURE() << "no 8-bit DIB section";
-    return Mask;
-  }
-  HGDIOBJ OldBitmap = SelectObject(DC, Section);
-  PatBlt(DC, 0, 0, Width, Height, BLACKNESS);
-  HPEN Pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-  HBRUSH Brush = CreateSolidBrush(RGB(255, 255, 255));
-  HGDIOBJ OldPen = SelectObject(DC, Pen);
-  HGDIOBJ OldBrush = SelectObject(DC, Brush);
-  SetPolyFillMode(DC, WINDING);
-  std::vector<POINT> Gdi;
-  for (const TRoiCoord &Point : Outline) Gdi.push_back({Point.X, Point.Y});
-  Polygon(DC, Gdi.data(), static_cast<int>(Gdi.size()));
-  SetPixel(DC, Gdi.back().x, Gdi.back().y, RGB(255, 255, 255));
-  GdiFlush();
-  const size_t Stride = (static_cast<size_t>(Width) + 3) & ~size_t{3};
-  for (int Y = 0; Y < Height; ++Y) {
-    const auto *Row = static_cast<const uint8_t *>(Bits) + Stride * static_cast<size_t>(Y);
-    for (int X = 0; X < Width; ++X) {
-      Mask[static_cast<size_t>(Y) * static_cast<size_t>(Width) + static_cast<size_t>(X)] =
-          Row[X] != 0 ? 1 : 0;
-    }
-  }
-  SelectObject(DC, OldPen);
-  SelectObject(DC, OldBrush);
-  SelectObject(DC, OldBitmap);
-  DeleteObject(Pen);
-  DeleteObject(Brush);
-  DeleteObject(Section);
-  DeleteDC(DC);
-  return Mask;
-}
-#endif
-
 class HostScriptsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -281,7 +225,8 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
 #ifdef _WIN32
   // Exactly the pixels GDI sets for the exported outline, and their mean on the host's image.
   const hostcore::THostImage &Image = Session.Image(0);
-  const std::vector<uint8_t> Mask = GdiMask(Outline, Image.Width(), Image.Height());
+  std::vector<uint8_t> Mask;
+  ASSERT_TRUE(hostwin32::GdiPolygonMask(Outline, Image.Width(), Image.Height(), Mask));
   long long Inside = 0;
   double Sum = 0;
   for (int Y = 0; Y < Image.Height(); ++Y) {
