@@ -40,8 +40,7 @@ size_t THeadlessPlatform::PumpMessages() { return headless::PumpMessages(); }
 
 hostcore::TClickResult THeadlessPlatform::ClickPluginControl(
     HWND SettingsWindow, const hostcore::TControlClick &Click) {
-  (void)SettingsWindow;
-  return hostheadless::ClickPluginControl(Click);
+  return hostheadless::ClickPluginControl(SettingsWindow, Click);
 }
 
 bool THeadlessPlatform::SaveScreenshot(const std::string &Path, bool WholeScreen) {

@@ -22,7 +22,7 @@ public:
   void DestroyHostWindow(HWND Wnd) override;
   size_t PumpMessages() override;
   void ShowPanels(const std::vector<hostcore::TPanelView> &Panels) override { Panels_ = Panels; }
-  // Through the library's globals: the settings window whatever handle is given.
+  // Among the headless backend's forms, as the Win32 host finds the windows.
   hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                             const hostcore::TControlClick &Click) override;
   // The panels composed as the Win32 main window lays them out, whichever is asked for.

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "platform/Forms.h"
+#include "platform/Screen.h"
 #include "platform/WinControl.h"
-#include "ui/AnalysisRun.h"
-#include "ui/PasteForm.h"
-#include "ui/RoiForm.h"
 
 namespace hostheadless {
 namespace {
+
+// The paste window's caption, by which the Win32 host finds it among the thread's windows.
+constexpr char kPasteCaption[] = "貼り付け";
 
 bool Clickable(platform::TControlKind Kind) {
   return Kind == platform::TControlKind::SpeedButton || Kind == platform::TControlKind::Button ||
@@ -38,12 +39,13 @@ void FindAll(const platform::TControlChildren &Children, const hostcore::TContro
 
 }  // namespace
 
-hostcore::TClickResult ClickPluginControl(const hostcore::TControlClick &Click) {
+hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
+                                          const hostcore::TControlClick &Click) {
   platform::TForm *Form = nullptr;
   if (Click.InPasteWindow) {
-    Form = RunPasteWindow();
+    Form = platform::Screen.FormOfCaption(kPasteCaption);
   } else {
-    Form = RunSettingsWindow();
+    Form = platform::Screen.FormOfHandle(SettingsWindow);
   }
   if (Form == nullptr) return hostcore::TClickResult::NoWindow;
   std::vector<platform::TControl *> Found;

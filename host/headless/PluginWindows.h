@@ -1,12 +1,15 @@
-// The plug-in's windows in the native build: the library is linked in, so the host reaches
-// its settings and paste windows through the library's own globals and clicks their controls
-// as the headless backend lets tests click them.
+// The plug-in's windows in the native build, found as the Win32 host finds them but among the
+// forms of the headless backend's screen, which stands in for the window system: the settings
+// window is the form whose handle the plug-in wrote into the startup record, the paste window
+// the form with the caption "貼り付け". Their controls are clicked as the headless backend lets
+// tests click them.
 #pragma once
 
 #include "core/HostPlatform.h"
 
 namespace hostheadless {
 
-hostcore::TClickResult ClickPluginControl(const hostcore::TControlClick &Click);
+hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
+                                          const hostcore::TControlClick &Click);
 
 }  // namespace hostheadless

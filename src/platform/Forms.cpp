@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Screen.h"
 #include "platform/WinControl.h"
 
 namespace platform {
@@ -21,9 +22,10 @@ void CollectTabOrder(const TControlChildren &Children, std::vector<TWinControl *
 TForm::TForm(const TFormStyle &Style)
     : Style_(Style), Left_(Style.Left), Top_(Style.Top), Peer_(CreateFormPeer(*this, Style)) {
   CreationError_ = Peer_->CreationError();
+  Screen.AddForm(*this);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() { Screen.RemoveForm(*this); }
 
 void TForm::Destroy() {
   Destroying_ = true;
