@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "core/BmpFile.h"
-#include "geometry/PolygonRaster.h"
+#include "core/PolygonPixels.h"
 #include "headless/PluginWindows.h"
 #include "headless/SoftBitmap.h"
 #include "headless/StaticPlugin.h"
@@ -106,15 +106,7 @@ bool THeadlessPlatform::ConvertDicom(const std::vector<std::string> &Paths,
 bool THeadlessPlatform::PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
                                     std::vector<uint8_t> &Mask) {
   if (Width <= 0 || Height <= 0) return false;
-  Mask.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
-  std::vector<TPoint> Corners;
-  Corners.reserve(Points.size());
-  for (const TRoiCoord &Point : Points) Corners.push_back(TPoint{Point.X, Point.Y});
-  ForEachPolygonSpan(Corners.data(), static_cast<int32_t>(Corners.size()), Width, Height,
-                     [&](int32_t Y, int32_t X0, int32_t X1) {
-                       const size_t Row = static_cast<size_t>(Y) * static_cast<size_t>(Width);
-                       for (int32_t X = X0; X < X1; ++X) Mask[Row + static_cast<size_t>(X)] = 1;
-                     });
+  Mask = hostcore::PolygonPixels(Points, Width, Height);
   return true;
 }
 

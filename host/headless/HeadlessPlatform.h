@@ -30,7 +30,7 @@ public:
   // The converter run by the shell, its notes read back from a file.
   bool ConvertDicom(const std::vector<std::string> &Paths, std::vector<std::string> &Written,
                     std::string &Notes) override;
-  // The library's own rasteriser stands in for GDI, which it matches pixel for pixel.
+  // The host's own direct statement of GDI's pixel set stands in for GDI.
   bool PolygonMask(const std::vector<TRoiCoord> &Points, int Width, int Height,
                    std::vector<uint8_t> &Mask) override;
 
