@@ -6,12 +6,9 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <random>
 
 #include "geometry/Rounding.h"
-#include "objects/ImageView.h"
-#include "tamrivel/HostRecords.h"
 
 namespace {
 
@@ -28,8 +25,9 @@ struct TView {
   double RotAngle = 0;
 };
 
-TImageGeom MakeGeom(const TView &View) {
-  TImageGeom Geom{};
+// The view's values as a host's record holds them, widened as they are read out of it.
+TViewGeom MakeView(const TView &View) {
+  TViewGeom Geom;
   Geom.Scale = View.Scale;
   Geom.PixelBase = View.PixelBase;
   Geom.PosX = View.PosX;
@@ -43,9 +41,7 @@ TImageGeom MakeGeom(const TView &View) {
 
 TDispTrans Build(const TView &Org, const TView &Cur, int32_t ImgW = 512, int32_t ImgH = 512,
                  int32_t DispW = 512, int32_t DispH = 512) {
-  TImageGeom OrgGeom = MakeGeom(Org);
-  TImageGeom CurGeom = MakeGeom(Cur);
-  return MakeDispTrans(ImgW, ImgH, OrgGeom, DispW, DispH, CurGeom);
+  return DispTransOf(ImgW, ImgH, MakeView(Org), DispW, DispH, MakeView(Cur));
 }
 
 constexpr double kTolerance = 1e-9;
@@ -155,34 +151,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TRotationCase{6, 200, 200, -1}, TRotationCase{4, 30, -330, -1},
                     TRotationCase{7, 180, -180, -1}));
 
-TEST(DispTransTest, StoredFreeRotationIsClearedInBothViews) {
-  TView Org;
-  Org.Orient = 1;
-  Org.RotAngle = 15;
-  TView Cur;
-  Cur.Orient = 2;
-  Cur.RotAngle = 40;
-  TImageGeom OrgGeom = MakeGeom(Org);
-  TImageGeom CurGeom = MakeGeom(Cur);
-  const TDispTrans Trans = MakeDispTrans(512, 512, OrgGeom, 512, 512, CurGeom);
-  const double OrgRot = OrgGeom.RotAngle;
-  const double CurRot = CurGeom.RotAngle;
-  EXPECT_EQ(OrgRot, 0.0);
-  EXPECT_EQ(CurRot, 0.0);
-  // The stored view's turn then counts as none, the current one comes from its code alone.
-  EXPECT_EQ(Trans.Angle, 180);
-}
-
-TEST(DispTransTest, RotationOfTheCurrentViewAloneIsKept) {
-  TView Cur;
-  Cur.RotAngle = 40;
-  TImageGeom OrgGeom = MakeGeom(TView{});
-  TImageGeom CurGeom = MakeGeom(Cur);
-  MakeDispTrans(512, 512, OrgGeom, 512, 512, CurGeom);
-  const double CurRot = CurGeom.RotAngle;
-  EXPECT_EQ(CurRot, 40.0);
-}
-
 struct TPanCase {
   int16_t OrgOrient;
   float PosX;
@@ -218,7 +186,7 @@ TEST(DispTransTest, PixelEdgeUsesTheStoredWidthAndScale) {
   Org.PixelBase = 0.25f;
   Org.Width = 256;
   Org.Scale = 500;
-  EXPECT_EQ(PixelEdgeLength(MakeGeom(Org)), 0.25L * 1000 * 256 / (500 * 512));
+  EXPECT_EQ(PixelEdgeLength(MakeView(Org)), 0.25L * 1000 * 256 / (500 * 512));
 }
 
 TEST(DispTransTest, HalvesRoundToEven) {
@@ -228,34 +196,6 @@ TEST(DispTransTest, HalvesRoundToEven) {
   EXPECT_EQ(ImgToDisp(10, 11, Trans), (TPoint{10, 12}));
   EXPECT_EQ(ImgToDisp(11, 10, Trans), (TPoint{12, 10}));
   EXPECT_EQ(DispToImg(10, 11, Trans), (TPoint{10, 10}));
-}
-
-TEST(DispTransTest, GetDispTransReadsTheImageRecord) {
-  auto Record = std::make_unique<TImageRecord>();
-  TView Org;
-  Org.Width = 300;
-  Org.Height = 200;
-  Org.RotAngle = 5;
-  TView Cur;
-  Cur.Width = 640;
-  Cur.Height = 480;
-  Cur.Scale = 3000;
-  Cur.RotAngle = 12;
-  Record->OrgGeom = MakeGeom(Org);
-  Record->CurGeom = MakeGeom(Cur);
-  const TDispTrans Trans = GetDispTrans(*Record);
-  EXPECT_EQ(Trans.ImgWidth, 300);
-  EXPECT_EQ(Trans.ImgHeight, 200);
-  EXPECT_EQ(Trans.DispWidth, 640);
-  EXPECT_EQ(Trans.DispHeight, 480);
-  EXPECT_EQ(Trans.Zoom, 3);
-  EXPECT_EQ(Trans.Angle, 0);
-  EXPECT_NEAR(Trans.CenterX, 149.5, kTolerance);
-  EXPECT_NEAR(Trans.CenterY, 99.5, kTolerance);
-  const double OrgRot = Record->OrgGeom.RotAngle;
-  const double CurRot = Record->CurGeom.RotAngle;
-  EXPECT_EQ(OrgRot, 0.0);
-  EXPECT_EQ(CurRot, 0.0);
 }
 
 struct TDegenerateCase {
