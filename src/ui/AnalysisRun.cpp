@@ -54,10 +54,17 @@ void TAnalysisRun::Close(TCloseKind Kind) {
   platform::Application.SetMainHandle(nullptr);
 }
 
-void TAnalysisRun::OpenPasteWindow() {
-  if (Settings_ == nullptr) return;
-  Paste_ = new TPasteForm(Controller_, *Settings_, *this);
+bool TAnalysisRun::OpenPasteWindow() {
+  if (Settings_ == nullptr) return false;
+  auto *Paste = new TPasteForm(Controller_, *Settings_, *this);
+  if (Paste->CreationError() != 0) {
+    // A paste window that is not complete is never shown: the user could not close it.
+    Paste->Destroy();
+    return false;
+  }
+  Paste_ = Paste;
   Paste_->Show();
+  return true;
 }
 
 void TAnalysisRun::ShowRoiInfo() {

@@ -38,8 +38,8 @@ public:
   TPasteForm *Paste() const { return Paste_; }
 
   // The settings window's "貼り付け...": opens the paste window. The paste window tells the run
-  // when it goes.
-  void OpenPasteWindow();
+  // when it goes. False when it could not be made: then there is none.
+  bool OpenPasteWindow();
   void PasteWindowGone() { Paste_ = nullptr; }
 
   // The view of the controller.

@@ -92,5 +92,7 @@ void TPasteForm::FormClose(platform::TCloseAction &Action) {
 
 void TPasteForm::FormDestroy() {
   Run_.PasteWindowGone();
-  Settings_.EndPaste();
+  // A window that could not be made was never shown and served no paste: the settings window
+  // stops the paste itself.
+  if (CreationError() == 0) Settings_.EndPaste();
 }

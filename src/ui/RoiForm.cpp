@@ -628,7 +628,12 @@ void TRoiForm::PasteButtonClick() {
   PasteImgNo = CurImgNo;
   Controller_.BeginPaste();
   SetEnabled(false);
-  Run_.OpenPasteWindow();
+  if (!Run_.OpenPasteWindow()) {
+    // Without its window the paste cannot go on, and nothing could end it: it ends before it
+    // began, and the run goes on. The host's cursor was not changed yet.
+    StopPaste();
+    return;
+  }
   switch (Controller_.ToolMode()) {
     case kToolEllipse: PasteCursor = kCursorEllipsePaste; break;
     case kToolFreehand: PasteCursor = kCursorFreehandTool; break;
@@ -669,11 +674,15 @@ void TRoiForm::PasteRoi(int32_t ImgNo) {
   Copy->RecalcRequest = kRecalcAll;
 }
 
-void TRoiForm::EndPaste() {
+void TRoiForm::StopPaste() {
   PasteSource = nullptr;
   PasteImgNo = -1;
   Controller_.EndPaste();
   SetEnabled(true);
+}
+
+void TRoiForm::EndPaste() {
+  StopPaste();
   Controller_.SetHostCursor(PasteCursor);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Screen.h"
+#include "platform/headless/HeadlessWindows.h"
 #include "support/RoiProcAccess.h"
 #include "ui/UiFixture.h"
 
@@ -151,6 +153,31 @@ TEST_F(PasteFormTest, ClosingEndsThePasteAndReopeningAllowsAnotherCopy) {
   OpenWith(Source);
   Press(1);
   EXPECT_EQ(Rois(1), 2);
+}
+
+TEST_F(PasteFormTest, APasteWindowThatCannotBeMadeBeginsNoPasteAndTheRunGoesOn) {
+  TOvRoiInfo *Source = AddEllipse(0, true);
+  RunSettingsWindow()->DispRoiInfo();
+  Host.ClearMessages();
+  const size_t Forms = platform::Screen.Forms().size();
+  headless::SetWindowQuota(headless::WindowCount());
+  RunSettingsWindow()->OvPasteButton.Click();
+  headless::SetWindowQuota(headless::kNoWindowQuota);
+
+  EXPECT_EQ(RunPasteWindow(), nullptr);
+  EXPECT_EQ(platform::Screen.Forms().size(), Forms) << "no window without a handle is left";
+  EXPECT_EQ(RunController()->PasteMode(), 0);
+  EXPECT_TRUE(RunSettingsWindow()->Enabled());
+  Host.Pump();
+  EXPECT_TRUE(CursorsSent().empty()) << "the host's cursor stays the tool's";
+
+  // Once windows can be made, the same ROI is pasted as ever.
+  OpenWith(Source);
+  EXPECT_FALSE(RunSettingsWindow()->Enabled());
+  Press(1);
+  EXPECT_EQ(Rois(1), 1);
+  CloseAndPump();
+  EXPECT_TRUE(RunSettingsWindow()->Enabled());
 }
 
 TEST_F(PasteFormTest, TheHostGetsTheCursorOfTheToolBackWhenTheWindowCloses) {

@@ -138,6 +138,28 @@ bool SaveWindowPicture(HWND Wnd, const char *Path) {
   return Written;
 }
 
+// Refuses every window this thread would create while it lives, as a system out of window
+// handles would: a CBT hook that answers no to each creation.
+class TWindowCreationRefused {
+public:
+  TWindowCreationRefused()
+      : Hook_(SetWindowsHookExW(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {}
+  ~TWindowCreationRefused() {
+    if (Hook_ != nullptr) UnhookWindowsHookEx(Hook_);
+  }
+  TWindowCreationRefused(const TWindowCreationRefused &) = delete;
+  TWindowCreationRefused &operator=(const TWindowCreationRefused &) = delete;
+  bool Active() const { return Hook_ != nullptr; }
+
+private:
+  static LRESULT CALLBACK Refuse(int Code, WPARAM WParam, LPARAM LParam) {
+    if (Code == HCBT_CREATEWND) return 1;
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+  }
+
+  HHOOK Hook_;
+};
+
 class WindowsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -434,6 +456,30 @@ TEST_F(WindowsTest, PasteWindowIsACentredToolWindowThatDisablesTheSettingsWindow
   const std::vector<testhost::TMessage> Cursors = Host.MessagesOf(UM_SETCURSOR);
   ASSERT_EQ(Cursors.size(), 1u);
   EXPECT_EQ(Cursors[0].WParam, 0) << "no tool was selected";
+}
+
+TEST_F(WindowsTest, APasteWindowThatCannotBeMadeLeavesTheSettingsWindowUsable) {
+  DrawEllipse();
+  HWND Paste = Control(L"貼り付け...");
+  ASSERT_NE(Paste, nullptr);
+  {
+    TWindowCreationRefused Refused;
+    ASSERT_TRUE(Refused.Active());
+    SendMessageW(Paste, BM_CLICK, 0, 0);
+  }
+  Host.Pump();
+  EXPECT_EQ(FindWindowW(L"TamrivelForm", L"貼り付け"), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(Form));
+  EXPECT_TRUE(Host.MessagesOf(UM_SETCURSOR).empty()) << "the host's cursor stays the tool's";
+
+  // The run goes on: once windows can be made, the paste window opens as ever.
+  SendMessageW(Paste, BM_CLICK, 0, 0);
+  HWND PasteWnd = FindWindowW(L"TamrivelForm", L"貼り付け");
+  ASSERT_NE(PasteWnd, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(Form));
+  SendMessageW(PasteWnd, WM_CLOSE, 0, 0);
+  Host.Pump();
+  EXPECT_TRUE(IsWindowEnabled(Form));
 }
 
 TEST_F(WindowsTest, SettingsWindowPicture) {
