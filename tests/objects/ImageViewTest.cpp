@@ -10,43 +10,26 @@
 
 namespace {
 
-// A view with neutral values: scale 1000 and pixel base 0.5 on a 512-wide image make the pixel
-// edge length exactly 0.5.
-struct TView {
-  int16_t Scale = 1000;
-  float PixelBase = 0.5f;
-  float PosX = 0;
-  float PosY = 0;
-  int16_t Width = 512;
-  int16_t Height = 512;
-  int16_t Orient = 0;
-  double RotAngle = 0;
-};
-
-TImageGeom MakeGeom(const TView &View) {
+// A view record with neutral values: scale 1000 and pixel base 0.5 on a 512-wide image make
+// the pixel edge length exactly 0.5.
+TImageGeom NeutralGeom() {
   TImageGeom Geom{};
-  Geom.Scale = View.Scale;
-  Geom.PixelBase = View.PixelBase;
-  Geom.PosX = View.PosX;
-  Geom.PosY = View.PosY;
-  Geom.Width = View.Width;
-  Geom.Height = View.Height;
-  Geom.Orient = View.Orient;
-  Geom.RotAngle = View.RotAngle;
+  Geom.Scale = 1000;
+  Geom.PixelBase = 0.5f;
+  Geom.Width = 512;
+  Geom.Height = 512;
   return Geom;
 }
 
 constexpr double kTolerance = 1e-9;
 
 TEST(ImageViewTest, StoredFreeRotationIsClearedInBothViews) {
-  TView Org;
-  Org.Orient = 1;
-  Org.RotAngle = 15;
-  TView Cur;
-  Cur.Orient = 2;
-  Cur.RotAngle = 40;
-  TImageGeom OrgGeom = MakeGeom(Org);
-  TImageGeom CurGeom = MakeGeom(Cur);
+  TImageGeom OrgGeom = NeutralGeom();
+  OrgGeom.Orient = 1;
+  OrgGeom.RotAngle = 15;
+  TImageGeom CurGeom = NeutralGeom();
+  CurGeom.Orient = 2;
+  CurGeom.RotAngle = 40;
   const TDispTrans Trans = MakeDispTrans(512, 512, OrgGeom, 512, 512, CurGeom);
   const double OrgRot = OrgGeom.RotAngle;
   const double CurRot = CurGeom.RotAngle;
@@ -57,10 +40,9 @@ TEST(ImageViewTest, StoredFreeRotationIsClearedInBothViews) {
 }
 
 TEST(ImageViewTest, RotationOfTheCurrentViewAloneIsKept) {
-  TView Cur;
-  Cur.RotAngle = 40;
-  TImageGeom OrgGeom = MakeGeom(TView{});
-  TImageGeom CurGeom = MakeGeom(Cur);
+  TImageGeom OrgGeom = NeutralGeom();
+  TImageGeom CurGeom = NeutralGeom();
+  CurGeom.RotAngle = 40;
   MakeDispTrans(512, 512, OrgGeom, 512, 512, CurGeom);
   const double CurRot = CurGeom.RotAngle;
   EXPECT_EQ(CurRot, 40.0);
@@ -68,17 +50,15 @@ TEST(ImageViewTest, RotationOfTheCurrentViewAloneIsKept) {
 
 TEST(ImageViewTest, GetDispTransReadsTheImageRecord) {
   auto Record = std::make_unique<TImageRecord>();
-  TView Org;
-  Org.Width = 300;
-  Org.Height = 200;
-  Org.RotAngle = 5;
-  TView Cur;
-  Cur.Width = 640;
-  Cur.Height = 480;
-  Cur.Scale = 3000;
-  Cur.RotAngle = 12;
-  Record->OrgGeom = MakeGeom(Org);
-  Record->CurGeom = MakeGeom(Cur);
+  Record->OrgGeom = NeutralGeom();
+  Record->OrgGeom.Width = 300;
+  Record->OrgGeom.Height = 200;
+  Record->OrgGeom.RotAngle = 5;
+  Record->CurGeom = NeutralGeom();
+  Record->CurGeom.Width = 640;
+  Record->CurGeom.Height = 480;
+  Record->CurGeom.Scale = 3000;
+  Record->CurGeom.RotAngle = 12;
   const TDispTrans Trans = GetDispTrans(*Record);
   EXPECT_EQ(Trans.ImgWidth, 300);
   EXPECT_EQ(Trans.ImgHeight, 200);
