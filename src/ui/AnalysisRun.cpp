@@ -54,7 +54,7 @@ void TAnalysisRun::Close(TCloseKind Kind) {
   platform::Application.SetMainHandle(nullptr);
 }
 
-bool TAnalysisRun::OpenPasteWindow() {
+bool TAnalysisRun::MakePasteWindow() {
   if (Settings_ == nullptr) return false;
   auto *Paste = new TPasteForm(Controller_, *Settings_, *this);
   if (Paste->CreationError() != 0) {
@@ -63,8 +63,11 @@ bool TAnalysisRun::OpenPasteWindow() {
     return false;
   }
   Paste_ = Paste;
-  Paste_->Show();
   return true;
+}
+
+void TAnalysisRun::ShowPasteWindow() {
+  if (Paste_ != nullptr) Paste_->Show();
 }
 
 void TAnalysisRun::ShowRoiInfo() {

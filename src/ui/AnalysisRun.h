@@ -37,9 +37,11 @@ public:
   TRoiForm *Settings() const { return Settings_; }
   TPasteForm *Paste() const { return Paste_; }
 
-  // The settings window's "貼り付け...": opens the paste window. The paste window tells the run
-  // when it goes. False when it could not be made: then there is none.
-  bool OpenPasteWindow();
+  // The settings window's "貼り付け...": makes the paste window, hidden, then shows it once the
+  // paste has begun. The paste window tells the run when it goes. MakePasteWindow is false when
+  // the window could not be made: then there is none.
+  bool MakePasteWindow();
+  void ShowPasteWindow();
   void PasteWindowGone() { Paste_ = nullptr; }
 
   // The view of the controller.

@@ -92,7 +92,6 @@ void TPasteForm::FormClose(platform::TCloseAction &Action) {
 
 void TPasteForm::FormDestroy() {
   Run_.PasteWindowGone();
-  // A window that could not be made was never shown and served no paste: the settings window
-  // stops the paste itself.
+  // A window that could not be made is freed before any paste began: there is none to end.
   if (CreationError() == 0) Settings_.EndPaste();
 }

@@ -3,8 +3,8 @@
 //
 // While it is open the controller is pasting and the settings window is disabled. The run
 // opens it at the settings window's "貼り付け..."; it lives to its own closing (or the end of
-// the run), frees itself and tells the run. One that cannot be made is freed at once and the
-// paste does not begin.
+// the run), frees itself and tells the run. One that cannot be made is freed at once, before
+// the paste begins.
 #pragma once
 
 #include <cstdint>

@@ -625,15 +625,16 @@ void TRoiForm::PasteButtonClick() {
   // and the window now shows what is selected.
   PasteSource = ShownRoi(TRefresh::Yes);
   if (PasteSource == nullptr) return;
+  // The paste window is made before anything of the paste begins: without it nothing could end
+  // the paste, so a window that cannot be made begins none, and this window stays usable.
+  if (!Run_.MakePasteWindow()) {
+    PasteSource = nullptr;
+    return;
+  }
   PasteImgNo = CurImgNo;
   Controller_.BeginPaste();
   SetEnabled(false);
-  if (!Run_.OpenPasteWindow()) {
-    // Without its window the paste cannot go on, and nothing could end it: it ends before it
-    // began, and the run goes on. The host's cursor was not changed yet.
-    StopPaste();
-    return;
-  }
+  Run_.ShowPasteWindow();
   switch (Controller_.ToolMode()) {
     case kToolEllipse: PasteCursor = kCursorEllipsePaste; break;
     case kToolFreehand: PasteCursor = kCursorFreehandTool; break;
@@ -674,15 +675,11 @@ void TRoiForm::PasteRoi(int32_t ImgNo) {
   Copy->RecalcRequest = kRecalcAll;
 }
 
-void TRoiForm::StopPaste() {
+void TRoiForm::EndPaste() {
   PasteSource = nullptr;
   PasteImgNo = -1;
   Controller_.EndPaste();
   SetEnabled(true);
-}
-
-void TRoiForm::EndPaste() {
-  StopPaste();
   Controller_.SetHostCursor(PasteCursor);
 }
 

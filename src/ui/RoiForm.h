@@ -144,8 +144,6 @@ private:
   void ResetBtnClick();
   void BkStsCheckBoxClick();
   void PasteButtonClick();
-  // Ends the paste and makes the window usable again, leaving the host's cursor as it is.
-  void StopPaste();
   void CloseBtnClick() { Close(); }
 
   void SetUpEdit(platform::TEdit &Edit, int32_t Tag, int32_t TabOrder);
