@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/MessageLog.h"
+
 namespace testhost {
 
 THost::THost(int32_t ImageCount, int32_t Width, int32_t Height)
@@ -103,7 +105,7 @@ intptr_t THost::Receive(uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
   M.Msg = Msg;
   M.WParam = static_cast<int32_t>(WParam);
   M.FromLoop = Pumping_;
-  M.HasRecord = Msg == UM_HOSTOPS || Msg == UM_REDRAWPANEL || Msg == UM_REDRAWPANELS;
+  M.HasRecord = hostcore::CarriesRecord(Msg);
   if (M.HasRecord && LParam != 0) {
     std::memcpy(M.Record.data(), reinterpret_cast<const void *>(LParam), M.Record.size());
   }
