@@ -232,7 +232,9 @@ TEST_F(ExportsTest, EveryExportIsFoundByNameAndByItsOrdinal) {
   for (const TExportInfo &Export : kExports) {
     void *ByName = reinterpret_cast<void *>(GetProcAddress(Module, Export.Name));
     EXPECT_NE(ByName, nullptr) << Export.Name;
-    EXPECT_EQ(ByName, Host.Plugin.ByOrdinal[static_cast<size_t>(Export.Ordinal)]) << Export.Name;
+    void *ByOrdinal = reinterpret_cast<void *>(
+        GetProcAddress(Module, MAKEINTRESOURCEA(Export.Ordinal)));
+    EXPECT_EQ(ByName, ByOrdinal) << Export.Name;
   }
 }
 #endif

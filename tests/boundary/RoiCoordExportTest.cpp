@@ -47,22 +47,14 @@ TCoordExports LinkedExports() {
   return E;
 }
 
-// The exports as a host finds them: in Tamrivel.dll on Windows, linked in natively.
-TCoordExports HostExports() {
-#ifdef _WIN32
+// The exports as a host finds them, from the test host kit's plug-in: in Tamrivel.dll on
+// Windows, linked in natively. They stay valid while the kit's host does.
+TCoordExports HostExports(const testhost::THost &Host) {
   TCoordExports E;
-  HMODULE Module = LoadLibraryA("Tamrivel.dll");
-  if (Module == nullptr) return E;
-  auto Find = [&](const char *Name) {
-    return reinterpret_cast<void *>(GetProcAddress(Module, Name));
-  };
-  E.ArrayNum = reinterpret_cast<TGetRoiDataArrayNumCall>(Find("GetRoiDataArrayNum"));
-  E.OrgCoord = reinterpret_cast<TGetRoiDataOrgCoordCall>(Find("GetRoiDataOrgCoord"));
-  E.CurCoord = reinterpret_cast<TGetRoiDataCurCoordCall>(Find("GetRoiDataCurCoord"));
+  E.ArrayNum = Host.Plugin.GetRoiDataArrayNum;
+  E.OrgCoord = Host.Plugin.GetRoiDataOrgCoord;
+  E.CurCoord = Host.Plugin.GetRoiDataCurCoord;
   return E;
-#else
-  return LinkedExports();
-#endif
 }
 
 // An element the exports never write, to catch a write past the sized array.
@@ -150,7 +142,8 @@ TEST_F(RoiCoordExport, ListsWithoutROIsGiveNothing) {
 
 // A host that passes no list or no buffer gets nothing written and its process survives.
 TEST_F(RoiCoordExport, MissingListOrBufferIsIgnored) {
-  Exports = HostExports();
+  const testhost::THost Host;
+  Exports = HostExports(Host);
   ASSERT_NE(Exports.ArrayNum, nullptr);
   EXPECT_EQ(Exports.ArrayNum(nullptr), 0);
   int32_t Count = -1;
@@ -235,7 +228,7 @@ TEST(RoiCoordExportOfTheLibrarysOwnROIs, WorksAfterTheAnalysisRunHasEnded) {
   const auto *Roi = static_cast<const TOvRoiInfo *>(static_cast<TObject *>(Host.Objects(0).Item(0)));
   ASSERT_EQ(Roi->RadiusX, 50);
 
-  const TCoordExports Exports = HostExports();
+  const TCoordExports Exports = HostExports(Host);
   ASSERT_NE(Exports.ArrayNum, nullptr);
   ASSERT_EQ(Exports.ArrayNum(&Host.Objects(0)), 122);
   std::vector<TRoiCoord> Items(122);
@@ -255,7 +248,8 @@ TEST(RoiCoordExportOfTheLibrarysOwnROIs, ROIsOfAnotherModuleAreNotTheLibrarys) {
   objtest::TTestImage Image{256, 256};
   objtest::AddEllipse(Image, 40, 30, 100, 120, 15);
   ASSERT_EQ(LinkedExports().ArrayNum(&Image.Objects), 122);
-  const TCoordExports Dll = HostExports();
+  const testhost::THost Host;
+  const TCoordExports Dll = HostExports(Host);
   ASSERT_NE(Dll.ArrayNum, nullptr);
   EXPECT_EQ(Dll.ArrayNum(&Image.Objects), 0);
   int32_t Count = -1;

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/MessageLog.h"
+
 namespace testhost {
 
-THost::THost(int32_t ImageCount, int32_t Width, int32_t Height) {
-  Plugin = LoadPlugin();
+THost::THost(int32_t ImageCount, int32_t Width, int32_t Height)
+    : Platform_(hostcore::CreateHostPlatform()), Plugin(Platform_->Plugin()) {
   for (int32_t I = 0; I < ImageCount; ++I) {
     auto Record = std::make_unique<TImageRecord>();
     std::memset(Record.get(), 0, sizeof(TImageRecord));
@@ -32,8 +34,10 @@ THost::THost(int32_t ImageCount, int32_t Width, int32_t Height) {
   Display.FormLeft = 40;
   Display.FormTop = 60;
   for (int32_t I = 0; I < ImageCount && I < kMaxPanels; ++I) ShowInPanel(I, I);
-  HostWnd = CreateHostWindow(*this);
-  AppWnd = HostWnd;
+  HostWnd = Platform_->CreateHostWindow([this](uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
+    return Receive(Msg, WParam, LParam);
+  });
+  AppWnd = Platform_->AppWindow();
   Startup.AppWnd = AppWnd;
   Startup.HostWnd = HostWnd;
   Startup.AnaKind = kAnaKindRoi;
@@ -41,9 +45,11 @@ THost::THost(int32_t ImageCount, int32_t Width, int32_t Height) {
 }
 
 THost::~THost() {
-  // Objects of the plug-in are destroyed by their lists while the plug-in is still loaded.
+  // What the run left posted, and then the plug-in's objects (by their lists), go while the
+  // plug-in is still loaded.
+  Pump();
   ObjectLists_.clear();
-  DestroyHostWindow(HostWnd);
+  Platform_->DestroyHostWindow(HostWnd);
 }
 
 void THost::ShowInPanel(int32_t Panel, int32_t ImgNo) {
@@ -81,7 +87,7 @@ bool THost::MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int32_t X, int
 
 void THost::Pump() {
   Pumping_ = true;
-  PumpHostMessages();
+  Platform_->PumpMessages();
   Pumping_ = false;
 }
 
@@ -99,7 +105,7 @@ intptr_t THost::Receive(uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
   M.Msg = Msg;
   M.WParam = static_cast<int32_t>(WParam);
   M.FromLoop = Pumping_;
-  M.HasRecord = Msg == UM_HOSTOPS || Msg == UM_REDRAWPANEL || Msg == UM_REDRAWPANELS;
+  M.HasRecord = hostcore::CarriesRecord(Msg);
   if (M.HasRecord && LParam != 0) {
     std::memcpy(M.Record.data(), reinterpret_cast<const void *>(LParam), M.Record.size());
   }

@@ -1,17 +1,19 @@
 // A small host for the tests: the records the plug-in reads, laid out as the host viewer lays
-// them out, the host viewer's own lists, and a host window that records every message
-// it receives. The same fixture serves the native build (headless windows, the library linked
-// in) and the Win32 build (a real window, Tamrivel.dll loaded by name).
+// them out, the host viewer's own lists, and a host window that records every message it
+// receives. Its window, message loop and plug-in come from the reference host's platform: the
+// headless one natively (the library linked in), the Win32 one under Wine (Tamrivel.dll loaded
+// by name, a real application window and a real host window).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "core/HostObjectList.h"
+#include "core/HostPlatform.h"
 #include "core/HostPointerList.h"
+#include "core/PluginApi.h"
 #include "support/ForeignObject.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/Exports.h"
@@ -28,25 +30,6 @@ struct TMessage {
   std::array<uint8_t, kMessageRecordSize> Record = {};
   bool FromLoop = false;   // arrived from the message loop, not during a plug-in call
 };
-
-// The 33 exports, called directly (native) or through the loaded DLL (Win32).
-struct TPlugin {
-  TAnalysisCall OpenAnalysis = nullptr;
-  TAnalysisCall CloseAnalysis = nullptr;
-  TAnalysisCall StartAnalysis = nullptr;
-  TAnalysisCall ImageMouseOn = nullptr;
-  TAnalysisCall ImageMouseMove = nullptr;
-  TAnalysisCall ImageMouseOff = nullptr;
-  TAnalysisCall ImageWheel = nullptr;
-  TAnalysisCall ImageDblClick = nullptr;
-  TAnalysisCall KeyDown = nullptr;
-  TGetVersionNoCall GetVersionNo = nullptr;
-  // Every export by ordinal, for the placeholder checks.
-  std::array<void *, 34> ByOrdinal = {};
-};
-
-// Loads the plug-in; on failure the pointers stay null.
-TPlugin LoadPlugin();
 
 class THost {
 public:
@@ -75,28 +58,30 @@ public:
   std::vector<TMessage> MessagesOf(uint32_t Msg) const;
   void ClearMessages() { Messages_.clear(); }
 
-  TPlugin Plugin;
+private:
+  // Made first and gone last: the plug-in's objects and windows go while it is still loaded.
+  std::unique_ptr<hostcore::THostPlatform> Platform_;
+
+public:
+  // The plug-in's exports as the platform found them; null when it could not be loaded.
+  hostcore::TPluginApi Plugin;
   TStartupRecord Startup = {};
   TDisplayRecord Display = {};
   TIndexMap IndexMap = {};
   hostcore::THostPointerList ImageList;
+  // The platform's application window, which owns the plug-in's windows.
   HWND AppWnd = nullptr;
   HWND HostWnd = nullptr;
 
-  // Called by the host window for every message.
+private:
+  // Records the plug-in's messages (the range 0x1400-0x14FF) that reach the host window.
   intptr_t Receive(uint32_t Msg, uintptr_t WParam, intptr_t LParam);
 
-private:
   std::vector<std::unique_ptr<TImageRecord>> Images_;
   std::vector<std::unique_ptr<hostcore::THostObjectList>> ObjectLists_;
   std::vector<int32_t> SlotToImage_;
   std::vector<TMessage> Messages_;
   bool Pumping_ = false;
 };
-
-// The backend half: windows and the message loop.
-HWND CreateHostWindow(THost &Host);
-void DestroyHostWindow(HWND Wnd);
-void PumpHostMessages();
 
 }  // namespace testhost

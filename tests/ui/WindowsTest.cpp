@@ -344,7 +344,7 @@ TEST_F(WindowsTest, FocusMovesApplyNumbersAndActivationDropsThem) {
   HWND RadiusY = Edit(43);
   SendMessageW(RadiusY, EM_SETSEL, 0, -1);
   Type(RadiusY, L"55");
-  Activate(Host.HostWnd);
+  Activate(Host.AppWnd);
   ASSERT_NE(GetActiveWindow(), Form);
   Activate(Form);
   EXPECT_EQ(TextOf(RadiusY), L"30") << "typed but not applied: dropped on activation";
