@@ -13,11 +13,15 @@ constexpr size_t kInsertionSortLimit = 24;
 // than walked: nearly all edges of a ROI's outline are that short.
 constexpr int32_t kShortRows = 2;
 constexpr int32_t kShortColumns = 2;
+// Edges a little longer are looked up in a second table, asked only when the first has no
+// entry: a hand's tremor makes a quarter of a freehand outline's edges that long, which cost
+// the setting up of two walks each, while smooth outlines pay nothing for the second table.
+constexpr int32_t kMediumRows = 4;
+constexpr int32_t kMediumColumns = 4;
 
-// A chain's block of rows has this many spare rows above and below its visited ones, so that a
-// short edge can write all the rows it may have without asking which it has.
-constexpr int32_t kRowMargin = kShortRows;
-
+// A chain's block of rows has this many spare rows above and below its visited ones, so that an
+// edge that is looked up can write all the rows it may have without asking which it has.
+constexpr int32_t kRowMargin = kMediumRows;
 // The ends of the empty pen run. Taking the smaller left and the larger right end with it
 // leaves another run as it is, and a column added to both ends leaves it empty.
 constexpr int32_t kNoPen = 1 << 28;
@@ -31,12 +35,13 @@ static_assert(kRasterCoordLimit + kNoPen < kPushAside - kRasterCoordLimit - 8 &&
                   kRasterCoordLimit + kNoPen < INT32_MAX - kPushAside,
               "pen runs pushed aside stay beyond all others and within 32 bits");
 
-// What a short edge from its upper end (0, 0) to its lower end gives the rows it reaches,
-// counted from the upper end's row: the columns where it crosses the rows it crosses, and its
-// pen's pixels in each row, taken from the same walks that trace a long edge.
-struct TShortEdge {
-  int32_t CrossX[kShortRows] = {};
-  TRowRun Pen[kShortRows + 1];
+// What an edge of at most Rows rows from its upper end (0, 0) to its lower end gives the rows
+// it reaches, counted from the upper end's row: the columns where it crosses the rows it
+// crosses, and its pen's pixels in each row, taken from the same walks that trace a long edge.
+template <int32_t Rows>
+struct TTableEdge {
+  int32_t CrossX[Rows] = {};
+  TRowRun Pen[Rows + 1];
   TRowRun LowerPen;  // Pen in the lower end's row
   // What the run gathered in the upper end's row is moved by before it is joined with
   // LowerPen: 0 for a level edge, whose lower end's row is that row, kPushAside for an edge
@@ -44,25 +49,39 @@ struct TShortEdge {
   int32_t Restart = 0;
 };
 
-// Every short edge, by the direction of its chain (the pen draws an edge of a chain that goes up
-// from its lower end), its rows and its columns.
-struct TShortEdgeTable {
-  TShortEdge Edges[2][kShortRows + 1][2 * kShortColumns + 1];
+// Every edge of at most Rows rows and Columns columns to either side, by the direction of its
+// chain (the pen draws an edge of a chain that goes up from its lower end), its rows and its
+// columns.
+template <int32_t Rows, int32_t Columns>
+struct TEdgeTable {
+  static constexpr int32_t kRows = Rows;
+  static constexpr int32_t kColumns = Columns;
+  TTableEdge<Rows> Edges[2][Rows + 1][2 * Columns + 1];
 
-  TShortEdgeTable();
+  TEdgeTable();
+
+  // Whether the edge from an upper end to a lower end Dx columns across and Dy rows down has
+  // an entry.
+  static bool Has(int32_t Dx, int32_t Dy) {
+    return Dy <= Rows && Dx >= -Columns && Dx <= Columns;
+  }
+  const TTableEdge<Rows> &Edge(int32_t Side, int32_t Dx, int32_t Dy) const {
+    return Edges[Side][Dy][Dx + Columns];
+  }
 };
 
-TShortEdgeTable::TShortEdgeTable() {
+template <int32_t Rows, int32_t Columns>
+TEdgeTable<Rows, Columns>::TEdgeTable() {
   for (int32_t Direction = 0; Direction < 2; ++Direction) {
-    for (int32_t Dy = 0; Dy <= kShortRows; ++Dy) {
-      for (int32_t Dx = -kShortColumns; Dx <= kShortColumns; ++Dx) {
+    for (int32_t Dy = 0; Dy <= Rows; ++Dy) {
+      for (int32_t Dx = -Columns; Dx <= Columns; ++Dx) {
         const TPoint Upper{0, 0};
         const TPoint Lower{Dx, Dy};
         const bool Up = Direction == 1;
-        TShortEdge &Edge = Edges[Direction][Dy][Dx + kShortColumns];
+        TTableEdge<Rows> &Edge = Edges[Direction][Dy][Dx + Columns];
         TRasterLineWalk Line;
         Line.Start(Up ? Lower : Upper, Up ? Upper : Lower, 0);
-        for (int32_t K = 0; K <= kShortRows; ++K) {
+        for (int32_t K = 0; K <= Rows; ++K) {
           const TRowRun Run = K <= Dy ? Line.Run(K) : TRowRun{};
           Edge.Pen[K] = Run.Empty() ? TRowRun{kNoPen, -kNoPen} : Run;
           if (K < Dy) Line.Step();
@@ -81,10 +100,41 @@ TShortEdgeTable::TShortEdgeTable() {
   }
 }
 
+using TShortEdgeTable = TEdgeTable<kShortRows, kShortColumns>;
+using TMediumEdgeTable = TEdgeTable<kMediumRows, kMediumColumns>;
+
 // Built once, on first use, from the walks themselves.
 const TShortEdgeTable &ShortEdges() {
   static const TShortEdgeTable Table;
   return Table;
+}
+
+const TMediumEdgeTable &MediumEdges() {
+  static const TMediumEdgeTable Table;
+  return Table;
+}
+
+// Takes an edge from the upper end at column X that a table has: the upper
+// end's row is complete once the edge leaves it downwards, and the rows between the ends are
+// the edge's alone. All the table's rows are written whatever the edge's height: a row it does
+// not leave or does not reach is written again later.
+// Row stands at the upper end's row of a chain's block of rows, where the pen's run gathered so
+// far is PenX0 .. PenX1; it is left at the lower end's row.
+template <int32_t Rows, typename TRow>
+inline void TakeTableEdge(const TTableEdge<Rows> &Edge, int32_t X, int32_t Dy, TRow *&Row,
+                          int32_t &PenX0, int32_t &PenX1) {
+  PenX0 = std::min(PenX0, X + Edge.Pen[0].X0);
+  PenX1 = std::max(PenX1, X + Edge.Pen[0].X1);
+  Row[0] = TRow{X + Edge.CrossX[0], PenX0, PenX1};
+  for (int32_t K = 1; K < Rows; ++K) {
+    Row[K] = TRow{X + Edge.CrossX[K], X + Edge.Pen[K].X0, X + Edge.Pen[K].X1};
+  }
+  // The lower end's row begins with the edge's pixels there; a level edge stays in its row
+  // and its run grows. Worked out with the smaller and the larger of two, which need no
+  // branch, as level and sloping edges follow each other with no pattern.
+  PenX0 = std::min(PenX0 + Edge.Restart, X + Edge.LowerPen.X0);
+  PenX1 = std::max(PenX1 - Edge.Restart, X + Edge.LowerPen.X1);
+  Row += Dy;
 }
 
 template <typename T, typename TKey>
@@ -304,6 +354,7 @@ template <bool Up>
 void TPolygonRaster::TraceChain(const TPoint *Points, int32_t EdgeCount,
                                 const TTracedChain &Visited, TChainRow *Block) {
   const TShortEdgeTable &Short = ShortEdges();
+  const TMediumEdgeTable &Medium = MediumEdges();
   constexpr int32_t Side = Up ? 1 : 0;
   // Taken from top to bottom: a chain that goes up from its last point back to its first.
   constexpr int32_t Step = Up ? -1 : 1;
@@ -324,24 +375,10 @@ void TPolygonRaster::TraceChain(const TPoint *Points, int32_t EdgeCount,
     const TPoint Lower = A[Step];
     const int32_t Dx = Lower.X - Upper.X;
     const int32_t Dy = Lower.Y - Upper.Y;
-    if (Dy <= kShortRows && Dx >= -kShortColumns && Dx <= kShortColumns) {
-      const TShortEdge &Edge = Short.Edges[Side][Dy][Dx + kShortColumns];
-      const int32_t X = Upper.X;
-      // The upper end's row is complete once an edge leaves it downwards, and the rows
-      // between the ends are the edge's alone. All are written whatever the edge's height:
-      // a row it does not leave or does not reach is written again later.
-      PenX0 = std::min(PenX0, X + Edge.Pen[0].X0);
-      PenX1 = std::max(PenX1, X + Edge.Pen[0].X1);
-      Row[0] = TChainRow{X + Edge.CrossX[0], PenX0, PenX1};
-      for (int32_t K = 1; K < kShortRows; ++K) {
-        Row[K] = TChainRow{X + Edge.CrossX[K], X + Edge.Pen[K].X0, X + Edge.Pen[K].X1};
-      }
-      // The lower end's row begins with the edge's pixels there; a level edge stays in its row
-      // and its run grows. Worked out with the smaller and the larger of two, which need no
-      // branch, as level and sloping edges follow each other with no pattern.
-      PenX0 = std::min(PenX0 + Edge.Restart, X + Edge.LowerPen.X0);
-      PenX1 = std::max(PenX1 - Edge.Restart, X + Edge.LowerPen.X1);
-      Row += Dy;
+    if (TShortEdgeTable::Has(Dx, Dy)) {
+      TakeTableEdge(Short.Edge(Side, Dx, Dy), Upper.X, Dy, Row, PenX0, PenX1);
+    } else if (TMediumEdgeTable::Has(Dx, Dy)) {
+      TakeTableEdge(Medium.Edge(Side, Dx, Dy), Upper.X, Dy, Row, PenX0, PenX1);
     } else {
       const TPenAt At = TraceLongEdge(A, A + Step, Up, FirstY, LastY, Block,
                                       TPenAt{Row, PenX0, PenX1});

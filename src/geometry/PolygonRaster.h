@@ -21,8 +21,10 @@
 // Each chain is traced once, edge after edge from its top down, into a block of its rows: the
 // crossing and the pen's run in each. Tracing a chain keeps its whole state in a few locals,
 // and the short edges most of a ROI's outline is made of (at most two rows and two columns) are
-// looked up in a small table of what such an edge gives, with no branch on their shape; longer
-// edges are walked row by row by additions, with no division per row. Then the rows are swept
+// looked up in a small table of what such an edge gives, with no branch on their shape; the
+// slightly longer ones a hand's tremor makes (up to four rows and four columns) in a second
+// table, asked only when the first has no entry; longer edges are walked row by row by
+// additions, with no division per row. Then the rows are swept
 // from the top. Between the rows where chains start or end, the same chains cross every row:
 // where two do, as in most rows of a ROI, the row is the stretch between the two crossings
 // joined with the two pen runs, one run found without sorting; where more do, pairing up from

@@ -179,6 +179,53 @@ TEST(PolygonRasterTest, RandomShapesMatchTheOracle) {
   }
 }
 
+// Edges of every shape up to seven rows down and seven columns to either side, the ones looked
+// up and the ones just too long for that, in chains going down and going up, between steps to a
+// neighbouring pixel and level edges, with the outline cut by the image's top or bottom at every
+// row of its edges. An entry of a table that disagrees with the walks, or rows of a looked-up
+// edge written beyond its chain's block, show here edge by edge.
+TEST(PolygonRasterTest, EveryShortAndMediumEdgeMatchesTheOracle) {
+  constexpr int32_t kWidth = 40;
+  constexpr int32_t kHeight = 24;
+  int32_t Failures = 0;
+  for (int32_t Dy = 0; Dy <= 7 && Failures < 5; ++Dy) {
+    for (int32_t Dx = -7; Dx <= 7 && Failures < 5; ++Dx) {
+      for (int32_t Top = -3 * Dy - 2; Top <= kHeight - Dy + 1 && Failures < 5; Top += 3) {
+        // Down the left side in edges (Dx, Dy), a step and a level edge between them, across,
+        // and up the right side in the mirrored edges.
+        std::vector<TPoint> Points;
+        TPoint P{12, Top};
+        auto Add = [&Points, &P](int32_t StepX, int32_t StepY) {
+          P.X += StepX;
+          P.Y += StepY;
+          Points.push_back(P);
+        };
+        Points.push_back(P);
+        Add(Dx, Dy);
+        Add(1, 1);
+        Add(Dx, Dy);
+        Add(-1, 0);
+        Add(Dx, Dy);
+        Add(8, 0);
+        Add(Dx, -Dy);
+        Add(1, 0);
+        Add(Dx, -Dy);
+        Add(-1, -1);
+        Add(Dx, -Dy);
+        const oracle::TMask Expected = oracle::PolygonMask(Points, kWidth, kHeight);
+        const oracle::TMask Actual = SpanMask(Spans(Points, kWidth, kHeight), kWidth, kHeight);
+        if (Actual != Expected) {
+          ++Failures;
+          ADD_FAILURE() << "edges " << Dx << ", " << Dy << " from row " << Top << "\n"
+                        << shapes::Describe(Points, kWidth, kHeight) << "\nexpected\n"
+                        << Picture(Expected, kWidth, kHeight) << "got\n"
+                        << Picture(Actual, kWidth, kHeight);
+        }
+      }
+    }
+  }
+}
+
 TEST(PolygonRasterTest, SumsAreThoseOfTheCoveredPixelsWithEitherSummingLoop) {
   const int32_t Width = 48;
   const int32_t Height = 40;
