@@ -151,6 +151,64 @@ void SortRow(T *Items, size_t Count, TKey Key) {
   }
 }
 
+// A row's pixel set put together from its chains taken in the order of their crossings: the
+// interior's stretches between neighbouring crossings, which come in order, and the chains' pen
+// runs, each taken after the stretch that ends at its crossing, which it nearly always reaches.
+// The runs gathered so far lie apart, in order, and are the union of those added. A run added
+// that reaches the last of them joins it and perhaps some before it; one that lies wholly
+// before it, with a gap, would have to go in among them: then the row is not in order, and is
+// left to the general merge, as is a row whose crossings do not come in order.
+class TRowGatherer {
+public:
+  // Storage has room for a run for each crossing and pen run and one more.
+  explicit TRowGatherer(TRowRun *Storage) : Runs(Storage) {}
+
+  // A chain's crossing at X with its winding. False when X lies left of the last crossing.
+  bool Cross(int32_t X, int32_t ChainWinding) {
+    if (X < LastX) return false;
+    if (Winding != 0 && X > LastX) Add(LastX, X);
+    Winding += ChainWinding;
+    LastX = X;
+    return true;
+  }
+  // A pen run, X0 >= X1 when there is none.
+  void Pen(int32_t X0, int32_t X1) {
+    if (X0 < X1) Add(X0, X1);
+  }
+  // After the last crossing; false when the runs did not come in order. A winding still open
+  // after the last crossing runs to the image's right edge.
+  bool Finish(int32_t Width) {
+    if (Winding != 0 && Width > LastX) Add(LastX, Width);
+    return InOrder;
+  }
+  // The row's runs, within the image.
+  template <typename TEmit>
+  void EmitRow(int32_t Y, int32_t Width, TEmit &Emit) const {
+    for (size_t K = 0; K < Count; ++K) {
+      const int32_t Left = std::max(Runs[K].X0, 0);
+      const int32_t Right = std::min(Runs[K].X1, Width);
+      if (Right > Left) Emit(Y, Left, Right);
+    }
+  }
+
+private:
+  void Add(int32_t X0, int32_t X1) {
+    if (Count > 0 && X1 < Runs[Count - 1].X0) InOrder = false;
+    while (Count > 0 && X0 <= Runs[Count - 1].X1) {
+      --Count;
+      X0 = std::min(X0, Runs[Count].X0);
+      X1 = std::max(X1, Runs[Count].X1);
+    }
+    Runs[Count++] = TRowRun{X0, X1};
+  }
+
+  TRowRun *Runs;
+  size_t Count = 0;
+  bool InOrder = true;
+  int32_t Winding = 0;
+  int32_t LastX = INT32_MIN;  // the last crossing so far
+};
+
 // Makes room for Count entries; the storage only grows, so a sweep allocates only while its
 // polygons grow.
 template <typename T>
@@ -397,8 +455,19 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
   size_t NextChain = 0;
   int32_t Y = FirstRow;
   while (Y <= LastRow) {
-    for (; NextChain < Traced.size() && Traced[NextChain].FirstY == Y; ++NextChain) {
-      Active.push_back(static_cast<int32_t>(NextChain));
+    // The chains that start in a row are taken up in one pass over it with the others.
+    // The first chains, or the first after rows without any, simply go in the order of their
+    // crossings.
+    const size_t FirstNew = NextChain;
+    while (NextChain < Traced.size() && Traced[NextChain].FirstY == Y) ++NextChain;
+    if (NextChain > FirstNew && !Active.empty()) {
+      AnyRow(Y, FirstNew, NextChain, Emit);
+      ++Y;
+      continue;
+    }
+    if (NextChain > FirstNew) {
+      const int32_t *New = NewChains(FirstNew, NextChain, Y);
+      Active.insert(Active.end(), New, New + (NextChain - FirstNew));
     }
     // Until a chain starts or ends or the last point's row comes, the rows are the active
     // chains' alone, and each of them crosses every one of them.
@@ -412,11 +481,109 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
       Y = TwoChainRows(Y, End, Emit);
     } else if (End > Y && ChainsPairUp()) {
       Y = PairedRows(Y, End, Emit);
+    } else if (End > Y) {
+      Y = OrderedRows(Y, End, Emit);
     } else {
-      MergeRow(Y, Emit);
+      AnyRow(Y, NextChain, NextChain, Emit);
       ++Y;
     }
   }
+}
+
+template <typename TEmit>
+void TPolygonRaster::AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
+  const size_t NewCount = EndNew - FirstNew;
+  const int32_t *New = NewChains(FirstNew, EndNew, Y);
+  if (OrderedRow(Y, New, NewCount, Emit)) return;
+  Active.insert(Active.end(), New, New + NewCount);
+  MergeRow(Y, Emit);
+}
+
+const int32_t *TPolygonRaster::NewChains(size_t FirstNew, size_t EndNew, int32_t Y) {
+  // One that ends in its first row has no crossing and comes first.
+  const size_t NewCount = EndNew - FirstNew;
+  int32_t *New = Room(Starting, NewCount);
+  for (size_t I = 0; I < NewCount; ++I) New[I] = static_cast<int32_t>(FirstNew + I);
+  SortRow(New, NewCount, [this, Y](int32_t Index) { return CrossingAt(Index, Y); });
+  return New;
+}
+
+int32_t TPolygonRaster::CrossingAt(int32_t Index, int32_t Y) const {
+  const TTracedChain &Chain = Traced[static_cast<size_t>(Index)];
+  return Y < Chain.BottomY ? Rows[static_cast<size_t>(Chain.RowBase + Y)].CrossX : INT32_MIN;
+}
+
+template <typename TEmit>
+bool TPolygonRaster::OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit) {
+  // The last point's pixel has no place among the chains.
+  if (Last.Y == Y) return false;
+  const size_t ChainCount = Active.size();
+  TRowGatherer Row(Room(RowRuns, 2 * (ChainCount + NewCount) + 1));
+  // The chains are taken in the order of their crossings: those of Active in Active's order,
+  // the new ones put in among them by their crossings. The chains that go on to the next row
+  // are carried over in this order.
+  Carried.clear();
+  const TChainRow *RowData = Rows.data();
+  size_t NextNew = 0;
+  int32_t NewX = NewCount > 0 ? CrossingAt(New[0], Y) : INT32_MAX;  // the next new one's
+  for (size_t I = 0; I < ChainCount || NextNew < NewCount;) {
+    int32_t Index = 0;
+    const TTracedChain *Chain = nullptr;
+    const TChainRow *ChainRow = nullptr;
+    if (I < ChainCount) {
+      Index = Active[I];
+      Chain = &Traced[static_cast<size_t>(Index)];
+      ChainRow = &RowData[Chain->RowBase + Y];
+    }
+    // A chain of Active that ends in the row has no crossing and keeps its place.
+    if (Chain == nullptr || (NewX <= ChainRow->CrossX && Y < Chain->BottomY)) {
+      Index = New[NextNew];
+      Chain = &Traced[static_cast<size_t>(Index)];
+      ChainRow = &RowData[Chain->RowBase + Y];
+      ++NextNew;
+      NewX = NextNew < NewCount ? CrossingAt(New[NextNew], Y) : INT32_MAX;
+    } else {
+      ++I;
+    }
+    if (Y < Chain->BottomY && !Row.Cross(ChainRow->CrossX, Chain->Winding)) return false;
+    Row.Pen(ChainRow->PenX0, ChainRow->PenX1);
+    if (Chain->LastY > Y) Carried.push_back(Index);
+  }
+  if (!Row.Finish(ImageWidth)) return false;
+  Row.EmitRow(Y, ImageWidth, Emit);
+  Active.swap(Carried);
+  return true;
+}
+
+template <typename TEmit>
+int32_t TPolygonRaster::OrderedRows(int32_t Y, int32_t End, TEmit &Emit) {
+  const size_t ChainCount = Active.size();
+  int32_t *Base = Room(ActiveRowBases, ChainCount);
+  int32_t *Winding = Room(ActiveWindings, ChainCount);
+  for (size_t I = 0; I < ChainCount; ++I) {
+    const TTracedChain &Chain = Traced[static_cast<size_t>(Active[I])];
+    Base[I] = Chain.RowBase;
+    Winding[I] = Chain.Winding;
+  }
+  TRowRun *Storage = Room(RowRuns, 2 * ChainCount + 1);
+  const TChainRow *RowData = Rows.data();
+  const int32_t Width = ImageWidth;
+  for (; Y < End; ++Y) {
+    TRowGatherer Row(Storage);
+    bool InOrder = true;
+    for (size_t I = 0; I < ChainCount && InOrder; ++I) {
+      const TChainRow &ChainRow = RowData[Base[I] + Y];
+      InOrder = Row.Cross(ChainRow.CrossX, Winding[I]);
+      Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
+    }
+    if (!Row.Finish(Width) || !InOrder) {
+      // The chains' order changes here: the sweep takes its bearings afresh.
+      MergeRow(Y, Emit);
+      return Y + 1;
+    }
+    Row.EmitRow(Y, Width, Emit);
+  }
+  return Y;
 }
 
 template <typename TEmit>
@@ -486,7 +653,7 @@ int32_t TPolygonRaster::PairedRows(int32_t Y, int32_t End, TEmit &Emit) {
     }
     if (!Apart) {
       // The chains' order may change here: the sweep takes its bearings afresh.
-      MergeRow(Y, Emit);
+      AnyRow(Y, 0, 0, Emit);
       return Y + 1;
     }
     for (size_t K = 0; K < ChainCount / 2; ++K) {

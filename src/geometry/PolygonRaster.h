@@ -154,6 +154,31 @@ private:
   // where the chains change their order or their runs meet, which is merged the general way.
   template <typename TEmit>
   int32_t PairedRows(int32_t Y, int32_t End, TEmit &Emit);
+  // The rows from Y on, up to but not including End, which the chains in Active cross and
+  // nothing else touches, whatever their windings, as in the rows of an outline that crosses
+  // itself. Returns End, or the row after the first one where the chains change their order or
+  // their runs do not come in order, which is merged the general way.
+  template <typename TEmit>
+  int32_t OrderedRows(int32_t Y, int32_t End, TEmit &Emit);
+  // A row where chains start or end, or runs meet, with the chains Traced[FirstNew] up to
+  // but not including Traced[EndNew] starting in it: in one pass where it can, the general way
+  // where it cannot. Leaves Active in the order of the row's crossings, with the new chains
+  // and without those that end in it.
+  template <typename TEmit>
+  void AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit);
+  // The row in one pass over Active and the NewCount chains New that start in it (in the order
+  // of their crossings), when the chains cross it in Active's order and their pen runs come
+  // nearly in that order, as they do in nearly every row of an outline that does not cross
+  // itself, however many chains start and end there. False, with nothing emitted and Active
+  // as it was, when the row is not so.
+  template <typename TEmit>
+  bool OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit);
+  // The chains Traced[FirstNew] up to but not including Traced[EndNew], which start in row Y,
+  // in the order of their crossings there.
+  const int32_t *NewChains(size_t FirstNew, size_t EndNew, int32_t Y);
+  // Where the chain Traced[Index] crosses row Y; INT32_MIN in its bottom row, which it does
+  // not cross.
+  int32_t CrossingAt(int32_t Index, int32_t Y) const;
   // Any row: its crossings sorted and filled by the winding rule, merged with the pen's runs
   // and the last point. Leaves Active in the order of the row's crossings, without the chains
   // that end in it.
@@ -175,11 +200,16 @@ private:
   std::vector<TTracedChain> TracedByRow;
   std::vector<TChainRow> Rows;       // the traced chains' rows, one block per chain
   std::vector<int32_t> Active;       // the chains the sweep is in, in the order of their crossings
+  std::vector<int32_t> Carried;      // the next row's Active while a row is swept in one pass
+  std::vector<int32_t> Starting;     // the chains that start in a row
   // A row's crossings and pen runs; these and the pairs' storage only grow.
   std::vector<TCrossing> Crossings;
   std::vector<TRowRun> PenRuns;
-  // The rows of the chains in Active, and the runs of their pairs in a row.
+  // A row's runs as one pass gathers them.
+  std::vector<TRowRun> RowRuns;
+  // The rows and windings of the chains in Active, and the runs of their pairs in a row.
   std::vector<int32_t> ActiveRowBases;
+  std::vector<int32_t> ActiveWindings;
   std::vector<TRowRun> PairRuns;
 };
 
