@@ -560,15 +560,63 @@ int32_t TPolygonRaster::OrderedRows(int32_t Y, int32_t End, TEmit &Emit) {
   const size_t ChainCount = Active.size();
   int32_t *Base = Room(ActiveRowBases, ChainCount);
   int32_t *Winding = Room(ActiveWindings, ChainCount);
+  // While the chains keep their order, the interior runs from a crossing where the winding
+  // number leaves zero to the next one where it comes back: the chains from the one to the
+  // other are a group, which gives one run of the row where each of its pen runs reaches that
+  // stretch, as they do but near the turns of an outline.
+  size_t *GroupEnd = Room(GroupEnds, ChainCount);  // one past each group's last chain
+  size_t GroupCount = 0;
+  bool Grouped = true;
+  int32_t Sum = 0;
   for (size_t I = 0; I < ChainCount; ++I) {
     const TTracedChain &Chain = Traced[static_cast<size_t>(Active[I])];
     Base[I] = Chain.RowBase;
     Winding[I] = Chain.Winding;
+    // A group opens with a chain that leaves zero; only a polygon of one row has chains
+    // without a winding, and those cross no row.
+    Grouped = Grouped && (Sum != 0 || Chain.Winding != 0);
+    Sum += Chain.Winding;
+    if (Sum == 0) GroupEnd[GroupCount++] = I + 1;
   }
+  Grouped = Grouped && Sum == 0;
+  TRowRun *Run = Room(PairRuns, GroupCount);
   TRowRun *Storage = Room(RowRuns, 2 * ChainCount + 1);
   const TChainRow *RowData = Rows.data();
   const int32_t Width = ImageWidth;
   for (; Y < End; ++Y) {
+    // Each group's crossings in order bound a stretch of the interior, joined with the
+    // group's pen runs into one run; where every such run lies apart from the one before,
+    // with a gap between them, these are the row's runs.
+    bool Apart = Grouped;
+    int32_t PreviousX1 = INT32_MIN;
+    size_t First = 0;
+    for (size_t G = 0; G < GroupCount && Apart; ++G) {
+      const int32_t Left = RowData[Base[First] + Y].CrossX;
+      const int32_t Right = RowData[Base[GroupEnd[G] - 1] + Y].CrossX;
+      int32_t X0 = Left;
+      int32_t X1 = Right;
+      int32_t PreviousX = Left;
+      for (size_t I = First; I < GroupEnd[G]; ++I) {
+        const TChainRow &P = RowData[Base[I] + Y];
+        Apart = Apart && P.CrossX >= PreviousX && P.PenX0 <= Right && P.PenX1 >= Left;
+        PreviousX = P.CrossX;
+        X0 = std::min(X0, P.PenX0);
+        X1 = std::max(X1, P.PenX1);
+      }
+      Apart = Apart && X0 > PreviousX1;
+      Run[G] = TRowRun{X0, X1};
+      PreviousX1 = X1;
+      First = GroupEnd[G];
+    }
+    if (Apart) {
+      for (size_t G = 0; G < GroupCount; ++G) {
+        const int32_t X0 = std::max(Run[G].X0, 0);
+        const int32_t X1 = std::min(Run[G].X1, Width);
+        if (X1 > X0) Emit(Y, X0, X1);
+      }
+      continue;
+    }
+    // Otherwise the row's runs are gathered one by one, as long as they come in order.
     TRowGatherer Row(Storage);
     bool InOrder = true;
     for (size_t I = 0; I < ChainCount && InOrder; ++I) {

@@ -210,6 +210,7 @@ private:
   // The rows and windings of the chains in Active, and the runs of their pairs in a row.
   std::vector<int32_t> ActiveRowBases;
   std::vector<int32_t> ActiveWindings;
+  std::vector<size_t> GroupEnds;
   std::vector<TRowRun> PairRuns;
 };
 

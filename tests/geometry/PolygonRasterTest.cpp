@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <random>
 #include <string>
@@ -222,6 +223,49 @@ TEST(PolygonRasterTest, EveryShortAndMediumEdgeMatchesTheOracle) {
                         << Picture(Actual, kWidth, kHeight);
         }
       }
+    }
+  }
+}
+
+// Outlines as a hand draws them, larger than the random shapes: wavering loops whose every
+// point is moved by a tremor, so that dozens of short chains start and end in nearly every row
+// and lie side by side, and loops drawn twice round or looping back over themselves, whose
+// windings reach 2 and do not pair up. The sweep carries the chains' order from row to row
+// through all of these rows.
+TEST(PolygonRasterTest, JitteryAndSelfCrossingLoopsMatchTheOracle) {
+  struct TLoop {
+    const char *Name;
+    int32_t Points;
+    double Radius;
+    double Jitter;
+    double Turns;    // times round the centre
+    double Wobble;   // depth of the loop's waver, as a share of the radius
+  };
+  const TLoop Loops[] = {
+      {"jittery loop", 400, 40, 1.5, 1, 0.1},
+      {"jittery loop, strong tremor", 400, 40, 3.0, 1, 0.1},
+      {"smooth loop", 300, 40, 0, 1, 0.1},
+      {"drawn twice round", 500, 38, 1.0, 2, 0.15},
+      {"looping back over itself", 500, 36, 1.0, 1, 0.6},
+  };
+  constexpr int32_t kSize = 96;
+  for (const TLoop &L : Loops) {
+    for (uint32_t Seed = 1; Seed <= 3; ++Seed) {
+      std::mt19937 Random(Seed);
+      std::uniform_real_distribution<double> Shake(-L.Jitter, L.Jitter);
+      std::vector<TPoint> Points;
+      for (int32_t K = 0; K < L.Points; ++K) {
+        const double Phi = 2 * 3.14159265358979323846 * L.Turns * K / L.Points;
+        const double R = L.Radius * (1 + L.Wobble * std::sin(3 * Phi + Seed));
+        const double X = kSize / 2.0 + R * std::cos(Phi) + Shake(Random);
+        const double Y = kSize / 2.0 + R * std::sin(Phi) + Shake(Random);
+        Points.push_back(TPoint{static_cast<int32_t>(std::lround(X)),
+                                static_cast<int32_t>(std::lround(Y))});
+      }
+      const oracle::TMask Expected = oracle::PolygonMask(Points, kSize, kSize);
+      const oracle::TMask Actual = SpanMask(Spans(Points, kSize, kSize), kSize, kSize);
+      EXPECT_EQ(Actual, Expected) << L.Name << ", seed " << Seed << "\n"
+                                  << shapes::Describe(Points, kSize, kSize);
     }
   }
 }
