@@ -270,24 +270,28 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
 }
 
 bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
-  // One pass finds the points' box and splits the edges into chains, starting with edge 0 from
-  // the first point to the second; the last edge goes from the last point back to the first.
-  // A chain goes one way only, so its top and bottom rows are those of its two ends. The state
-  // is kept in locals, which stay in registers.
+  // The points' box, in a loop of its own: beside the chains' state below, it would not stay
+  // in the few registers of a plain i686.
   const TPoint *Points = Poly;
   const int32_t Count = PolyCount;
   int32_t MinX = Points[0].X;
   int32_t MaxX = MinX;
   int32_t MinY = Points[0].Y;
   int32_t MaxY = MinY;
+  for (int32_t I = 1; I < Count; ++I) {
+    MinX = std::min(MinX, Points[I].X);
+    MaxX = std::max(MaxX, Points[I].X);
+    MinY = std::min(MinY, Points[I].Y);
+    MaxY = std::max(MaxY, Points[I].Y);
+  }
+  // One pass splits the edges into chains, starting with edge 0 from the first point to the
+  // second; the last edge goes from the last point back to the first. A chain goes one way
+  // only, so its top and bottom rows are those of its two ends. The state is kept in locals,
+  // which stay in registers.
   int32_t ChainStart = 0;  // the current chain's first edge
   int32_t ChainDirection = 0;
   int32_t PreviousY = Points[0].Y;
   auto TakeEdge = [&](int32_t Edge, TPoint P) {
-    MinX = std::min(MinX, P.X);
-    MaxX = std::max(MaxX, P.X);
-    MinY = std::min(MinY, P.Y);
-    MaxY = std::max(MaxY, P.Y);
     // A chain takes its direction from its first edge that goes up or down; an edge that goes
     // the other way begins the next chain. Worked out without branches: up, down and level
     // edges alternate unpredictably along an outline.
