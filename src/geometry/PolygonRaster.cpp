@@ -155,9 +155,9 @@ void SortRow(T *Items, size_t Count, TKey Key) {
 // interior's stretches between neighbouring crossings, which come in order, and the chains' pen
 // runs, each taken after the stretch that ends at its crossing, which it nearly always reaches.
 // The runs gathered so far lie apart, in order, and are the union of those added. A run added
-// that reaches the last of them joins it and perhaps some before it; one that lies wholly
-// before it, with a gap, would have to go in among them: then the row is not in order, and is
-// left to the general merge, as is a row whose crossings do not come in order.
+// that reaches the last of them joins it and perhaps some before it, as nearly all do; one that
+// lies wholly before it, a pen run away from its crossing, is put in its place among them. A
+// row whose crossings do not come in order is left to the general merge.
 class TRowGatherer {
 public:
   // Storage has room for a run for each crossing and pen run and one more.
@@ -175,11 +175,9 @@ public:
   void Pen(int32_t X0, int32_t X1) {
     if (X0 < X1) Add(X0, X1);
   }
-  // After the last crossing; false when the runs did not come in order. A winding still open
-  // after the last crossing runs to the image's right edge.
-  bool Finish(int32_t Width) {
+  // After the last crossing: a winding still open after it runs to the image's right edge.
+  void Finish(int32_t Width) {
     if (Winding != 0 && Width > LastX) Add(LastX, Width);
-    return InOrder;
   }
   // The row's runs, within the image.
   template <typename TEmit>
@@ -193,7 +191,10 @@ public:
 
 private:
   void Add(int32_t X0, int32_t X1) {
-    if (Count > 0 && X1 < Runs[Count - 1].X0) InOrder = false;
+    if (Count > 0 && X1 < Runs[Count - 1].X0) {
+      Insert(X0, X1);
+      return;
+    }
     while (Count > 0 && X0 <= Runs[Count - 1].X1) {
       --Count;
       X0 = std::min(X0, Runs[Count].X0);
@@ -201,10 +202,29 @@ private:
     }
     Runs[Count++] = TRowRun{X0, X1};
   }
+  // A run that lies wholly before the last one gathered, with a gap.
+  void Insert(int32_t X0, int32_t X1) {
+    // The runs from End on lie wholly after it, those from Begin to End join it.
+    size_t End = Count - 1;
+    while (End > 0 && Runs[End - 1].X0 > X1) --End;
+    size_t Begin = End;
+    while (Begin > 0 && Runs[Begin - 1].X1 >= X0) --Begin;
+    if (Begin < End) {
+      X0 = std::min(X0, Runs[Begin].X0);
+      X1 = std::max(X1, Runs[End - 1].X1);
+    }
+    // The runs after it move to make its place, or to close up behind it.
+    if (End == Begin) {
+      std::copy_backward(Runs + End, Runs + Count, Runs + Count + 1);
+    } else if (End > Begin + 1) {
+      std::copy(Runs + End, Runs + Count, Runs + Begin + 1);
+    }
+    Count = Count - (End - Begin) + 1;
+    Runs[Begin] = TRowRun{X0, X1};
+  }
 
   TRowRun *Runs;
   size_t Count = 0;
-  bool InOrder = true;
   int32_t Winding = 0;
   int32_t LastX = INT32_MIN;  // the last crossing so far
 };
@@ -553,7 +573,7 @@ bool TPolygonRaster::OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, 
     Row.Pen(ChainRow->PenX0, ChainRow->PenX1);
     if (Chain->LastY > Y) Carried.push_back(Index);
   }
-  if (!Row.Finish(ImageWidth)) return false;
+  Row.Finish(ImageWidth);
   Row.EmitRow(Y, ImageWidth, Emit);
   Active.swap(Carried);
   return true;
@@ -628,7 +648,8 @@ int32_t TPolygonRaster::OrderedRows(int32_t Y, int32_t End, TEmit &Emit) {
       InOrder = Row.Cross(ChainRow.CrossX, Winding[I]);
       Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
     }
-    if (!Row.Finish(Width) || !InOrder) {
+    Row.Finish(Width);
+    if (!InOrder) {
       // The chains' order changes here: the sweep takes its bearings afresh.
       MergeRow(Y, Emit);
       return Y + 1;

@@ -24,13 +24,18 @@
 // looked up in a small table of what such an edge gives, with no branch on their shape; the
 // slightly longer ones a hand's tremor makes (up to four rows and four columns) in a second
 // table, asked only when the first has no entry; longer edges are walked row by row by
-// additions, with no division per row. Then the rows are swept
-// from the top. Between the rows where chains start or end, the same chains cross every row:
-// where two do, as in most rows of a ROI, the row is the stretch between the two crossings
-// joined with the two pen runs, one run found without sorting; where more do, pairing up from
-// the left as the chains of an outline that does not cross itself do, each pair gives its run
-// the same way. Other rows, and rows where runs meet, sort their few crossings and runs and
-// merge them. Statistics are summed while the rows are swept, without a callback.
+// additions, with no division per row. Then the rows are swept from the top. Between the rows where
+// chains start or end, the same chains cross every row: where two do, as in most rows of a ROI, the
+// row is the stretch between the two crossings joined with the two pen runs, one run found without
+// sorting; where more do, pairing up from the left as the chains of an outline that does not cross
+// itself do, each pair gives its run the same way, and where their windings do not pair up, as
+// where an outline crosses itself, each group of chains from one where the winding number leaves
+// zero to the next where it comes back does. The sweep carries the chains' order from row to row: a
+// row where chains start or end, as nearly every row of a jittery outline has, takes them in that
+// order, the new ones put in among them by their crossings, and gathers the interior's stretches
+// and the pen runs in one pass as they come. Only a row whose crossings change their order sorts
+// its crossings and runs and merges them. Statistics are summed while the rows are swept, without a
+// callback.
 #pragma once
 
 #include <cstdint>
@@ -156,8 +161,8 @@ private:
   int32_t PairedRows(int32_t Y, int32_t End, TEmit &Emit);
   // The rows from Y on, up to but not including End, which the chains in Active cross and
   // nothing else touches, whatever their windings, as in the rows of an outline that crosses
-  // itself. Returns End, or the row after the first one where the chains change their order or
-  // their runs do not come in order, which is merged the general way.
+  // itself. Returns End, or the row after the first one where the chains change their order,
+  // which is merged the general way.
   template <typename TEmit>
   int32_t OrderedRows(int32_t Y, int32_t End, TEmit &Emit);
   // A row where chains start or end, or runs meet, with the chains Traced[FirstNew] up to
@@ -167,10 +172,9 @@ private:
   template <typename TEmit>
   void AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit);
   // The row in one pass over Active and the NewCount chains New that start in it (in the order
-  // of their crossings), when the chains cross it in Active's order and their pen runs come
-  // nearly in that order, as they do in nearly every row of an outline that does not cross
-  // itself, however many chains start and end there. False, with nothing emitted and Active
-  // as it was, when the row is not so.
+  // of their crossings), when the chains cross it in Active's order, as they do in nearly every
+  // row of an outline that does not cross itself, however many chains start and end there.
+  // False, with nothing emitted and Active as it was, when they do not.
   template <typename TEmit>
   bool OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit);
   // The chains Traced[FirstNew] up to but not including Traced[EndNew], which start in row Y,
