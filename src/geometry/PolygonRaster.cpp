@@ -13,11 +13,15 @@ constexpr size_t kInsertionSortLimit = 24;
 // than walked: nearly all edges of a ROI's outline are that short.
 constexpr int32_t kShortRows = 2;
 constexpr int32_t kShortColumns = 2;
+// Edges a little longer are looked up in a second table, asked only when the first has no
+// entry: a hand's tremor makes a quarter of a freehand outline's edges that long, which cost
+// the setting up of two walks each, while smooth outlines pay nothing for the second table.
+constexpr int32_t kMediumRows = 4;
+constexpr int32_t kMediumColumns = 4;
 
-// A chain's block of rows has this many spare rows above and below its visited ones, so that a
-// short edge can write all the rows it may have without asking which it has.
-constexpr int32_t kRowMargin = kShortRows;
-
+// A chain's block of rows has this many spare rows above and below its visited ones, so that an
+// edge that is looked up can write all the rows it may have without asking which it has.
+constexpr int32_t kRowMargin = kMediumRows;
 // The ends of the empty pen run. Taking the smaller left and the larger right end with it
 // leaves another run as it is, and a column added to both ends leaves it empty.
 constexpr int32_t kNoPen = 1 << 28;
@@ -31,12 +35,13 @@ static_assert(kRasterCoordLimit + kNoPen < kPushAside - kRasterCoordLimit - 8 &&
                   kRasterCoordLimit + kNoPen < INT32_MAX - kPushAside,
               "pen runs pushed aside stay beyond all others and within 32 bits");
 
-// What a short edge from its upper end (0, 0) to its lower end gives the rows it reaches,
-// counted from the upper end's row: the columns where it crosses the rows it crosses, and its
-// pen's pixels in each row, taken from the same walks that trace a long edge.
-struct TShortEdge {
-  int32_t CrossX[kShortRows] = {};
-  TRowRun Pen[kShortRows + 1];
+// What an edge of at most Rows rows from its upper end (0, 0) to its lower end gives the rows
+// it reaches, counted from the upper end's row: the columns where it crosses the rows it
+// crosses, and its pen's pixels in each row, taken from the same walks that trace a long edge.
+template <int32_t Rows>
+struct TTableEdge {
+  int32_t CrossX[Rows] = {};
+  TRowRun Pen[Rows + 1];
   TRowRun LowerPen;  // Pen in the lower end's row
   // What the run gathered in the upper end's row is moved by before it is joined with
   // LowerPen: 0 for a level edge, whose lower end's row is that row, kPushAside for an edge
@@ -44,25 +49,39 @@ struct TShortEdge {
   int32_t Restart = 0;
 };
 
-// Every short edge, by the direction of its chain (the pen draws an edge of a chain that goes up
-// from its lower end), its rows and its columns.
-struct TShortEdgeTable {
-  TShortEdge Edges[2][kShortRows + 1][2 * kShortColumns + 1];
+// Every edge of at most Rows rows and Columns columns to either side, by the direction of its
+// chain (the pen draws an edge of a chain that goes up from its lower end), its rows and its
+// columns.
+template <int32_t Rows, int32_t Columns>
+struct TEdgeTable {
+  static constexpr int32_t kRows = Rows;
+  static constexpr int32_t kColumns = Columns;
+  TTableEdge<Rows> Edges[2][Rows + 1][2 * Columns + 1];
 
-  TShortEdgeTable();
+  TEdgeTable();
+
+  // Whether the edge from an upper end to a lower end Dx columns across and Dy rows down has
+  // an entry.
+  static bool Has(int32_t Dx, int32_t Dy) {
+    return Dy <= Rows && Dx >= -Columns && Dx <= Columns;
+  }
+  const TTableEdge<Rows> &Edge(int32_t Side, int32_t Dx, int32_t Dy) const {
+    return Edges[Side][Dy][Dx + Columns];
+  }
 };
 
-TShortEdgeTable::TShortEdgeTable() {
+template <int32_t Rows, int32_t Columns>
+TEdgeTable<Rows, Columns>::TEdgeTable() {
   for (int32_t Direction = 0; Direction < 2; ++Direction) {
-    for (int32_t Dy = 0; Dy <= kShortRows; ++Dy) {
-      for (int32_t Dx = -kShortColumns; Dx <= kShortColumns; ++Dx) {
+    for (int32_t Dy = 0; Dy <= Rows; ++Dy) {
+      for (int32_t Dx = -Columns; Dx <= Columns; ++Dx) {
         const TPoint Upper{0, 0};
         const TPoint Lower{Dx, Dy};
         const bool Up = Direction == 1;
-        TShortEdge &Edge = Edges[Direction][Dy][Dx + kShortColumns];
+        TTableEdge<Rows> &Edge = Edges[Direction][Dy][Dx + Columns];
         TRasterLineWalk Line;
         Line.Start(Up ? Lower : Upper, Up ? Upper : Lower, 0);
-        for (int32_t K = 0; K <= kShortRows; ++K) {
+        for (int32_t K = 0; K <= Rows; ++K) {
           const TRowRun Run = K <= Dy ? Line.Run(K) : TRowRun{};
           Edge.Pen[K] = Run.Empty() ? TRowRun{kNoPen, -kNoPen} : Run;
           if (K < Dy) Line.Step();
@@ -81,10 +100,41 @@ TShortEdgeTable::TShortEdgeTable() {
   }
 }
 
+using TShortEdgeTable = TEdgeTable<kShortRows, kShortColumns>;
+using TMediumEdgeTable = TEdgeTable<kMediumRows, kMediumColumns>;
+
 // Built once, on first use, from the walks themselves.
 const TShortEdgeTable &ShortEdges() {
   static const TShortEdgeTable Table;
   return Table;
+}
+
+const TMediumEdgeTable &MediumEdges() {
+  static const TMediumEdgeTable Table;
+  return Table;
+}
+
+// Takes an edge from the upper end at column X that a table has: the upper
+// end's row is complete once the edge leaves it downwards, and the rows between the ends are
+// the edge's alone. All the table's rows are written whatever the edge's height: a row it does
+// not leave or does not reach is written again later.
+// Row stands at the upper end's row of a chain's block of rows, where the pen's run gathered so
+// far is PenX0 .. PenX1; it is left at the lower end's row.
+template <int32_t Rows, typename TRow>
+inline void TakeTableEdge(const TTableEdge<Rows> &Edge, int32_t X, int32_t Dy, TRow *&Row,
+                          int32_t &PenX0, int32_t &PenX1) {
+  PenX0 = std::min(PenX0, X + Edge.Pen[0].X0);
+  PenX1 = std::max(PenX1, X + Edge.Pen[0].X1);
+  Row[0] = TRow{X + Edge.CrossX[0], PenX0, PenX1};
+  for (int32_t K = 1; K < Rows; ++K) {
+    Row[K] = TRow{X + Edge.CrossX[K], X + Edge.Pen[K].X0, X + Edge.Pen[K].X1};
+  }
+  // The lower end's row begins with the edge's pixels there; a level edge stays in its row
+  // and its run grows. Worked out with the smaller and the larger of two, which need no
+  // branch, as level and sloping edges follow each other with no pattern.
+  PenX0 = std::min(PenX0 + Edge.Restart, X + Edge.LowerPen.X0);
+  PenX1 = std::max(PenX1 - Edge.Restart, X + Edge.LowerPen.X1);
+  Row += Dy;
 }
 
 template <typename T, typename TKey>
@@ -100,6 +150,84 @@ void SortRow(T *Items, size_t Count, TKey Key) {
     Items[J] = Item;
   }
 }
+
+// A row's pixel set put together from its chains taken in the order of their crossings: the
+// interior's stretches between neighbouring crossings, which come in order, and the chains' pen
+// runs, each taken after the stretch that ends at its crossing, which it nearly always reaches.
+// The runs gathered so far lie apart, in order, and are the union of those added. A run added
+// that reaches the last of them joins it and perhaps some before it, as nearly all do; one that
+// lies wholly before it, a pen run away from its crossing, is put in its place among them. A
+// row whose crossings do not come in order is left to the general merge.
+class TRowGatherer {
+public:
+  // Storage has room for a run for each crossing and pen run and one more.
+  explicit TRowGatherer(TRowRun *Storage) : Runs(Storage) {}
+
+  // A chain's crossing at X with its winding. False when X lies left of the last crossing.
+  bool Cross(int32_t X, int32_t ChainWinding) {
+    if (X < LastX) return false;
+    if (Winding != 0 && X > LastX) Add(LastX, X);
+    Winding += ChainWinding;
+    LastX = X;
+    return true;
+  }
+  // A pen run, X0 >= X1 when there is none.
+  void Pen(int32_t X0, int32_t X1) {
+    if (X0 < X1) Add(X0, X1);
+  }
+  // After the last crossing: a winding still open after it runs to the image's right edge.
+  void Finish(int32_t Width) {
+    if (Winding != 0 && Width > LastX) Add(LastX, Width);
+  }
+  // The row's runs, within the image.
+  template <typename TEmit>
+  void EmitRow(int32_t Y, int32_t Width, TEmit &Emit) const {
+    for (size_t K = 0; K < Count; ++K) {
+      const int32_t Left = std::max(Runs[K].X0, 0);
+      const int32_t Right = std::min(Runs[K].X1, Width);
+      if (Right > Left) Emit(Y, Left, Right);
+    }
+  }
+
+private:
+  void Add(int32_t X0, int32_t X1) {
+    if (Count > 0 && X1 < Runs[Count - 1].X0) {
+      Insert(X0, X1);
+      return;
+    }
+    while (Count > 0 && X0 <= Runs[Count - 1].X1) {
+      --Count;
+      X0 = std::min(X0, Runs[Count].X0);
+      X1 = std::max(X1, Runs[Count].X1);
+    }
+    Runs[Count++] = TRowRun{X0, X1};
+  }
+  // A run that lies wholly before the last one gathered, with a gap.
+  void Insert(int32_t X0, int32_t X1) {
+    // The runs from End on lie wholly after it, those from Begin to End join it.
+    size_t End = Count - 1;
+    while (End > 0 && Runs[End - 1].X0 > X1) --End;
+    size_t Begin = End;
+    while (Begin > 0 && Runs[Begin - 1].X1 >= X0) --Begin;
+    if (Begin < End) {
+      X0 = std::min(X0, Runs[Begin].X0);
+      X1 = std::max(X1, Runs[End - 1].X1);
+    }
+    // The runs after it move to make its place, or to close up behind it.
+    if (End == Begin) {
+      std::copy_backward(Runs + End, Runs + Count, Runs + Count + 1);
+    } else if (End > Begin + 1) {
+      std::copy(Runs + End, Runs + Count, Runs + Begin + 1);
+    }
+    Count = Count - (End - Begin) + 1;
+    Runs[Begin] = TRowRun{X0, X1};
+  }
+
+  TRowRun *Runs;
+  size_t Count = 0;
+  int32_t Winding = 0;
+  int32_t LastX = INT32_MIN;  // the last crossing so far
+};
 
 // Makes room for Count entries; the storage only grows, so a sweep allocates only while its
 // polygons grow.
@@ -162,24 +290,28 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
 }
 
 bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
-  // One pass finds the points' box and splits the edges into chains, starting with edge 0 from
-  // the first point to the second; the last edge goes from the last point back to the first.
-  // A chain goes one way only, so its top and bottom rows are those of its two ends. The state
-  // is kept in locals, which stay in registers.
+  // The points' box, in a loop of its own: beside the chains' state below, it would not stay
+  // in the few registers of a plain i686.
   const TPoint *Points = Poly;
   const int32_t Count = PolyCount;
   int32_t MinX = Points[0].X;
   int32_t MaxX = MinX;
   int32_t MinY = Points[0].Y;
   int32_t MaxY = MinY;
+  for (int32_t I = 1; I < Count; ++I) {
+    MinX = std::min(MinX, Points[I].X);
+    MaxX = std::max(MaxX, Points[I].X);
+    MinY = std::min(MinY, Points[I].Y);
+    MaxY = std::max(MaxY, Points[I].Y);
+  }
+  // One pass splits the edges into chains, starting with edge 0 from the first point to the
+  // second; the last edge goes from the last point back to the first. A chain goes one way
+  // only, so its top and bottom rows are those of its two ends. The state is kept in locals,
+  // which stay in registers.
   int32_t ChainStart = 0;  // the current chain's first edge
   int32_t ChainDirection = 0;
   int32_t PreviousY = Points[0].Y;
   auto TakeEdge = [&](int32_t Edge, TPoint P) {
-    MinX = std::min(MinX, P.X);
-    MaxX = std::max(MaxX, P.X);
-    MinY = std::min(MinY, P.Y);
-    MaxY = std::max(MaxY, P.Y);
     // A chain takes its direction from its first edge that goes up or down; an edge that goes
     // the other way begins the next chain. Worked out without branches: up, down and level
     // edges alternate unpredictably along an outline.
@@ -304,6 +436,7 @@ template <bool Up>
 void TPolygonRaster::TraceChain(const TPoint *Points, int32_t EdgeCount,
                                 const TTracedChain &Visited, TChainRow *Block) {
   const TShortEdgeTable &Short = ShortEdges();
+  const TMediumEdgeTable &Medium = MediumEdges();
   constexpr int32_t Side = Up ? 1 : 0;
   // Taken from top to bottom: a chain that goes up from its last point back to its first.
   constexpr int32_t Step = Up ? -1 : 1;
@@ -324,24 +457,10 @@ void TPolygonRaster::TraceChain(const TPoint *Points, int32_t EdgeCount,
     const TPoint Lower = A[Step];
     const int32_t Dx = Lower.X - Upper.X;
     const int32_t Dy = Lower.Y - Upper.Y;
-    if (Dy <= kShortRows && Dx >= -kShortColumns && Dx <= kShortColumns) {
-      const TShortEdge &Edge = Short.Edges[Side][Dy][Dx + kShortColumns];
-      const int32_t X = Upper.X;
-      // The upper end's row is complete once an edge leaves it downwards, and the rows
-      // between the ends are the edge's alone. All are written whatever the edge's height:
-      // a row it does not leave or does not reach is written again later.
-      PenX0 = std::min(PenX0, X + Edge.Pen[0].X0);
-      PenX1 = std::max(PenX1, X + Edge.Pen[0].X1);
-      Row[0] = TChainRow{X + Edge.CrossX[0], PenX0, PenX1};
-      for (int32_t K = 1; K < kShortRows; ++K) {
-        Row[K] = TChainRow{X + Edge.CrossX[K], X + Edge.Pen[K].X0, X + Edge.Pen[K].X1};
-      }
-      // The lower end's row begins with the edge's pixels there; a level edge stays in its row
-      // and its run grows. Worked out with the smaller and the larger of two, which need no
-      // branch, as level and sloping edges follow each other with no pattern.
-      PenX0 = std::min(PenX0 + Edge.Restart, X + Edge.LowerPen.X0);
-      PenX1 = std::max(PenX1 - Edge.Restart, X + Edge.LowerPen.X1);
-      Row += Dy;
+    if (TShortEdgeTable::Has(Dx, Dy)) {
+      TakeTableEdge(Short.Edge(Side, Dx, Dy), Upper.X, Dy, Row, PenX0, PenX1);
+    } else if (TMediumEdgeTable::Has(Dx, Dy)) {
+      TakeTableEdge(Medium.Edge(Side, Dx, Dy), Upper.X, Dy, Row, PenX0, PenX1);
     } else {
       const TPenAt At = TraceLongEdge(A, A + Step, Up, FirstY, LastY, Block,
                                       TPenAt{Row, PenX0, PenX1});
@@ -360,8 +479,19 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
   size_t NextChain = 0;
   int32_t Y = FirstRow;
   while (Y <= LastRow) {
-    for (; NextChain < Traced.size() && Traced[NextChain].FirstY == Y; ++NextChain) {
-      Active.push_back(static_cast<int32_t>(NextChain));
+    // The chains that start in a row are taken up in one pass over it with the others.
+    // The first chains, or the first after rows without any, simply go in the order of their
+    // crossings.
+    const size_t FirstNew = NextChain;
+    while (NextChain < Traced.size() && Traced[NextChain].FirstY == Y) ++NextChain;
+    if (NextChain > FirstNew && !Active.empty()) {
+      AnyRow(Y, FirstNew, NextChain, Emit);
+      ++Y;
+      continue;
+    }
+    if (NextChain > FirstNew) {
+      const int32_t *New = NewChains(FirstNew, NextChain, Y);
+      Active.insert(Active.end(), New, New + (NextChain - FirstNew));
     }
     // Until a chain starts or ends or the last point's row comes, the rows are the active
     // chains' alone, and each of them crosses every one of them.
@@ -375,11 +505,158 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
       Y = TwoChainRows(Y, End, Emit);
     } else if (End > Y && ChainsPairUp()) {
       Y = PairedRows(Y, End, Emit);
+    } else if (End > Y) {
+      Y = OrderedRows(Y, End, Emit);
     } else {
-      MergeRow(Y, Emit);
+      AnyRow(Y, NextChain, NextChain, Emit);
       ++Y;
     }
   }
+}
+
+template <typename TEmit>
+void TPolygonRaster::AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
+  const size_t NewCount = EndNew - FirstNew;
+  const int32_t *New = NewChains(FirstNew, EndNew, Y);
+  if (OrderedRow(Y, New, NewCount, Emit)) return;
+  Active.insert(Active.end(), New, New + NewCount);
+  MergeRow(Y, Emit);
+}
+
+const int32_t *TPolygonRaster::NewChains(size_t FirstNew, size_t EndNew, int32_t Y) {
+  // One that ends in its first row has no crossing and comes first.
+  const size_t NewCount = EndNew - FirstNew;
+  int32_t *New = Room(Starting, NewCount);
+  for (size_t I = 0; I < NewCount; ++I) New[I] = static_cast<int32_t>(FirstNew + I);
+  SortRow(New, NewCount, [this, Y](int32_t Index) { return CrossingAt(Index, Y); });
+  return New;
+}
+
+int32_t TPolygonRaster::CrossingAt(int32_t Index, int32_t Y) const {
+  const TTracedChain &Chain = Traced[static_cast<size_t>(Index)];
+  return Y < Chain.BottomY ? Rows[static_cast<size_t>(Chain.RowBase + Y)].CrossX : INT32_MIN;
+}
+
+template <typename TEmit>
+bool TPolygonRaster::OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit) {
+  // The last point's pixel has no place among the chains.
+  if (Last.Y == Y) return false;
+  const size_t ChainCount = Active.size();
+  TRowGatherer Row(Room(RowRuns, 2 * (ChainCount + NewCount) + 1));
+  // The chains are taken in the order of their crossings: those of Active in Active's order,
+  // the new ones put in among them by their crossings. The chains that go on to the next row
+  // are carried over in this order.
+  Carried.clear();
+  const TChainRow *RowData = Rows.data();
+  size_t NextNew = 0;
+  int32_t NewX = NewCount > 0 ? CrossingAt(New[0], Y) : INT32_MAX;  // the next new one's
+  for (size_t I = 0; I < ChainCount || NextNew < NewCount;) {
+    int32_t Index = 0;
+    const TTracedChain *Chain = nullptr;
+    const TChainRow *ChainRow = nullptr;
+    if (I < ChainCount) {
+      Index = Active[I];
+      Chain = &Traced[static_cast<size_t>(Index)];
+      ChainRow = &RowData[Chain->RowBase + Y];
+    }
+    // A chain of Active that ends in the row has no crossing and keeps its place.
+    if (Chain == nullptr || (NewX <= ChainRow->CrossX && Y < Chain->BottomY)) {
+      Index = New[NextNew];
+      Chain = &Traced[static_cast<size_t>(Index)];
+      ChainRow = &RowData[Chain->RowBase + Y];
+      ++NextNew;
+      NewX = NextNew < NewCount ? CrossingAt(New[NextNew], Y) : INT32_MAX;
+    } else {
+      ++I;
+    }
+    if (Y < Chain->BottomY && !Row.Cross(ChainRow->CrossX, Chain->Winding)) return false;
+    Row.Pen(ChainRow->PenX0, ChainRow->PenX1);
+    if (Chain->LastY > Y) Carried.push_back(Index);
+  }
+  Row.Finish(ImageWidth);
+  Row.EmitRow(Y, ImageWidth, Emit);
+  Active.swap(Carried);
+  return true;
+}
+
+template <typename TEmit>
+int32_t TPolygonRaster::OrderedRows(int32_t Y, int32_t End, TEmit &Emit) {
+  const size_t ChainCount = Active.size();
+  int32_t *Base = Room(ActiveRowBases, ChainCount);
+  int32_t *Winding = Room(ActiveWindings, ChainCount);
+  // While the chains keep their order, the interior runs from a crossing where the winding
+  // number leaves zero to the next one where it comes back: the chains from the one to the
+  // other are a group, which gives one run of the row where each of its pen runs reaches that
+  // stretch, as they do but near the turns of an outline.
+  size_t *GroupEnd = Room(GroupEnds, ChainCount);  // one past each group's last chain
+  size_t GroupCount = 0;
+  bool Grouped = true;
+  int32_t Sum = 0;
+  for (size_t I = 0; I < ChainCount; ++I) {
+    const TTracedChain &Chain = Traced[static_cast<size_t>(Active[I])];
+    Base[I] = Chain.RowBase;
+    Winding[I] = Chain.Winding;
+    // A group opens with a chain that leaves zero; only a polygon of one row has chains
+    // without a winding, and those cross no row.
+    Grouped = Grouped && (Sum != 0 || Chain.Winding != 0);
+    Sum += Chain.Winding;
+    if (Sum == 0) GroupEnd[GroupCount++] = I + 1;
+  }
+  Grouped = Grouped && Sum == 0;
+  TRowRun *Run = Room(PairRuns, GroupCount);
+  TRowRun *Storage = Room(RowRuns, 2 * ChainCount + 1);
+  const TChainRow *RowData = Rows.data();
+  const int32_t Width = ImageWidth;
+  for (; Y < End; ++Y) {
+    // Each group's crossings in order bound a stretch of the interior, joined with the
+    // group's pen runs into one run; where every such run lies apart from the one before,
+    // with a gap between them, these are the row's runs.
+    bool Apart = Grouped;
+    int32_t PreviousX1 = INT32_MIN;
+    size_t First = 0;
+    for (size_t G = 0; G < GroupCount && Apart; ++G) {
+      const int32_t Left = RowData[Base[First] + Y].CrossX;
+      const int32_t Right = RowData[Base[GroupEnd[G] - 1] + Y].CrossX;
+      int32_t X0 = Left;
+      int32_t X1 = Right;
+      int32_t PreviousX = Left;
+      for (size_t I = First; I < GroupEnd[G]; ++I) {
+        const TChainRow &P = RowData[Base[I] + Y];
+        Apart = Apart && P.CrossX >= PreviousX && P.PenX0 <= Right && P.PenX1 >= Left;
+        PreviousX = P.CrossX;
+        X0 = std::min(X0, P.PenX0);
+        X1 = std::max(X1, P.PenX1);
+      }
+      Apart = Apart && X0 > PreviousX1;
+      Run[G] = TRowRun{X0, X1};
+      PreviousX1 = X1;
+      First = GroupEnd[G];
+    }
+    if (Apart) {
+      for (size_t G = 0; G < GroupCount; ++G) {
+        const int32_t X0 = std::max(Run[G].X0, 0);
+        const int32_t X1 = std::min(Run[G].X1, Width);
+        if (X1 > X0) Emit(Y, X0, X1);
+      }
+      continue;
+    }
+    // Otherwise the row's runs are gathered one by one, as long as they come in order.
+    TRowGatherer Row(Storage);
+    bool InOrder = true;
+    for (size_t I = 0; I < ChainCount && InOrder; ++I) {
+      const TChainRow &ChainRow = RowData[Base[I] + Y];
+      InOrder = Row.Cross(ChainRow.CrossX, Winding[I]);
+      Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
+    }
+    Row.Finish(Width);
+    if (!InOrder) {
+      // The chains' order changes here: the sweep takes its bearings afresh.
+      MergeRow(Y, Emit);
+      return Y + 1;
+    }
+    Row.EmitRow(Y, Width, Emit);
+  }
+  return Y;
 }
 
 template <typename TEmit>
@@ -449,7 +726,7 @@ int32_t TPolygonRaster::PairedRows(int32_t Y, int32_t End, TEmit &Emit) {
     }
     if (!Apart) {
       // The chains' order may change here: the sweep takes its bearings afresh.
-      MergeRow(Y, Emit);
+      AnyRow(Y, 0, 0, Emit);
       return Y + 1;
     }
     for (size_t K = 0; K < ChainCount / 2; ++K) {

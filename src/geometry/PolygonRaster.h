@@ -21,14 +21,21 @@
 // Each chain is traced once, edge after edge from its top down, into a block of its rows: the
 // crossing and the pen's run in each. Tracing a chain keeps its whole state in a few locals,
 // and the short edges most of a ROI's outline is made of (at most two rows and two columns) are
-// looked up in a small table of what such an edge gives, with no branch on their shape; longer
-// edges are walked row by row by additions, with no division per row. Then the rows are swept
-// from the top. Between the rows where chains start or end, the same chains cross every row:
-// where two do, as in most rows of a ROI, the row is the stretch between the two crossings
-// joined with the two pen runs, one run found without sorting; where more do, pairing up from
-// the left as the chains of an outline that does not cross itself do, each pair gives its run
-// the same way. Other rows, and rows where runs meet, sort their few crossings and runs and
-// merge them. Statistics are summed while the rows are swept, without a callback.
+// looked up in a small table of what such an edge gives, with no branch on their shape; the
+// slightly longer ones a hand's tremor makes (up to four rows and four columns) in a second
+// table, asked only when the first has no entry; longer edges are walked row by row by
+// additions, with no division per row. Then the rows are swept from the top. Between the rows where
+// chains start or end, the same chains cross every row: where two do, as in most rows of a ROI, the
+// row is the stretch between the two crossings joined with the two pen runs, one run found without
+// sorting; where more do, pairing up from the left as the chains of an outline that does not cross
+// itself do, each pair gives its run the same way, and where their windings do not pair up, as
+// where an outline crosses itself, each group of chains from one where the winding number leaves
+// zero to the next where it comes back does. The sweep carries the chains' order from row to row: a
+// row where chains start or end, as nearly every row of a jittery outline has, takes them in that
+// order, the new ones put in among them by their crossings, and gathers the interior's stretches
+// and the pen runs in one pass as they come. Only a row whose crossings change their order sorts
+// its crossings and runs and merges them. Statistics are summed while the rows are swept, without a
+// callback.
 #pragma once
 
 #include <cstdint>
@@ -152,6 +159,30 @@ private:
   // where the chains change their order or their runs meet, which is merged the general way.
   template <typename TEmit>
   int32_t PairedRows(int32_t Y, int32_t End, TEmit &Emit);
+  // The rows from Y on, up to but not including End, which the chains in Active cross and
+  // nothing else touches, whatever their windings, as in the rows of an outline that crosses
+  // itself. Returns End, or the row after the first one where the chains change their order,
+  // which is merged the general way.
+  template <typename TEmit>
+  int32_t OrderedRows(int32_t Y, int32_t End, TEmit &Emit);
+  // A row where chains start or end, or runs meet, with the chains Traced[FirstNew] up to
+  // but not including Traced[EndNew] starting in it: in one pass where it can, the general way
+  // where it cannot. Leaves Active in the order of the row's crossings, with the new chains
+  // and without those that end in it.
+  template <typename TEmit>
+  void AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit);
+  // The row in one pass over Active and the NewCount chains New that start in it (in the order
+  // of their crossings), when the chains cross it in Active's order, as they do in nearly every
+  // row of an outline that does not cross itself, however many chains start and end there.
+  // False, with nothing emitted and Active as it was, when they do not.
+  template <typename TEmit>
+  bool OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit);
+  // The chains Traced[FirstNew] up to but not including Traced[EndNew], which start in row Y,
+  // in the order of their crossings there.
+  const int32_t *NewChains(size_t FirstNew, size_t EndNew, int32_t Y);
+  // Where the chain Traced[Index] crosses row Y; INT32_MIN in its bottom row, which it does
+  // not cross.
+  int32_t CrossingAt(int32_t Index, int32_t Y) const;
   // Any row: its crossings sorted and filled by the winding rule, merged with the pen's runs
   // and the last point. Leaves Active in the order of the row's crossings, without the chains
   // that end in it.
@@ -173,11 +204,17 @@ private:
   std::vector<TTracedChain> TracedByRow;
   std::vector<TChainRow> Rows;       // the traced chains' rows, one block per chain
   std::vector<int32_t> Active;       // the chains the sweep is in, in the order of their crossings
+  std::vector<int32_t> Carried;      // the next row's Active while a row is swept in one pass
+  std::vector<int32_t> Starting;     // the chains that start in a row
   // A row's crossings and pen runs; these and the pairs' storage only grow.
   std::vector<TCrossing> Crossings;
   std::vector<TRowRun> PenRuns;
-  // The rows of the chains in Active, and the runs of their pairs in a row.
+  // A row's runs as one pass gathers them.
+  std::vector<TRowRun> RowRuns;
+  // The rows and windings of the chains in Active, and the runs of their pairs in a row.
   std::vector<int32_t> ActiveRowBases;
+  std::vector<int32_t> ActiveWindings;
+  std::vector<size_t> GroupEnds;
   std::vector<TRowRun> PairRuns;
 };
 

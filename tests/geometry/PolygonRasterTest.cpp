@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <random>
 #include <string>
@@ -175,6 +176,96 @@ TEST(PolygonRasterTest, RandomShapesMatchTheOracle) {
                     << shapes::Describe(Points, Size.Width, Size.Height) << "\nexpected\n"
                     << Picture(Expected, Size.Width, Size.Height) << "got\n"
                     << Picture(Actual, Size.Width, Size.Height);
+    }
+  }
+}
+
+// Edges of every shape up to seven rows down and seven columns to either side, the ones looked
+// up and the ones just too long for that, in chains going down and going up, between steps to a
+// neighbouring pixel and level edges, with the outline cut by the image's top or bottom at every
+// row of its edges. An entry of a table that disagrees with the walks, or rows of a looked-up
+// edge written beyond its chain's block, show here edge by edge.
+TEST(PolygonRasterTest, EveryShortAndMediumEdgeMatchesTheOracle) {
+  constexpr int32_t kWidth = 40;
+  constexpr int32_t kHeight = 24;
+  int32_t Failures = 0;
+  for (int32_t Dy = 0; Dy <= 7 && Failures < 5; ++Dy) {
+    for (int32_t Dx = -7; Dx <= 7 && Failures < 5; ++Dx) {
+      for (int32_t Top = -3 * Dy - 2; Top <= kHeight - Dy + 1 && Failures < 5; Top += 3) {
+        // Down the left side in edges (Dx, Dy), a step and a level edge between them, across,
+        // and up the right side in the mirrored edges.
+        std::vector<TPoint> Points;
+        TPoint P{12, Top};
+        auto Add = [&Points, &P](int32_t StepX, int32_t StepY) {
+          P.X += StepX;
+          P.Y += StepY;
+          Points.push_back(P);
+        };
+        Points.push_back(P);
+        Add(Dx, Dy);
+        Add(1, 1);
+        Add(Dx, Dy);
+        Add(-1, 0);
+        Add(Dx, Dy);
+        Add(8, 0);
+        Add(Dx, -Dy);
+        Add(1, 0);
+        Add(Dx, -Dy);
+        Add(-1, -1);
+        Add(Dx, -Dy);
+        const oracle::TMask Expected = oracle::PolygonMask(Points, kWidth, kHeight);
+        const oracle::TMask Actual = SpanMask(Spans(Points, kWidth, kHeight), kWidth, kHeight);
+        if (Actual != Expected) {
+          ++Failures;
+          ADD_FAILURE() << "edges " << Dx << ", " << Dy << " from row " << Top << "\n"
+                        << shapes::Describe(Points, kWidth, kHeight) << "\nexpected\n"
+                        << Picture(Expected, kWidth, kHeight) << "got\n"
+                        << Picture(Actual, kWidth, kHeight);
+        }
+      }
+    }
+  }
+}
+
+// Outlines as a hand draws them, larger than the random shapes: wavering loops whose every
+// point is moved by a tremor, so that dozens of short chains start and end in nearly every row
+// and lie side by side, and loops drawn twice round or looping back over themselves, whose
+// windings reach 2 and do not pair up. The sweep carries the chains' order from row to row
+// through all of these rows.
+TEST(PolygonRasterTest, JitteryAndSelfCrossingLoopsMatchTheOracle) {
+  struct TLoop {
+    const char *Name;
+    int32_t Points;
+    double Radius;
+    double Jitter;
+    double Turns;    // times round the centre
+    double Wobble;   // depth of the loop's waver, as a share of the radius
+  };
+  const TLoop Loops[] = {
+      {"jittery loop", 400, 40, 1.5, 1, 0.1},
+      {"jittery loop, strong tremor", 400, 40, 3.0, 1, 0.1},
+      {"smooth loop", 300, 40, 0, 1, 0.1},
+      {"drawn twice round", 500, 38, 1.0, 2, 0.15},
+      {"looping back over itself", 500, 36, 1.0, 1, 0.6},
+  };
+  constexpr int32_t kSize = 96;
+  for (const TLoop &L : Loops) {
+    for (uint32_t Seed = 1; Seed <= 3; ++Seed) {
+      std::mt19937 Random(Seed);
+      std::uniform_real_distribution<double> Shake(-L.Jitter, L.Jitter);
+      std::vector<TPoint> Points;
+      for (int32_t K = 0; K < L.Points; ++K) {
+        const double Phi = 2 * 3.14159265358979323846 * L.Turns * K / L.Points;
+        const double R = L.Radius * (1 + L.Wobble * std::sin(3 * Phi + Seed));
+        const double X = kSize / 2.0 + R * std::cos(Phi) + Shake(Random);
+        const double Y = kSize / 2.0 + R * std::sin(Phi) + Shake(Random);
+        Points.push_back(TPoint{static_cast<int32_t>(std::lround(X)),
+                                static_cast<int32_t>(std::lround(Y))});
+      }
+      const oracle::TMask Expected = oracle::PolygonMask(Points, kSize, kSize);
+      const oracle::TMask Actual = SpanMask(Spans(Points, kSize, kSize), kSize, kSize);
+      EXPECT_EQ(Actual, Expected) << L.Name << ", seed " << Seed << "\n"
+                                  << shapes::Describe(Points, kSize, kSize);
     }
   }
 }
