@@ -2,29 +2,64 @@
 // mapping and most geometry round halves to even, the ellipse outline and its handles round
 // halves away from zero.
 //
-// Both are built on floor and truncation, which do not depend on the FPU rounding mode: the
-// host process may change that mode, and the results must not follow it. Values beyond the
-// 32-bit range are limited to it and a NaN gives 0, so no input leads to undefined conversion.
+// Neither depends on the FPU rounding mode: the host process may change that mode, and the
+// results must not follow it. Values beyond the 32-bit range are limited to it and a NaN gives
+// 0, so no input leads to undefined conversion.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace rounding_detail {
 
 constexpr long double kInt32Max = 2147483647.0L;
 constexpr long double kInt32Min = -2147483648.0L;
 
-// X - floor(X) is exact for every value that reaches here, so the half test compares exactly.
+// An integral value within the 32-bit range, converted without the FPU: added to 1.5 * 2^52 it
+// is exact as a double whose low 32 bits are the value in two's complement. A plain conversion
+// on the x87 switches the FPU's rounding mode to truncation and back, and each switch stalls the
+// pipeline: that made a conversion several times dearer than the arithmetic around it.
+inline int32_t IntegralToInt32(long double Integral) {
+  const double Shifted = static_cast<double>(Integral + 6755399441055744.0L);
+  uint64_t Bits = 0;
+  std::memcpy(&Bits, &Shifted, sizeof Bits);
+  return static_cast<int32_t>(static_cast<uint32_t>(Bits));
+}
+
+// X split into an integer near it and the rest. rint rounds in whatever mode the FPU is in,
+// which leaves it within one of X; X - rint(X) is then exact, so the rules below compare halves
+// exactly and give the same result in every mode. X must lie strictly within the 32-bit range.
+struct TSplit {
+  int64_t Whole;
+  long double Rest;  // in (-1, 1)
+};
+
+inline TSplit Split(long double X) {
+  const long double Whole = std::rint(X);
+  return TSplit{IntegralToInt32(Whole), X - Whole};
+}
+
 inline int32_t HalfEven(long double X) {
   if (std::isnan(X)) return 0;
   if (X >= kInt32Max) return INT32_MAX;
   if (X <= kInt32Min) return INT32_MIN;
-  const long double Floor = std::floor(X);
-  const long double Fraction = X - Floor;
-  int64_t Result = static_cast<int64_t>(Floor);
-  if (Fraction > 0.5L || (Fraction == 0.5L && (Result & 1) != 0)) ++Result;
-  return static_cast<int32_t>(Result);
+  const TSplit S = Split(X);
+  const bool Odd = (S.Whole & 1) != 0;
+  if (S.Rest > 0.5L || (S.Rest == 0.5L && Odd)) return static_cast<int32_t>(S.Whole + 1);
+  if (S.Rest < -0.5L || (S.Rest == -0.5L && Odd)) return static_cast<int32_t>(S.Whole - 1);
+  return static_cast<int32_t>(S.Whole);
+}
+
+inline int32_t HalfAway(long double X) {
+  if (std::isnan(X)) return 0;
+  if (X >= kInt32Max) return INT32_MAX;
+  if (X <= kInt32Min) return INT32_MIN;
+  const TSplit S = Split(X);
+  // A half between two integers goes to the one farther from zero.
+  if (S.Rest > 0.5L || (S.Rest == 0.5L && X > 0)) return static_cast<int32_t>(S.Whole + 1);
+  if (S.Rest < -0.5L || (S.Rest == -0.5L && X < 0)) return static_cast<int32_t>(S.Whole - 1);
+  return static_cast<int32_t>(S.Whole);
 }
 
 }  // namespace rounding_detail
@@ -36,10 +71,4 @@ inline int32_t RoundHalfEven(double X) {
 inline int32_t RoundHalfEven(long double X) { return rounding_detail::HalfEven(X); }
 
 // Nearest integer, halves away from zero: 2.5 gives 3, -2.5 gives -3, -0.5 gives -1.
-// The sum is formed in extended precision, so a value just below a half is not pushed over it.
-inline int32_t RoundHalfAway(long double X) {
-  if (std::isnan(X)) return 0;
-  if (X >= rounding_detail::kInt32Max) return INT32_MAX;
-  if (X <= rounding_detail::kInt32Min) return INT32_MIN;
-  return static_cast<int32_t>(X >= 0 ? X + 0.5L : X - 0.5L);
-}
+inline int32_t RoundHalfAway(long double X) { return rounding_detail::HalfAway(X); }

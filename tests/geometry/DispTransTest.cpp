@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "geometry/Rounding.h"
 
@@ -327,5 +329,61 @@ INSTANTIATE_TEST_SUITE_P(
                     TRoundCase{1e12, INT32_MAX, INT32_MAX},
                     TRoundCase{-1e12, INT32_MIN, INT32_MIN},
                     TRoundCase{std::numeric_limits<double>::quiet_NaN(), 0, 0}));
+
+// Both rules stated through floor, in the default rounding mode: the fraction X - floor(X) is
+// exact, so these compare halves exactly.
+int64_t FloorHalfEven(long double X) {
+  const long double Floor = std::floor(X);
+  const long double Fraction = X - Floor;
+  const int64_t Result = static_cast<int64_t>(Floor);
+  return Fraction > 0.5L || (Fraction == 0.5L && (Result & 1) != 0) ? Result + 1 : Result;
+}
+
+int64_t FloorHalfAway(long double X) {
+  const long double Floor = std::floor(X);
+  const long double Fraction = X - Floor;
+  const int64_t Result = static_cast<int64_t>(Floor);
+  return Fraction > 0.5L || (Fraction == 0.5L && X > 0) ? Result + 1 : Result;
+}
+
+TEST(RoundingRules, AgreeWithFloorOnHalvesAndTheirNeighboursInEveryMode) {
+  // Halves, quarters and values one extended-precision step beside them, small and near the
+  // ends of the 32-bit range, where the split into a whole and a rest is most easily wrong.
+  std::vector<long double> Values;
+  std::mt19937 Random(16);
+  const long double Scales[] = {1, 1000, 1 << 20, 2147483000.0L};
+  for (const long double Scale : Scales) {
+    for (int32_t K = -64; K <= 64; ++K) {
+      const long double Base = std::copysign(Scale, static_cast<long double>(K)) + K / 4.0L;
+      Values.push_back(Base);
+      Values.push_back(std::nextafter(Base, std::numeric_limits<long double>::infinity()));
+      Values.push_back(std::nextafter(Base, -std::numeric_limits<long double>::infinity()));
+    }
+  }
+  std::uniform_real_distribution<double> Any(-3e9, 3e9);
+  for (int32_t I = 0; I < 2000; ++I) Values.push_back(Any(Random));
+  Values.push_back(2147483646.5L);
+  Values.push_back(-2147483647.5L);
+
+  std::vector<std::pair<int64_t, int64_t>> Expected;
+  for (const long double Value : Values) {
+    const long double Limited = std::min(std::max(Value, -2147483648.0L), 2147483647.0L);
+    Expected.emplace_back(FloorHalfEven(Limited), FloorHalfAway(Limited));
+  }
+  // Put back even when an assertion ends the test early.
+  struct TModeGuard {
+    int Saved = std::fegetround();
+    ~TModeGuard() { std::fesetround(Saved); }
+  } Guard;
+  const int Modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+  for (const int Mode : Modes) {
+    std::fesetround(Mode);
+    for (size_t I = 0; I < Values.size(); ++I) {
+      volatile long double Value = Values[I];
+      ASSERT_EQ(RoundHalfEven(Value), Expected[I].first) << "mode " << Mode << " value " << I;
+      ASSERT_EQ(RoundHalfAway(Value), Expected[I].second) << "mode " << Mode << " value " << I;
+    }
+  }
+}
 
 }  // namespace
