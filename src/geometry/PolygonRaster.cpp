@@ -490,8 +490,8 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
       continue;
     }
     if (NextChain > FirstNew) {
-      const int32_t *New = NewChains(FirstNew, NextChain, Y);
-      Active.insert(Active.end(), New, New + (NextChain - FirstNew));
+      const TCrossing *New = NewChains(FirstNew, NextChain, Y);
+      for (size_t I = 0; I < NextChain - FirstNew; ++I) Active.push_back(New[I].Chain);
     }
     // Until a chain starts or ends or the last point's row comes, the rows are the active
     // chains' alone, and each of them crosses every one of them.
@@ -517,18 +517,23 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
 template <typename TEmit>
 void TPolygonRaster::AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
   const size_t NewCount = EndNew - FirstNew;
-  const int32_t *New = NewChains(FirstNew, EndNew, Y);
+  const TCrossing *New = NewChains(FirstNew, EndNew, Y);
   if (OrderedRow(Y, New, NewCount, Emit)) return;
-  Active.insert(Active.end(), New, New + NewCount);
+  for (size_t I = 0; I < NewCount; ++I) Active.push_back(New[I].Chain);
   MergeRow(Y, Emit);
 }
 
-const int32_t *TPolygonRaster::NewChains(size_t FirstNew, size_t EndNew, int32_t Y) {
-  // One that ends in its first row has no crossing and comes first.
+const TPolygonRaster::TCrossing *TPolygonRaster::NewChains(size_t FirstNew, size_t EndNew,
+                                                          int32_t Y) {
+  // Each crossing is looked up once, before the sort compares them. One that ends in its first
+  // row has no crossing and comes first.
   const size_t NewCount = EndNew - FirstNew;
-  int32_t *New = Room(Starting, NewCount);
-  for (size_t I = 0; I < NewCount; ++I) New[I] = static_cast<int32_t>(FirstNew + I);
-  SortRow(New, NewCount, [this, Y](int32_t Index) { return CrossingAt(Index, Y); });
+  TCrossing *New = Room(Starting, NewCount);
+  for (size_t I = 0; I < NewCount; ++I) {
+    const int32_t Index = static_cast<int32_t>(FirstNew + I);
+    New[I] = TCrossing{CrossingAt(Index, Y), Traced[FirstNew + I].Winding, Index};
+  }
+  SortRow(New, NewCount, [](const TCrossing &C) { return C.X; });
   return New;
 }
 
@@ -538,7 +543,8 @@ int32_t TPolygonRaster::CrossingAt(int32_t Index, int32_t Y) const {
 }
 
 template <typename TEmit>
-bool TPolygonRaster::OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit) {
+bool TPolygonRaster::OrderedRow(int32_t Y, const TCrossing *New, size_t NewCount,
+                                TEmit &Emit) {
   // The last point's pixel has no place among the chains.
   if (Last.Y == Y) return false;
   const size_t ChainCount = Active.size();
@@ -548,30 +554,31 @@ bool TPolygonRaster::OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, 
   // are carried over in this order.
   Carried.clear();
   const TChainRow *RowData = Rows.data();
-  size_t NextNew = 0;
-  int32_t NewX = NewCount > 0 ? CrossingAt(New[0], Y) : INT32_MAX;  // the next new one's
-  for (size_t I = 0; I < ChainCount || NextNew < NewCount;) {
-    int32_t Index = 0;
-    const TTracedChain *Chain = nullptr;
-    const TChainRow *ChainRow = nullptr;
-    if (I < ChainCount) {
-      Index = Active[I];
-      Chain = &Traced[static_cast<size_t>(Index)];
-      ChainRow = &RowData[Chain->RowBase + Y];
+  const TTracedChain *Chain = Traced.data();
+  const int32_t *Order = Active.data();
+  size_t I = 0;
+  for (size_t NextNew = 0;; ++NextNew) {
+    // The chains of Active up to the next new one's crossing, or all that are left after the
+    // last new one. A chain of Active that ends in the row has no crossing and keeps its place.
+    const int32_t NewX = NextNew < NewCount ? New[NextNew].X : INT32_MAX;
+    for (; I < ChainCount; ++I) {
+      const int32_t Index = Order[I];
+      const TTracedChain &C = Chain[Index];
+      const TChainRow &ChainRow = RowData[C.RowBase + Y];
+      const bool Crosses = Y < C.BottomY;
+      if (Crosses && NewX <= ChainRow.CrossX) break;
+      if (Crosses && !Row.Cross(ChainRow.CrossX, C.Winding)) return false;
+      Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
+      if (C.LastY > Y) Carried.push_back(Index);
     }
-    // A chain of Active that ends in the row has no crossing and keeps its place.
-    if (Chain == nullptr || (NewX <= ChainRow->CrossX && Y < Chain->BottomY)) {
-      Index = New[NextNew];
-      Chain = &Traced[static_cast<size_t>(Index)];
-      ChainRow = &RowData[Chain->RowBase + Y];
-      ++NextNew;
-      NewX = NextNew < NewCount ? CrossingAt(New[NextNew], Y) : INT32_MAX;
-    } else {
-      ++I;
-    }
-    if (Y < Chain->BottomY && !Row.Cross(ChainRow->CrossX, Chain->Winding)) return false;
-    Row.Pen(ChainRow->PenX0, ChainRow->PenX1);
-    if (Chain->LastY > Y) Carried.push_back(Index);
+    if (NextNew == NewCount) break;
+    // A new chain that ends in its first row has no crossing there.
+    const int32_t Index = New[NextNew].Chain;
+    const TTracedChain &C = Chain[Index];
+    const TChainRow &ChainRow = RowData[C.RowBase + Y];
+    if (Y < C.BottomY && !Row.Cross(NewX, C.Winding)) return false;
+    Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
+    if (C.LastY > Y) Carried.push_back(Index);
   }
   Row.Finish(ImageWidth);
   Row.EmitRow(Y, ImageWidth, Emit);

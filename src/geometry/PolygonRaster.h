@@ -176,10 +176,10 @@ private:
   // row of an outline that does not cross itself, however many chains start and end there.
   // False, with nothing emitted and Active as it was, when they do not.
   template <typename TEmit>
-  bool OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit);
+  bool OrderedRow(int32_t Y, const TCrossing *New, size_t NewCount, TEmit &Emit);
   // The chains Traced[FirstNew] up to but not including Traced[EndNew], which start in row Y,
-  // in the order of their crossings there.
-  const int32_t *NewChains(size_t FirstNew, size_t EndNew, int32_t Y);
+  // with their crossings there, in the order of these.
+  const TCrossing *NewChains(size_t FirstNew, size_t EndNew, int32_t Y);
   // Where the chain Traced[Index] crosses row Y; INT32_MIN in its bottom row, which it does
   // not cross.
   int32_t CrossingAt(int32_t Index, int32_t Y) const;
@@ -205,7 +205,7 @@ private:
   std::vector<TChainRow> Rows;       // the traced chains' rows, one block per chain
   std::vector<int32_t> Active;       // the chains the sweep is in, in the order of their crossings
   std::vector<int32_t> Carried;      // the next row's Active while a row is swept in one pass
-  std::vector<int32_t> Starting;     // the chains that start in a row
+  std::vector<TCrossing> Starting;   // the chains that start in a row, with their crossings
   // A row's crossings and pen runs; these and the pairs' storage only grow.
   std::vector<TCrossing> Crossings;
   std::vector<TRowRun> PenRuns;
