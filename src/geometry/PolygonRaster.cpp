@@ -452,7 +452,13 @@ void TPolygonRaster::TraceChain(const TPoint *Points, int32_t EdgeCount,
   TChainRow *Row = Block + (A->Y > BlockTop ? A->Y - BlockTop : 0);
   int32_t PenX0 = kNoPen;
   int32_t PenX1 = -kNoPen;
-  for (; A != Bottom && A->Y <= LastY; A += Step) {
+  // Edges whose upper ends lie below the visited rows add nothing either. A ROI's chains lie
+  // within them, and the loop below tests only for its end.
+  const TPoint *End = Bottom;
+  if (End->Y > LastY) {
+    while (End != A && End[-Step].Y > LastY) End -= Step;
+  }
+  for (; A != End; A += Step) {
     const TPoint Upper = A[0];
     const TPoint Lower = A[Step];
     const int32_t Dx = Lower.X - Upper.X;
