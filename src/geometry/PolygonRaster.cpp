@@ -390,15 +390,32 @@ void TPolygonRaster::TraceChains() {
   }
   // The sweep takes the chains up as it reaches their first visited rows. They are put in that
   // order by counting the chains that start in each row: a jittery outline has hundreds of
-  // chains, which a comparison sort takes longer over than the rows take to count.
+  // chains, which a comparison sort takes longer over than the rows take to count. The few
+  // that start in one row go in the order of their crossings there, each put in its place
+  // among those of its row before it as they are copied back; one that ends in its first row
+  // has no crossing there and comes first.
   const size_t RowCount = static_cast<size_t>(LastRow - FirstRow) + 2;
   int32_t *Starts = Room(ChainStarts, RowCount);
   std::fill(Starts, Starts + RowCount, 0);
   for (const TTracedChain &T : Traced) ++Starts[T.FirstY - FirstRow + 1];
   for (size_t R = 1; R < RowCount; ++R) Starts[R] += Starts[R - 1];
   TTracedChain *ByRow = Room(TracedByRow, Traced.size());
+  const TChainRow *Traces = Rows.data();
+  auto FirstCrossing = [Traces](const TTracedChain &T) {
+    return T.FirstY < T.BottomY ? Traces[T.RowBase + T.FirstY].CrossX : INT32_MIN;
+  };
   for (const TTracedChain &T : Traced) ByRow[Starts[T.FirstY - FirstRow]++] = T;
-  std::copy(ByRow, ByRow + Traced.size(), Traced.begin());
+  TTracedChain *Sorted = Traced.data();
+  for (size_t I = 0; I < Traced.size(); ++I) {
+    const TTracedChain T = ByRow[I];
+    const int32_t X = FirstCrossing(T);
+    size_t Place = I;
+    for (; Place > 0 && Sorted[Place - 1].FirstY == T.FirstY && FirstCrossing(Sorted[Place - 1]) > X;
+         --Place) {
+      Sorted[Place] = Sorted[Place - 1];
+    }
+    Sorted[Place] = T;
+  }
 }
 
 TPolygonRaster::TPenAt TPolygonRaster::TraceLongEdge(const TPoint *Upper, const TPoint *Lower,
@@ -496,8 +513,7 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
       continue;
     }
     if (NextChain > FirstNew) {
-      const TCrossing *New = NewChains(FirstNew, NextChain, Y);
-      for (size_t I = 0; I < NextChain - FirstNew; ++I) Active.push_back(New[I].Chain);
+      for (size_t I = FirstNew; I < NextChain; ++I) Active.push_back(static_cast<int32_t>(I));
     }
     // Until a chain starts or ends or the last point's row comes, the rows are the active
     // chains' alone, and each of them crosses every one of them.
@@ -522,25 +538,9 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
 
 template <typename TEmit>
 void TPolygonRaster::AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
-  const size_t NewCount = EndNew - FirstNew;
-  const TCrossing *New = NewChains(FirstNew, EndNew, Y);
-  if (OrderedRow(Y, New, NewCount, Emit)) return;
-  for (size_t I = 0; I < NewCount; ++I) Active.push_back(New[I].Chain);
+  if (OrderedRow(Y, FirstNew, EndNew, Emit)) return;
+  for (size_t I = FirstNew; I < EndNew; ++I) Active.push_back(static_cast<int32_t>(I));
   MergeRow(Y, Emit);
-}
-
-const TPolygonRaster::TCrossing *TPolygonRaster::NewChains(size_t FirstNew, size_t EndNew,
-                                                          int32_t Y) {
-  // Each crossing is looked up once, before the sort compares them. One that ends in its first
-  // row has no crossing and comes first.
-  const size_t NewCount = EndNew - FirstNew;
-  TCrossing *New = Room(Starting, NewCount);
-  for (size_t I = 0; I < NewCount; ++I) {
-    const int32_t Index = static_cast<int32_t>(FirstNew + I);
-    New[I] = TCrossing{CrossingAt(Index, Y), Traced[FirstNew + I].Winding, Index};
-  }
-  SortRow(New, NewCount, [](const TCrossing &C) { return C.X; });
-  return New;
 }
 
 int32_t TPolygonRaster::CrossingAt(int32_t Index, int32_t Y) const {
@@ -549,12 +549,11 @@ int32_t TPolygonRaster::CrossingAt(int32_t Index, int32_t Y) const {
 }
 
 template <typename TEmit>
-bool TPolygonRaster::OrderedRow(int32_t Y, const TCrossing *New, size_t NewCount,
-                                TEmit &Emit) {
+bool TPolygonRaster::OrderedRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
   // The last point's pixel has no place among the chains.
   if (Last.Y == Y) return false;
   const size_t ChainCount = Active.size();
-  TRowGatherer Row(Room(RowRuns, 2 * (ChainCount + NewCount) + 1));
+  TRowGatherer Row(Room(RowRuns, 2 * (ChainCount + EndNew - FirstNew) + 1));
   // The chains are taken in the order of their crossings: those of Active in Active's order,
   // the new ones put in among them by their crossings. The chains that go on to the next row
   // are carried over in this order.
@@ -563,10 +562,11 @@ bool TPolygonRaster::OrderedRow(int32_t Y, const TCrossing *New, size_t NewCount
   const TTracedChain *Chain = Traced.data();
   const int32_t *Order = Active.data();
   size_t I = 0;
-  for (size_t NextNew = 0;; ++NextNew) {
+  for (size_t NextNew = FirstNew;; ++NextNew) {
     // The chains of Active up to the next new one's crossing, or all that are left after the
     // last new one. A chain of Active that ends in the row has no crossing and keeps its place.
-    const int32_t NewX = NextNew < NewCount ? New[NextNew].X : INT32_MAX;
+    const int32_t NewX =
+        NextNew < EndNew ? CrossingAt(static_cast<int32_t>(NextNew), Y) : INT32_MAX;
     for (; I < ChainCount; ++I) {
       const int32_t Index = Order[I];
       const TTracedChain &C = Chain[Index];
@@ -577,9 +577,9 @@ bool TPolygonRaster::OrderedRow(int32_t Y, const TCrossing *New, size_t NewCount
       Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
       if (C.LastY > Y) Carried.push_back(Index);
     }
-    if (NextNew == NewCount) break;
+    if (NextNew == EndNew) break;
     // A new chain that ends in its first row has no crossing there.
-    const int32_t Index = New[NextNew].Chain;
+    const int32_t Index = static_cast<int32_t>(NextNew);
     const TTracedChain &C = Chain[Index];
     const TChainRow &ChainRow = RowData[C.RowBase + Y];
     if (Y < C.BottomY && !Row.Cross(NewX, C.Winding)) return false;
