@@ -390,15 +390,32 @@ void TPolygonRaster::TraceChains() {
   }
   // The sweep takes the chains up as it reaches their first visited rows. They are put in that
   // order by counting the chains that start in each row: a jittery outline has hundreds of
-  // chains, which a comparison sort takes longer over than the rows take to count.
+  // chains, which a comparison sort takes longer over than the rows take to count. The few
+  // that start in one row go in the order of their crossings there, each put in its place
+  // among those of its row before it as they are copied back; one that ends in its first row
+  // has no crossing there and comes first.
   const size_t RowCount = static_cast<size_t>(LastRow - FirstRow) + 2;
   int32_t *Starts = Room(ChainStarts, RowCount);
   std::fill(Starts, Starts + RowCount, 0);
   for (const TTracedChain &T : Traced) ++Starts[T.FirstY - FirstRow + 1];
   for (size_t R = 1; R < RowCount; ++R) Starts[R] += Starts[R - 1];
   TTracedChain *ByRow = Room(TracedByRow, Traced.size());
+  const TChainRow *Traces = Rows.data();
+  auto FirstCrossing = [Traces](const TTracedChain &T) {
+    return T.FirstY < T.BottomY ? Traces[T.RowBase + T.FirstY].CrossX : INT32_MIN;
+  };
   for (const TTracedChain &T : Traced) ByRow[Starts[T.FirstY - FirstRow]++] = T;
-  std::copy(ByRow, ByRow + Traced.size(), Traced.begin());
+  TTracedChain *Sorted = Traced.data();
+  for (size_t I = 0; I < Traced.size(); ++I) {
+    const TTracedChain T = ByRow[I];
+    const int32_t X = FirstCrossing(T);
+    size_t Place = I;
+    for (; Place > 0 && Sorted[Place - 1].FirstY == T.FirstY && FirstCrossing(Sorted[Place - 1]) > X;
+         --Place) {
+      Sorted[Place] = Sorted[Place - 1];
+    }
+    Sorted[Place] = T;
+  }
 }
 
 TPolygonRaster::TPenAt TPolygonRaster::TraceLongEdge(const TPoint *Upper, const TPoint *Lower,
@@ -452,7 +469,13 @@ void TPolygonRaster::TraceChain(const TPoint *Points, int32_t EdgeCount,
   TChainRow *Row = Block + (A->Y > BlockTop ? A->Y - BlockTop : 0);
   int32_t PenX0 = kNoPen;
   int32_t PenX1 = -kNoPen;
-  for (; A != Bottom && A->Y <= LastY; A += Step) {
+  // Edges whose upper ends lie below the visited rows add nothing either. A ROI's chains lie
+  // within them, and the loop below tests only for its end.
+  const TPoint *End = Bottom;
+  if (End->Y > LastY) {
+    while (End != A && End[-Step].Y > LastY) End -= Step;
+  }
+  for (; A != End; A += Step) {
     const TPoint Upper = A[0];
     const TPoint Lower = A[Step];
     const int32_t Dx = Lower.X - Upper.X;
@@ -490,8 +513,7 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
       continue;
     }
     if (NextChain > FirstNew) {
-      const int32_t *New = NewChains(FirstNew, NextChain, Y);
-      Active.insert(Active.end(), New, New + (NextChain - FirstNew));
+      for (size_t I = FirstNew; I < NextChain; ++I) Active.push_back(static_cast<int32_t>(I));
     }
     // Until a chain starts or ends or the last point's row comes, the rows are the active
     // chains' alone, and each of them crosses every one of them.
@@ -516,20 +538,9 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
 
 template <typename TEmit>
 void TPolygonRaster::AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
-  const size_t NewCount = EndNew - FirstNew;
-  const int32_t *New = NewChains(FirstNew, EndNew, Y);
-  if (OrderedRow(Y, New, NewCount, Emit)) return;
-  Active.insert(Active.end(), New, New + NewCount);
+  if (OrderedRow(Y, FirstNew, EndNew, Emit)) return;
+  for (size_t I = FirstNew; I < EndNew; ++I) Active.push_back(static_cast<int32_t>(I));
   MergeRow(Y, Emit);
-}
-
-const int32_t *TPolygonRaster::NewChains(size_t FirstNew, size_t EndNew, int32_t Y) {
-  // One that ends in its first row has no crossing and comes first.
-  const size_t NewCount = EndNew - FirstNew;
-  int32_t *New = Room(Starting, NewCount);
-  for (size_t I = 0; I < NewCount; ++I) New[I] = static_cast<int32_t>(FirstNew + I);
-  SortRow(New, NewCount, [this, Y](int32_t Index) { return CrossingAt(Index, Y); });
-  return New;
 }
 
 int32_t TPolygonRaster::CrossingAt(int32_t Index, int32_t Y) const {
@@ -538,40 +549,42 @@ int32_t TPolygonRaster::CrossingAt(int32_t Index, int32_t Y) const {
 }
 
 template <typename TEmit>
-bool TPolygonRaster::OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit) {
+bool TPolygonRaster::OrderedRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
   // The last point's pixel has no place among the chains.
   if (Last.Y == Y) return false;
   const size_t ChainCount = Active.size();
-  TRowGatherer Row(Room(RowRuns, 2 * (ChainCount + NewCount) + 1));
+  TRowGatherer Row(Room(RowRuns, 2 * (ChainCount + EndNew - FirstNew) + 1));
   // The chains are taken in the order of their crossings: those of Active in Active's order,
   // the new ones put in among them by their crossings. The chains that go on to the next row
   // are carried over in this order.
   Carried.clear();
   const TChainRow *RowData = Rows.data();
-  size_t NextNew = 0;
-  int32_t NewX = NewCount > 0 ? CrossingAt(New[0], Y) : INT32_MAX;  // the next new one's
-  for (size_t I = 0; I < ChainCount || NextNew < NewCount;) {
-    int32_t Index = 0;
-    const TTracedChain *Chain = nullptr;
-    const TChainRow *ChainRow = nullptr;
-    if (I < ChainCount) {
-      Index = Active[I];
-      Chain = &Traced[static_cast<size_t>(Index)];
-      ChainRow = &RowData[Chain->RowBase + Y];
+  const TTracedChain *Chain = Traced.data();
+  const int32_t *Order = Active.data();
+  size_t I = 0;
+  for (size_t NextNew = FirstNew;; ++NextNew) {
+    // The chains of Active up to the next new one's crossing, or all that are left after the
+    // last new one. A chain of Active that ends in the row has no crossing and keeps its place.
+    const int32_t NewX =
+        NextNew < EndNew ? CrossingAt(static_cast<int32_t>(NextNew), Y) : INT32_MAX;
+    for (; I < ChainCount; ++I) {
+      const int32_t Index = Order[I];
+      const TTracedChain &C = Chain[Index];
+      const TChainRow &ChainRow = RowData[C.RowBase + Y];
+      const bool Crosses = Y < C.BottomY;
+      if (Crosses && NewX <= ChainRow.CrossX) break;
+      if (Crosses && !Row.Cross(ChainRow.CrossX, C.Winding)) return false;
+      Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
+      if (C.LastY > Y) Carried.push_back(Index);
     }
-    // A chain of Active that ends in the row has no crossing and keeps its place.
-    if (Chain == nullptr || (NewX <= ChainRow->CrossX && Y < Chain->BottomY)) {
-      Index = New[NextNew];
-      Chain = &Traced[static_cast<size_t>(Index)];
-      ChainRow = &RowData[Chain->RowBase + Y];
-      ++NextNew;
-      NewX = NextNew < NewCount ? CrossingAt(New[NextNew], Y) : INT32_MAX;
-    } else {
-      ++I;
-    }
-    if (Y < Chain->BottomY && !Row.Cross(ChainRow->CrossX, Chain->Winding)) return false;
-    Row.Pen(ChainRow->PenX0, ChainRow->PenX1);
-    if (Chain->LastY > Y) Carried.push_back(Index);
+    if (NextNew == EndNew) break;
+    // A new chain that ends in its first row has no crossing there.
+    const int32_t Index = static_cast<int32_t>(NextNew);
+    const TTracedChain &C = Chain[Index];
+    const TChainRow &ChainRow = RowData[C.RowBase + Y];
+    if (Y < C.BottomY && !Row.Cross(NewX, C.Winding)) return false;
+    Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
+    if (C.LastY > Y) Carried.push_back(Index);
   }
   Row.Finish(ImageWidth);
   Row.EmitRow(Y, ImageWidth, Emit);

@@ -118,7 +118,7 @@ private:
   // point lies beyond the rasteriser's coordinate limits.
   bool MakeChains(TPoint &Min, TPoint &Max);
   // Traces every chain that reaches the visited rows into Rows, and lists them in Traced by
-  // their first visited row.
+  // their first visited row, those of one row by their crossings there.
   void TraceChains();
   // Where the tracing of a chain stands: at the row Row, where the pen's run gathered so far
   // is X0 .. X1.
@@ -171,15 +171,13 @@ private:
   // and without those that end in it.
   template <typename TEmit>
   void AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit);
-  // The row in one pass over Active and the NewCount chains New that start in it (in the order
-  // of their crossings), when the chains cross it in Active's order, as they do in nearly every
-  // row of an outline that does not cross itself, however many chains start and end there.
-  // False, with nothing emitted and Active as it was, when they do not.
+  // The row in one pass over Active and the chains Traced[FirstNew] up to but not including
+  // Traced[EndNew] that start in it (in the order of their crossings), when the chains cross it
+  // in Active's order, as they do in nearly every row of an outline that does not cross itself,
+  // however many chains start and end there. False, with nothing emitted and Active as it was,
+  // when they do not.
   template <typename TEmit>
-  bool OrderedRow(int32_t Y, const int32_t *New, size_t NewCount, TEmit &Emit);
-  // The chains Traced[FirstNew] up to but not including Traced[EndNew], which start in row Y,
-  // in the order of their crossings there.
-  const int32_t *NewChains(size_t FirstNew, size_t EndNew, int32_t Y);
+  bool OrderedRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit);
   // Where the chain Traced[Index] crosses row Y; INT32_MIN in its bottom row, which it does
   // not cross.
   int32_t CrossingAt(int32_t Index, int32_t Y) const;
@@ -198,14 +196,13 @@ private:
   std::vector<TPoint> Limited;   // the points limited, when some lie beyond the limits
   std::vector<TChain> Chains;    // in polygon order
   std::vector<TPoint> Wrapped;   // the points of the chain that runs on past the last point
-  std::vector<TTracedChain> Traced;  // by first visited row
+  std::vector<TTracedChain> Traced;  // by first visited row, then crossing there
   // Where each visited row's chains go in Traced, and Traced in that order while it is put so.
   std::vector<int32_t> ChainStarts;
   std::vector<TTracedChain> TracedByRow;
   std::vector<TChainRow> Rows;       // the traced chains' rows, one block per chain
   std::vector<int32_t> Active;       // the chains the sweep is in, in the order of their crossings
   std::vector<int32_t> Carried;      // the next row's Active while a row is swept in one pass
-  std::vector<int32_t> Starting;     // the chains that start in a row
   // A row's crossings and pen runs; these and the pairs' storage only grow.
   std::vector<TCrossing> Crossings;
   std::vector<TRowRun> PenRuns;

@@ -240,13 +240,18 @@ TEST(PolygonRasterTest, JitteryAndSelfCrossingLoopsMatchTheOracle) {
     double Jitter;
     double Turns;    // times round the centre
     double Wobble;   // depth of the loop's waver, as a share of the radius
+    int32_t Height;  // of the image; the loop's centre is 48 pixels down
   };
+  // The last two run past the image's edges: their chains go on, short edge after short edge,
+  // beyond the rows that are visited.
   const TLoop Loops[] = {
-      {"jittery loop", 400, 40, 1.5, 1, 0.1},
-      {"jittery loop, strong tremor", 400, 40, 3.0, 1, 0.1},
-      {"smooth loop", 300, 40, 0, 1, 0.1},
-      {"drawn twice round", 500, 38, 1.0, 2, 0.15},
-      {"looping back over itself", 500, 36, 1.0, 1, 0.6},
+      {"jittery loop", 400, 40, 1.5, 1, 0.1, 96},
+      {"jittery loop, strong tremor", 400, 40, 3.0, 1, 0.1, 96},
+      {"smooth loop", 300, 40, 0, 1, 0.1, 96},
+      {"drawn twice round", 500, 38, 1.0, 2, 0.15, 96},
+      {"looping back over itself", 500, 36, 1.0, 1, 0.6, 96},
+      {"jittery loop cut by the image's lower edge", 400, 40, 1.5, 1, 0.1, 60},
+      {"jittery loop cut by every edge of the image", 500, 60, 1.5, 1, 0.1, 96},
   };
   constexpr int32_t kSize = 96;
   for (const TLoop &L : Loops) {
@@ -262,10 +267,10 @@ TEST(PolygonRasterTest, JitteryAndSelfCrossingLoopsMatchTheOracle) {
         Points.push_back(TPoint{static_cast<int32_t>(std::lround(X)),
                                 static_cast<int32_t>(std::lround(Y))});
       }
-      const oracle::TMask Expected = oracle::PolygonMask(Points, kSize, kSize);
-      const oracle::TMask Actual = SpanMask(Spans(Points, kSize, kSize), kSize, kSize);
+      const oracle::TMask Expected = oracle::PolygonMask(Points, kSize, L.Height);
+      const oracle::TMask Actual = SpanMask(Spans(Points, kSize, L.Height), kSize, L.Height);
       EXPECT_EQ(Actual, Expected) << L.Name << ", seed " << Seed << "\n"
-                                  << shapes::Describe(Points, kSize, kSize);
+                                  << shapes::Describe(Points, kSize, L.Height);
     }
   }
 }
