@@ -35,6 +35,9 @@ enum class TToolWindow { Results, RoiList };
 using THostMessageHandler =
     std::function<intptr_t(uint32_t Msg, uintptr_t WParam, intptr_t LParam)>;
 
+// The caption of the plug-in's paste window, by which a host finds it among its windows.
+constexpr char kPasteWindowCaption[] = "貼り付け";
+
 // Which control of the plug-in's windows a script clicks: in the settings window (whose handle
 // the startup record holds) or in the paste window, either a tool button by its number (0 no
 // tool, 1 ellipse, 2 freehand: the tags the plug-in gives them) or the first button, check box

@@ -9,9 +9,6 @@
 namespace hostheadless {
 namespace {
 
-// The paste window's caption, by which the Win32 host finds it among the thread's windows.
-constexpr char kPasteCaption[] = "貼り付け";
-
 bool Clickable(platform::TControlKind Kind) {
   return Kind == platform::TControlKind::SpeedButton || Kind == platform::TControlKind::Button ||
          Kind == platform::TControlKind::BitBtn || Kind == platform::TControlKind::CheckBox ||
@@ -43,7 +40,7 @@ hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                           const hostcore::TControlClick &Click) {
   platform::TForm *Form = nullptr;
   if (Click.InPasteWindow) {
-    Form = platform::Screen.FormOfCaption(kPasteCaption);
+    Form = platform::Screen.FormOfCaption(hostcore::kPasteWindowCaption);
   } else {
     Form = platform::Screen.FormOfHandle(SettingsWindow);
   }

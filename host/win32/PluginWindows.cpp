@@ -9,7 +9,6 @@ namespace hostwin32 {
 namespace {
 
 constexpr wchar_t kSpeedButtonClass[] = L"TamrivelSpeedButton";
-constexpr char kPasteCaption[] = "貼り付け";
 
 std::wstring ClassOf(HWND Wnd) {
   wchar_t Name[64] = {};
@@ -61,7 +60,7 @@ BOOL CALLBACK MatchPasteWindow(HWND Wnd, LPARAM Param) {
 
 HWND FindPasteWindow() {
   TPasteSearch Search;
-  Search.Caption = Utf8ToWide(kPasteCaption);
+  Search.Caption = Utf8ToWide(hostcore::kPasteWindowCaption);
   EnumThreadWindows(GetCurrentThreadId(), MatchPasteWindow, reinterpret_cast<LPARAM>(&Search));
   return Search.Found;
 }

@@ -114,12 +114,12 @@ const TMediumEdgeTable &MediumEdges() {
   return Table;
 }
 
-// Takes an edge from the upper end at column X that a table has: the upper
-// end's row is complete once the edge leaves it downwards, and the rows between the ends are
-// the edge's alone. All the table's rows are written whatever the edge's height: a row it does
-// not leave or does not reach is written again later.
-// Row stands at the upper end's row of a chain's block of rows, where the pen's run gathered so
-// far is PenX0 .. PenX1; it is left at the lower end's row.
+// Takes an edge that a table has, from its upper end at column X. Row stands at the upper end's
+// row of a chain's block of rows, where the pen's run gathered so far is PenX0 .. PenX1; it is
+// left at the lower end's row. The upper end's row is complete once the edge leaves it
+// downwards, and the rows between the ends are the edge's alone. All the table's rows are
+// written whatever the edge's height: a row it does not leave or does not reach is written
+// again later.
 template <int32_t Rows, typename TRow>
 inline void TakeTableEdge(const TTableEdge<Rows> &Edge, int32_t X, int32_t Dy, TRow *&Row,
                           int32_t &PenX0, int32_t &PenX1) {
@@ -400,18 +400,14 @@ void TPolygonRaster::TraceChains() {
   for (const TTracedChain &T : Traced) ++Starts[T.FirstY - FirstRow + 1];
   for (size_t R = 1; R < RowCount; ++R) Starts[R] += Starts[R - 1];
   TTracedChain *ByRow = Room(TracedByRow, Traced.size());
-  const TChainRow *Traces = Rows.data();
-  auto FirstCrossing = [Traces](const TTracedChain &T) {
-    return T.FirstY < T.BottomY ? Traces[T.RowBase + T.FirstY].CrossX : INT32_MIN;
-  };
   for (const TTracedChain &T : Traced) ByRow[Starts[T.FirstY - FirstRow]++] = T;
   TTracedChain *Sorted = Traced.data();
   for (size_t I = 0; I < Traced.size(); ++I) {
     const TTracedChain T = ByRow[I];
-    const int32_t X = FirstCrossing(T);
+    const int32_t X = CrossingAt(T, T.FirstY);
     size_t Place = I;
-    for (; Place > 0 && Sorted[Place - 1].FirstY == T.FirstY && FirstCrossing(Sorted[Place - 1]) > X;
-         --Place) {
+    for (; Place > 0 && Sorted[Place - 1].FirstY == T.FirstY; --Place) {
+      if (CrossingAt(Sorted[Place - 1], T.FirstY) <= X) break;
       Sorted[Place] = Sorted[Place - 1];
     }
     Sorted[Place] = T;
@@ -543,8 +539,7 @@ void TPolygonRaster::AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Em
   MergeRow(Y, Emit);
 }
 
-int32_t TPolygonRaster::CrossingAt(int32_t Index, int32_t Y) const {
-  const TTracedChain &Chain = Traced[static_cast<size_t>(Index)];
+int32_t TPolygonRaster::CrossingAt(const TTracedChain &Chain, int32_t Y) const {
   return Y < Chain.BottomY ? Rows[static_cast<size_t>(Chain.RowBase + Y)].CrossX : INT32_MIN;
 }
 
@@ -565,8 +560,7 @@ bool TPolygonRaster::OrderedRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit
   for (size_t NextNew = FirstNew;; ++NextNew) {
     // The chains of Active up to the next new one's crossing, or all that are left after the
     // last new one. A chain of Active that ends in the row has no crossing and keeps its place.
-    const int32_t NewX =
-        NextNew < EndNew ? CrossingAt(static_cast<int32_t>(NextNew), Y) : INT32_MAX;
+    const int32_t NewX = NextNew < EndNew ? CrossingAt(Traced[NextNew], Y) : INT32_MAX;
     for (; I < ChainCount; ++I) {
       const int32_t Index = Order[I];
       const TTracedChain &C = Chain[Index];

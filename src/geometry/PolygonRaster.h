@@ -178,9 +178,8 @@ private:
   // when they do not.
   template <typename TEmit>
   bool OrderedRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit);
-  // Where the chain Traced[Index] crosses row Y; INT32_MIN in its bottom row, which it does
-  // not cross.
-  int32_t CrossingAt(int32_t Index, int32_t Y) const;
+  // Where a traced chain crosses row Y; INT32_MIN in its bottom row, which it does not cross.
+  int32_t CrossingAt(const TTracedChain &Chain, int32_t Y) const;
   // Any row: its crossings sorted and filled by the winding rule, merged with the pen's runs
   // and the last point. Leaves Active in the order of the row's crossings, without the chains
   // that end in it.
