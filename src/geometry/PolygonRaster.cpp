@@ -5,179 +5,96 @@
 
 namespace {
 
-// Rows hold a handful of crossings and runs, usually already nearly in order, where an
-// insertion sort beats any other; a row crossed by very many edges is sorted the general way.
+// A merged row's crossings are a handful, put in order one by one as they come; a row crossed
+// by very many edges is sorted the general way.
 constexpr size_t kInsertionSortLimit = 24;
 
-// Short edges, at most this many rows down and columns to either side, are looked up rather
-// than walked: nearly all edges of a ROI's outline are that short.
-constexpr int32_t kShortRows = 2;
-constexpr int32_t kShortColumns = 2;
-// Edges a little longer are looked up in a second table, asked only when the first has no
-// entry: a hand's tremor makes a quarter of a freehand outline's edges that long, which cost
-// the setting up of two walks each, while smooth outlines pay nothing for the second table.
-constexpr int32_t kMediumRows = 4;
-constexpr int32_t kMediumColumns = 4;
+// Edges of at most this many rows up or down and columns to either side are looked up rather
+// than walked: nearly all edges of a ROI's outline are that short, a hand's tremor included.
+constexpr int32_t kTableRows = 4;
+constexpr int32_t kTableColumns = 4;
 
-// A chain's block of rows has this many spare rows above and below its visited ones, so that an
-// edge that is looked up can write all the rows it may have without asking which it has.
-constexpr int32_t kRowMargin = kMediumRows;
-// The ends of the empty pen run. Taking the smaller left and the larger right end with it
-// leaves another run as it is, and a column added to both ends leaves it empty.
+// The ends of the empty pen run: taking the smaller left and the larger right end with it leaves
+// another run as it is.
 constexpr int32_t kNoPen = 1 << 28;
 
-// Added to the left end of a run and taken from its right end, this puts the run so far out,
-// empty runs included, that the smaller of its left end and another run's, and the larger of
-// their right ends, are the other run's: the run drops out. Coordinates within
-// kRasterCoordLimit keep all of it within 32 bits.
-constexpr int32_t kPushAside = 1 << 30;
-static_assert(kRasterCoordLimit + kNoPen < kPushAside - kRasterCoordLimit - 8 &&
-                  kRasterCoordLimit + kNoPen < INT32_MAX - kPushAside,
-              "pen runs pushed aside stay beyond all others and within 32 bits");
-
-// What an edge of at most Rows rows from its upper end (0, 0) to its lower end gives the rows
-// it reaches, counted from the upper end's row: the columns where it crosses the rows it
-// crosses, and its pen's pixels in each row, taken from the same walks that trace a long edge.
-template <int32_t Rows>
+// What an edge from (0, 0) to (Dx, Dy) of the table gives the rows it reaches, in the order the
+// pen goes through them: row S * J for J = 0 .. Rows, S the sign of Dy.
 struct TTableEdge {
-  int32_t CrossX[Rows] = {};
-  TRowRun Pen[Rows + 1];
-  TRowRun LowerPen;  // Pen in the lower end's row
-  // What the run gathered in the upper end's row is moved by before it is joined with
-  // LowerPen: 0 for a level edge, whose lower end's row is that row, kPushAside for an edge
-  // that goes down, whose lower end's row begins afresh.
-  int32_t Restart = 0;
+  int32_t Rows = 0;  // |Dy|
+  // The pen's pixels in each row, J = 0 the start's row and J = Rows the end's.
+  TRowRun Pen[kTableRows + 1];
+  // The columns where the edge crosses the rows it crosses, by J as Pen: J = 0 .. Rows - 1
+  // going down, J = 1 .. Rows going up.
+  int32_t CrossX[kTableRows + 1] = {};
 };
 
-// Every edge of at most Rows rows and Columns columns to either side, by the direction of its
-// chain (the pen draws an edge of a chain that goes up from its lower end), its rows and its
-// columns.
-template <int32_t Rows, int32_t Columns>
+// Every edge of at most kTableRows rows and kTableColumns columns, by its rows and columns.
 struct TEdgeTable {
-  static constexpr int32_t kRows = Rows;
-  static constexpr int32_t kColumns = Columns;
-  TTableEdge<Rows> Edges[2][Rows + 1][2 * Columns + 1];
+  static constexpr int32_t kStride = 2 * kTableColumns + 1;
+  TTableEdge Edges[(2 * kTableRows + 1) * kStride];
 
   TEdgeTable();
 
-  // Whether the edge from an upper end to a lower end Dx columns across and Dy rows down has
-  // an entry.
   static bool Has(int32_t Dx, int32_t Dy) {
-    return Dy <= Rows && Dx >= -Columns && Dx <= Columns;
+    return static_cast<uint32_t>(Dy + kTableRows) <= 2 * kTableRows &&
+           static_cast<uint32_t>(Dx + kTableColumns) <= 2 * kTableColumns;
   }
-  const TTableEdge<Rows> &Edge(int32_t Side, int32_t Dx, int32_t Dy) const {
-    return Edges[Side][Dy][Dx + Columns];
+  const TTableEdge &Edge(int32_t Dx, int32_t Dy) const {
+    return Edges[Dy * kStride + Dx + (kTableRows * kStride + kTableColumns)];
   }
 };
 
-template <int32_t Rows, int32_t Columns>
-TEdgeTable<Rows, Columns>::TEdgeTable() {
-  for (int32_t Direction = 0; Direction < 2; ++Direction) {
-    for (int32_t Dy = 0; Dy <= Rows; ++Dy) {
-      for (int32_t Dx = -Columns; Dx <= Columns; ++Dx) {
-        const TPoint Upper{0, 0};
-        const TPoint Lower{Dx, Dy};
-        const bool Up = Direction == 1;
-        TTableEdge<Rows> &Edge = Edges[Direction][Dy][Dx + Columns];
-        TRasterLineWalk Line;
-        Line.Start(Up ? Lower : Upper, Up ? Upper : Lower, 0);
-        for (int32_t K = 0; K <= Rows; ++K) {
-          const TRowRun Run = K <= Dy ? Line.Run(K) : TRowRun{};
-          Edge.Pen[K] = Run.Empty() ? TRowRun{kNoPen, -kNoPen} : Run;
-          if (K < Dy) Line.Step();
-        }
-        Edge.LowerPen = Edge.Pen[Dy];
-        Edge.Restart = Dy == 0 ? 0 : kPushAside;
-        if (Dy > 0) {
-          TFloorWalk Cross(Dx, Dy - 1, Dy, 0, 0);
-          for (int32_t K = 0; K < Dy; ++K) {
-            Edge.CrossX[K] = Cross.Value();
-            Cross.Step();
-          }
-        }
+TEdgeTable::TEdgeTable() {
+  for (int32_t Dy = -kTableRows; Dy <= kTableRows; ++Dy) {
+    for (int32_t Dx = -kTableColumns; Dx <= kTableColumns; ++Dx) {
+      TTableEdge &Edge = Edges[(Dy + kTableRows) * kStride + Dx + kTableColumns];
+      const TPoint From{0, 0};
+      const TPoint To{Dx, Dy};
+      const int32_t Step = Dy < 0 ? -1 : 1;
+      Edge.Rows = Dy < 0 ? -Dy : Dy;
+      const TRasterLine Line(From, To);
+      for (int32_t J = 0; J <= Edge.Rows; ++J) {
+        const TRowRun Run = Line.Row(Step * J);
+        Edge.Pen[J] = Run.Empty() ? TRowRun{kNoPen, -kNoPen} : Run;
+      }
+      // An edge crosses the rows from its upper end's down to the one above its lower end's, at
+      // the upper end's column plus ceil(k dx / dy), k rows below it.
+      const TPoint Upper = Dy < 0 ? To : From;
+      const TPoint Lower = Dy < 0 ? From : To;
+      for (int32_t K = 0; K < Edge.Rows; ++K) {
+        const int32_t J = Dy < 0 ? Edge.Rows - K : K;
+        Edge.CrossX[J] =
+            Upper.X + static_cast<int32_t>(CeilDiv(int64_t{K} * (Lower.X - Upper.X), Edge.Rows));
       }
     }
   }
 }
 
-using TShortEdgeTable = TEdgeTable<kShortRows, kShortColumns>;
-using TMediumEdgeTable = TEdgeTable<kMediumRows, kMediumColumns>;
+// Built from the line itself when the library is loaded.
+const TEdgeTable EdgeTable;
 
-// Built once, on first use, from the walks themselves.
-const TShortEdgeTable &ShortEdges() {
-  static const TShortEdgeTable Table;
-  return Table;
-}
-
-const TMediumEdgeTable &MediumEdges() {
-  static const TMediumEdgeTable Table;
-  return Table;
-}
-
-// Takes an edge that a table has, from its upper end at column X. Row stands at the upper end's
-// row of a chain's block of rows, where the pen's run gathered so far is PenX0 .. PenX1; it is
-// left at the lower end's row. The upper end's row is complete once the edge leaves it
-// downwards, and the rows between the ends are the edge's alone. All the table's rows are
-// written whatever the edge's height: a row it does not leave or does not reach is written
-// again later.
-template <int32_t Rows, typename TRow>
-inline void TakeTableEdge(const TTableEdge<Rows> &Edge, int32_t X, int32_t Dy, TRow *&Row,
-                          int32_t &PenX0, int32_t &PenX1) {
-  PenX0 = std::min(PenX0, X + Edge.Pen[0].X0);
-  PenX1 = std::max(PenX1, X + Edge.Pen[0].X1);
-  Row[0] = TRow{X + Edge.CrossX[0], PenX0, PenX1};
-  for (int32_t K = 1; K < Rows; ++K) {
-    Row[K] = TRow{X + Edge.CrossX[K], X + Edge.Pen[K].X0, X + Edge.Pen[K].X1};
-  }
-  // The lower end's row begins with the edge's pixels there; a level edge stays in its row
-  // and its run grows. Worked out with the smaller and the larger of two, which need no
-  // branch, as level and sloping edges follow each other with no pattern.
-  PenX0 = std::min(PenX0 + Edge.Restart, X + Edge.LowerPen.X0);
-  PenX1 = std::max(PenX1 - Edge.Restart, X + Edge.LowerPen.X1);
-  Row += Dy;
-}
-
-template <typename T, typename TKey>
-void SortRow(T *Items, size_t Count, TKey Key) {
-  if (Count > kInsertionSortLimit) {
-    std::sort(Items, Items + Count, [&Key](const T &A, const T &B) { return Key(A) < Key(B); });
-    return;
-  }
-  for (size_t I = 1; I < Count; ++I) {
-    const T Item = Items[I];
-    size_t J = I;
-    for (; J > 0 && Key(Items[J - 1]) > Key(Item); --J) Items[J] = Items[J - 1];
-    Items[J] = Item;
-  }
-}
-
-// A row's pixel set put together from its chains taken in the order of their crossings: the
-// interior's stretches between neighbouring crossings, which come in order, and the chains' pen
-// runs, each taken after the stretch that ends at its crossing, which it nearly always reaches.
-// The runs gathered so far lie apart, in order, and are the union of those added. A run added
-// that reaches the last of them joins it and perhaps some before it, as nearly all do; one that
-// lies wholly before it, a pen run away from its crossing, is put in its place among them. A
-// row whose crossings do not come in order is left to the general merge.
+// A row's runs gathered one by one in any order: those gathered so far lie apart, in order,
+// and are the union of those added. A run that reaches the last of them joins it and perhaps
+// some before it, as nearly all do; one that lies wholly before it is put in its place.
 class TRowGatherer {
 public:
-  // Storage has room for a run for each crossing and pen run and one more.
+  // Storage has room for a run for each run added and one more.
   explicit TRowGatherer(TRowRun *Storage) : Runs(Storage) {}
 
-  // A chain's crossing at X with its winding. False when X lies left of the last crossing.
-  bool Cross(int32_t X, int32_t ChainWinding) {
-    if (X < LastX) return false;
-    if (Winding != 0 && X > LastX) Add(LastX, X);
-    Winding += ChainWinding;
-    LastX = X;
-    return true;
-  }
-  // A pen run, X0 >= X1 when there is none.
-  void Pen(int32_t X0, int32_t X1) {
-    if (X0 < X1) Add(X0, X1);
-  }
-  // After the last crossing: a winding still open after it runs to the image's right edge.
-  void Finish(int32_t Width) {
-    if (Winding != 0 && Width > LastX) Add(LastX, Width);
+  // A run, X0 >= X1 when it has no pixels.
+  void Add(int32_t X0, int32_t X1) {
+    if (X0 >= X1) return;
+    if (Count > 0 && X1 < Runs[Count - 1].X0) {
+      Insert(X0, X1);
+      return;
+    }
+    while (Count > 0 && X0 <= Runs[Count - 1].X1) {
+      --Count;
+      X0 = std::min(X0, Runs[Count].X0);
+      X1 = std::max(X1, Runs[Count].X1);
+    }
+    Runs[Count++] = TRowRun{X0, X1};
   }
   // The row's runs, within the image.
   template <typename TEmit>
@@ -190,18 +107,6 @@ public:
   }
 
 private:
-  void Add(int32_t X0, int32_t X1) {
-    if (Count > 0 && X1 < Runs[Count - 1].X0) {
-      Insert(X0, X1);
-      return;
-    }
-    while (Count > 0 && X0 <= Runs[Count - 1].X1) {
-      --Count;
-      X0 = std::min(X0, Runs[Count].X0);
-      X1 = std::max(X1, Runs[Count].X1);
-    }
-    Runs[Count++] = TRowRun{X0, X1};
-  }
   // A run that lies wholly before the last one gathered, with a gap.
   void Insert(int32_t X0, int32_t X1) {
     // The runs from End on lie wholly after it, those from Begin to End join it.
@@ -225,8 +130,6 @@ private:
 
   TRowRun *Runs;
   size_t Count = 0;
-  int32_t Winding = 0;
-  int32_t LastX = INT32_MIN;  // the last crossing so far
 };
 
 // Makes room for Count entries; the storage only grows, so a sweep allocates only while its
@@ -257,555 +160,376 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
                            int32_t Height) {
   ImageWidth = Width;
   FirstRow = 0;
-  LastRow = -1;
-  Chains.clear();
-  Traced.clear();
-  Active.clear();
+  RowCount = 0;
   if (Points == nullptr || PointCount <= 0 || Width <= 0 || Height <= 0) return false;
 
   // Points beyond the rasteriser's coordinate limits are limited first; a ROI's points never
   // are, and are used where they lie.
-  Poly = Points;
-  PolyCount = PointCount;
-  TPoint Min;
-  TPoint Max;
-  if (!MakeChains(Min, Max)) {
-    Limited.resize(static_cast<size_t>(PointCount));
-    for (int32_t I = 0; I < PointCount; ++I) {
-      Limited[static_cast<size_t>(I)] = LimitRasterPoint(Points[I]);
-    }
-    Poly = Limited.data();
-    Chains.clear();
-    MakeChains(Min, Max);
-  }
-  Last = Poly[PolyCount - 1];
-  // Every pixel of the set lies within the points' bounding box.
-  if (Max.X < 0 || Min.X >= Width || Max.Y < 0 || Min.Y >= Height) return false;
-
-  FirstRow = std::max(Min.Y, 0);
-  LastRow = std::min(Max.Y, Height - 1);
-  // A single point is no polygon: GDI draws nothing for it, and only the last point counts.
-  if (PointCount >= 2) TraceChains();
-  return true;
-}
-
-bool TPolygonRaster::MakeChains(TPoint &Min, TPoint &Max) {
-  // The points' box, in a loop of its own: beside the chains' state below, it would not stay
-  // in the few registers of a plain i686.
-  const TPoint *Points = Poly;
-  const int32_t Count = PolyCount;
+  const TPoint *Poly = Points;
   int32_t MinX = Points[0].X;
   int32_t MaxX = MinX;
   int32_t MinY = Points[0].Y;
   int32_t MaxY = MinY;
-  for (int32_t I = 1; I < Count; ++I) {
+  for (int32_t I = 1; I < PointCount; ++I) {
     MinX = std::min(MinX, Points[I].X);
     MaxX = std::max(MaxX, Points[I].X);
     MinY = std::min(MinY, Points[I].Y);
     MaxY = std::max(MaxY, Points[I].Y);
   }
-  // One pass splits the edges into chains, starting with edge 0 from the first point to the
-  // second; the last edge goes from the last point back to the first. A chain goes one way
-  // only, so its top and bottom rows are those of its two ends. The state is kept in locals,
-  // which stay in registers.
-  int32_t ChainStart = 0;  // the current chain's first edge
-  int32_t ChainDirection = 0;
-  int32_t PreviousY = Points[0].Y;
-  auto TakeEdge = [&](int32_t Edge, TPoint P) {
-    // A chain takes its direction from its first edge that goes up or down; an edge that goes
-    // the other way begins the next chain. Worked out without branches: up, down and level
-    // edges alternate unpredictably along an outline.
-    const int32_t Direction =
-        static_cast<int32_t>(P.Y > PreviousY) - static_cast<int32_t>(P.Y < PreviousY);
-    if (Direction * ChainDirection < 0) {
-      const int32_t StartY = Points[ChainStart].Y;
-      Chains.push_back(TChain{ChainStart, Edge - ChainStart, ChainDirection,
-                              std::min(StartY, PreviousY), std::max(StartY, PreviousY)});
-      ChainStart = Edge;
-      ChainDirection = Direction;
-    }
-    // Only the polygon's first chain can have no direction yet: the test is always false
-    // after its first edge that goes up or down.
-    if (ChainDirection == 0) ChainDirection = Direction;
-    PreviousY = P.Y;
-  };
-  // One place takes every edge, the closing one included, so that the compiler keeps the
-  // state in registers through the loop rather than calling out for each edge.
-  for (int32_t I = 1; I <= Count; ++I) TakeEdge(I - 1, Points[I < Count ? I : 0]);
-  const int32_t StartY = Points[ChainStart].Y;
-  TChain Chain{ChainStart, Count - ChainStart, ChainDirection, std::min(StartY, PreviousY),
-               std::max(StartY, PreviousY)};
-  // The last chain runs on into the first when both go the same way.
-  if (!Chains.empty() && Chains.front().Direction == Chain.Direction) {
-    Chain.EdgeCount += Chains.front().EdgeCount;
-    Chain.TopY = std::min(Chain.TopY, Chains.front().TopY);
-    Chain.BottomY = std::max(Chain.BottomY, Chains.front().BottomY);
-    Chains.front() = Chain;
+  if (MinX < -kRasterCoordLimit || MinY < -kRasterCoordLimit || MaxX > kRasterCoordLimit ||
+      MaxY > kRasterCoordLimit) {
+    TPoint *Copy = Room(Limited, static_cast<size_t>(PointCount));
+    for (int32_t I = 0; I < PointCount; ++I) Copy[I] = LimitRasterPoint(Points[I]);
+    Poly = Copy;
+    const TPoint Min = LimitRasterPoint(TPoint{MinX, MinY});
+    const TPoint Max = LimitRasterPoint(TPoint{MaxX, MaxY});
+    MinX = Min.X;
+    MinY = Min.Y;
+    MaxX = Max.X;
+    MaxY = Max.Y;
+  }
+  // Every pixel of the set lies within the points' bounding box.
+  if (MaxX < 0 || MinX >= Width || MaxY < 0 || MinY >= Height) return false;
+
+  FirstRow = std::max(MinY, 0);
+  RowCount = std::min(MaxY, Height - 1) - FirstRow + 1;
+  int32_t *Crossings = Room(CrossHeads, static_cast<size_t>(RowCount));
+  int32_t *Free = Room(FreeHeads, static_cast<size_t>(RowCount));
+  std::fill(Crossings, Crossings + RowCount, -1);
+  std::fill(Free, Free + RowCount, -1);
+  EntryCount = 0;
+  FreePens.clear();
+  // Room for what the looked-up edges may list, up to five entries each, and the last point;
+  // an edge walked row by row makes room for its rows on top of this.
+  TableRoom = 5 * PointCount + 4;
+  Reserve(TableRoom);
+  // A single point is no polygon: GDI draws nothing for it, and only the last point counts.
+  if (PointCount >= 2) TraceEdges(Poly, PointCount, MinY >= 0 && MaxY < Height);
+  const TPoint Last = Poly[PointCount - 1];
+  AddFreePen(Last.Y, Last.X, Last.X + 1);
+  LinkRows();
+  return true;
+}
+
+void TPolygonRaster::Grow(int32_t More) {
+  Entries.resize(std::max(Entries.size() * 2, static_cast<size_t>(EntryCount + More)));
+  EntryRoom = static_cast<int32_t>(Entries.size());
+}
+
+int32_t TPolygonRaster::Append(int32_t Y, int32_t X, int32_t Winding, int32_t PenX0,
+                               int32_t PenX1) {
+  if (static_cast<uint32_t>(Y - FirstRow) >= static_cast<uint32_t>(RowCount)) return -1;
+  Entries[static_cast<size_t>(EntryCount)] = TEntry{X, Winding, PenX0, PenX1, Y};
+  return EntryCount++;
+}
+
+void TPolygonRaster::AddFreePen(int32_t Y, int32_t X0, int32_t X1) {
+  const uint32_t R = static_cast<uint32_t>(Y - FirstRow);
+  if (R >= static_cast<uint32_t>(RowCount) || X0 >= X1) return;
+  FreePens.push_back(TEntry{X0, 0, X0, X1, FreeHeads[R]});
+  FreeHeads[R] = static_cast<int32_t>(FreePens.size()) - 1;
+}
+
+void TPolygonRaster::LinkRows() {
+  TEntry *const Entry = Entries.data();
+  int32_t *const Cross = CrossHeads.data();
+  const int32_t First = FirstRow;
+  for (int32_t I = 0; I < EntryCount; ++I) {
+    int32_t &Head = Cross[Entry[I].Next - First];
+    Entry[I].Next = Head;
+    Head = I;
+  }
+}
+
+void TPolygonRaster::TraceEdges(const TPoint *Points, int32_t Count, bool AllRowsVisited) {
+  const TPoint *const LastPoint = Points + Count - 1;
+  TPenVisit Pen;
+  if (!AllRowsVisited) {
+    // Rows of the polygon lie beyond the image: each edge is taken within the visited rows.
+    for (const TPoint *P = Points; P != LastPoint; ++P) Pen = TraceLongEdge(P[0], P[1], Pen);
   } else {
-    Chains.push_back(Chain);
+    Pen = TraceVisitedEdges(Points, LastPoint, Pen);
   }
-  Min = TPoint{MinX, MinY};
-  Max = TPoint{MaxX, MaxY};
-  return MinX >= -kRasterCoordLimit && MinY >= -kRasterCoordLimit && MaxX <= kRasterCoordLimit &&
-         MaxY <= kRasterCoordLimit;
+  // The edge from the last point back to the first closes the outline; the pen's last run is
+  // in the first point's row.
+  Pen = TraceLongEdge(*LastPoint, Points[0], Pen);
+  LeaveRow(Points[0].Y, Pen);
 }
 
-void TPolygonRaster::TraceChains() {
-  // Each chain that reaches the visited rows gets a block of rows: the visited ones it reaches
-  // and the spare ones about them.
-  int32_t RowTotal = 0;
-  for (const TChain &C : Chains) {
-    if (C.BottomY < FirstRow || C.TopY > LastRow) continue;
-    TTracedChain T;
-    T.FirstY = std::max(C.TopY, FirstRow);
-    T.LastY = std::min(C.BottomY, LastRow);
-    T.BottomY = C.BottomY;
-    T.Winding = C.Direction;
-    T.RowBase = RowTotal + kRowMargin - T.FirstY;
-    RowTotal += T.LastY - T.FirstY + 1 + 2 * kRowMargin;
-    Traced.push_back(T);
-  }
-  TChainRow *Block = Room(Rows, static_cast<size_t>(RowTotal));
-  size_t Next = 0;
-  for (const TChain &C : Chains) {
-    if (C.BottomY < FirstRow || C.TopY > LastRow) continue;
-    const TTracedChain &T = Traced[Next++];
-    // A chain's points are traced where they lie, but for the one chain that runs on from the
-    // last point to the first: its points are copied to lie in a row.
-    const TPoint *Points = Poly + C.FirstEdge;
-    if (C.FirstEdge + C.EdgeCount >= PolyCount) {
-      TPoint *Copy = Room(Wrapped, static_cast<size_t>(C.EdgeCount) + 1);
-      for (int32_t I = 0; I <= C.EdgeCount; ++I) {
-        const int32_t Index = C.FirstEdge + I;
-        Copy[I] = Poly[Index < PolyCount ? Index : Index - PolyCount];
+TPolygonRaster::TPenVisit TPolygonRaster::TraceVisitedEdges(const TPoint *Points,
+                                                          const TPoint *End, TPenVisit Pen) {
+  const TEdgeTable &Table = EdgeTable;
+  // The entries are written in the pen's order through a pointer, which with the pen's state
+  // the compiler can keep in registers; an edge walked row by row writes through the members,
+  // which are brought up to date around it.
+  TEntry *Out = Entries.data() + EntryCount;
+  TEntry *Came = Pen.Entry >= 0 ? Entries.data() + Pen.Entry : nullptr;
+  int32_t PenX0 = Pen.X0;
+  int32_t PenX1 = Pen.X1;
+  for (const TPoint *P = Points; P != End; ++P) {
+    const TPoint A = P[0];
+    const TPoint B = P[1];
+    const int32_t Dx = B.X - A.X;
+    const int32_t Dy = B.Y - A.Y;
+    if (!TEdgeTable::Has(Dx, Dy)) {
+      EntryCount = static_cast<int32_t>(Out - Entries.data());
+      const int32_t CameIndex = Came != nullptr ? static_cast<int32_t>(Came - Entries.data()) : -1;
+      const TPenVisit After = TraceLongEdge(P[0], P[1], TPenVisit{PenX0, PenX1, CameIndex});
+      Out = Entries.data() + EntryCount;
+      Came = After.Entry >= 0 ? Entries.data() + After.Entry : nullptr;
+      PenX0 = After.X0;
+      PenX1 = After.X1;
+      continue;
+    }
+    const TTableEdge &Edge = Table.Edge(Dx, Dy);
+    PenX0 = std::min(PenX0, A.X + Edge.Pen[0].X0);
+    PenX1 = std::max(PenX1, A.X + Edge.Pen[0].X1);
+    const int32_t Rows = Edge.Rows;
+    if (Rows == 0) continue;
+    if (Dy > 0) {
+      // Down: the edge crosses its start's row at the start, taking the pen's run there, and
+      // each row down to the one above its end's.
+      Out[0] = TEntry{A.X, 1, PenX0, PenX1, A.Y};
+      for (int32_t J = 1; J < Rows; ++J) {
+        Out[J] = TEntry{A.X + Edge.CrossX[J], 1, A.X + Edge.Pen[J].X0, A.X + Edge.Pen[J].X1,
+                        A.Y + J};
       }
-      Points = Copy;
-    }
-    TChainRow *ChainBlock = Block + (T.RowBase + T.FirstY - kRowMargin);
-    if (C.Direction < 0) {
-      TraceChain<true>(Points, C.EdgeCount, T, ChainBlock);
+      Out += Rows;
+      Came = nullptr;
     } else {
-      TraceChain<false>(Points, C.EdgeCount, T, ChainBlock);
+      // Up: the pen's run in the start's row goes with the crossing by which the pen came into
+      // that row, or is a free one; the edge crosses each row up from the one above its
+      // start's to its end's, where it crosses at its end and the pen's next run begins.
+      if (Came != nullptr) {
+        Came->PenX0 = std::min(Came->PenX0, PenX0);
+        Came->PenX1 = std::max(Came->PenX1, PenX1);
+      } else {
+        AddFreePen(A.Y, PenX0, PenX1);
+      }
+      for (int32_t J = 1; J < Rows; ++J) {
+        Out[J - 1] = TEntry{A.X + Edge.CrossX[J], -1, A.X + Edge.Pen[J].X0,
+                            A.X + Edge.Pen[J].X1, A.Y - J};
+      }
+      Out[Rows - 1] = TEntry{B.X, -1, B.X, B.X, B.Y};
+      Came = Out + (Rows - 1);
+      Out += Rows;
     }
+    PenX0 = A.X + Edge.Pen[Rows].X0;
+    PenX1 = A.X + Edge.Pen[Rows].X1;
   }
-  // The sweep takes the chains up as it reaches their first visited rows. They are put in that
-  // order by counting the chains that start in each row: a jittery outline has hundreds of
-  // chains, which a comparison sort takes longer over than the rows take to count. The few
-  // that start in one row go in the order of their crossings there, each put in its place
-  // among those of its row before it as they are copied back; one that ends in its first row
-  // has no crossing there and comes first.
-  const size_t RowCount = static_cast<size_t>(LastRow - FirstRow) + 2;
-  int32_t *Starts = Room(ChainStarts, RowCount);
-  std::fill(Starts, Starts + RowCount, 0);
-  for (const TTracedChain &T : Traced) ++Starts[T.FirstY - FirstRow + 1];
-  for (size_t R = 1; R < RowCount; ++R) Starts[R] += Starts[R - 1];
-  TTracedChain *ByRow = Room(TracedByRow, Traced.size());
-  for (const TTracedChain &T : Traced) ByRow[Starts[T.FirstY - FirstRow]++] = T;
-  TTracedChain *Sorted = Traced.data();
-  for (size_t I = 0; I < Traced.size(); ++I) {
-    const TTracedChain T = ByRow[I];
-    const int32_t X = CrossingAt(T, T.FirstY);
-    size_t Place = I;
-    for (; Place > 0 && Sorted[Place - 1].FirstY == T.FirstY; --Place) {
-      if (CrossingAt(Sorted[Place - 1], T.FirstY) <= X) break;
-      Sorted[Place] = Sorted[Place - 1];
-    }
-    Sorted[Place] = T;
-  }
+  EntryCount = static_cast<int32_t>(Out - Entries.data());
+  const int32_t CameIndex = Came != nullptr ? static_cast<int32_t>(Came - Entries.data()) : -1;
+  return TPenVisit{PenX0, PenX1, CameIndex};
 }
 
-TPolygonRaster::TPenAt TPolygonRaster::TraceLongEdge(const TPoint *Upper, const TPoint *Lower,
-                                                    bool Up, int32_t FirstY, int32_t LastY,
-                                                    TChainRow *Block, TPenAt At) {
-  const TPoint A = *Upper;
-  const TPoint B = *Lower;
-  int32_t Y = A.Y;
-  if (Y < FirstY - 1) {
-    // The edge begins above the block: it starts in the spare row above the visited ones.
-    At = TPenAt{Block + (kRowMargin - 1), kNoPen, -kNoPen};
-    Y = FirstY - 1;
+void TPolygonRaster::LeaveRow(int32_t Y, TPenVisit Pen) {
+  if (Pen.X0 >= Pen.X1) return;
+  if (Pen.Entry >= 0) {
+    TEntry &Entry = Entries[static_cast<size_t>(Pen.Entry)];
+    Entry.PenX0 = std::min(Entry.PenX0, Pen.X0);
+    Entry.PenX1 = std::max(Entry.PenX1, Pen.X1);
+    return;
   }
-  const int32_t EndY = std::min(B.Y, LastY + 1);
-  TRasterLineWalk Line;
-  Line.Start(Up ? B : A, Up ? A : B, Y);
-  const int32_t Dy = B.Y - A.Y;
-  // ceil(k dx / dy) is floor((k dx + dy - 1) / dy), k counted from the upper end.
-  TFloorWalk Cross = Dy > 0 ? TFloorWalk(B.X - A.X, Dy - 1, Dy, Y - A.Y, A.X) : TFloorWalk();
-  for (;; ++Y) {
-    const TRowRun Run = Line.Run(Y);
-    if (!Run.Empty()) {
-      At.X0 = std::min(At.X0, Run.X0);
-      At.X1 = std::max(At.X1, Run.X1);
-    }
-    if (Y == EndY) return At;
-    *At.Row = TChainRow{Cross.Value(), At.X0, At.X1};
-    At = TPenAt{At.Row + 1, kNoPen, -kNoPen};
-    Cross.Step();
-    Line.Step();
-  }
+  AddFreePen(Y, Pen.X0, Pen.X1);
 }
 
-template <bool Up>
-void TPolygonRaster::TraceChain(const TPoint *Points, int32_t EdgeCount,
-                                const TTracedChain &Visited, TChainRow *Block) {
-  const TShortEdgeTable &Short = ShortEdges();
-  const TMediumEdgeTable &Medium = MediumEdges();
-  constexpr int32_t Side = Up ? 1 : 0;
-  // Taken from top to bottom: a chain that goes up from its last point back to its first.
-  constexpr int32_t Step = Up ? -1 : 1;
-  const TPoint *A = Up ? Points + EdgeCount : Points;
-  const TPoint *const Bottom = Up ? Points : Points + EdgeCount;
-  const int32_t FirstY = Visited.FirstY;
-  const int32_t LastY = Visited.LastY;
-  // Edges wholly above the visited rows add nothing: a chain that begins above the image
-  // starts with its first edge that reaches them.
-  while (A != Bottom && A[Step].Y < FirstY) A += Step;
-  // Row stands at the upper end's row, where the pen's run gathered so far is PenX0 .. PenX1.
-  const int32_t BlockTop = FirstY - kRowMargin;
-  TChainRow *Row = Block + (A->Y > BlockTop ? A->Y - BlockTop : 0);
-  int32_t PenX0 = kNoPen;
-  int32_t PenX1 = -kNoPen;
-  // Edges whose upper ends lie below the visited rows add nothing either. A ROI's chains lie
-  // within them, and the loop below tests only for its end.
-  const TPoint *End = Bottom;
-  if (End->Y > LastY) {
-    while (End != A && End[-Step].Y > LastY) End -= Step;
-  }
-  for (; A != End; A += Step) {
-    const TPoint Upper = A[0];
-    const TPoint Lower = A[Step];
-    const int32_t Dx = Lower.X - Upper.X;
-    const int32_t Dy = Lower.Y - Upper.Y;
-    if (TShortEdgeTable::Has(Dx, Dy)) {
-      TakeTableEdge(Short.Edge(Side, Dx, Dy), Upper.X, Dy, Row, PenX0, PenX1);
-    } else if (TMediumEdgeTable::Has(Dx, Dy)) {
-      TakeTableEdge(Medium.Edge(Side, Dx, Dy), Upper.X, Dy, Row, PenX0, PenX1);
-    } else {
-      const TPenAt At = TraceLongEdge(A, A + Step, Up, FirstY, LastY, Block,
-                                      TPenAt{Row, PenX0, PenX1});
-      Row = At.Row;
-      PenX0 = At.X0;
-      PenX1 = At.X1;
+TPolygonRaster::TPenVisit TPolygonRaster::TraceLongEdge(const TPoint &A, const TPoint &B,
+                                                    TPenVisit Pen) {
+  const bool Down = B.Y > A.Y;
+  const TPoint Upper = Down ? A : B;
+  const TPoint Lower = Down ? B : A;
+  const int32_t Top = FirstRow;
+  const int32_t Bottom = FirstRow + RowCount - 1;
+  const int32_t Y0 = std::max(Upper.Y, Top);
+  const int32_t Y1 = std::min(Lower.Y, Bottom);
+  // The line's runs in the upper and the lower end's rows, where those are visited.
+  TRowRun UpperRun{kNoPen, -kNoPen};
+  TRowRun LowerRun{kNoPen, -kNoPen};
+  if (Y0 <= Y1) {
+    Reserve(Y1 - Y0 + 4 + TableRoom);
+    TRasterLineWalk Line;
+    Line.Start(A, B, Y0);
+    int32_t Y = Y0;
+    if (Y == Upper.Y) {
+      UpperRun = Line.Run(Y);
+      if (Y < Y1) Line.Step();
+      ++Y;
     }
+    // The rows between the ends: the edge's own, each with its crossing and its pen's run.
+    const int32_t MiddleEnd = std::min(Lower.Y, Bottom + 1);
+    if (Y < MiddleEnd) {
+      const int32_t Dy = Lower.Y - Upper.Y;
+      // ceil(k dx / dy) is floor((k dx + dy - 1) / dy), k counted from the upper end.
+      TFloorWalk Crossing(Lower.X - Upper.X, Dy - 1, Dy, Y - Upper.Y, Upper.X);
+      const int32_t Winding = Down ? 1 : -1;
+      TEntry *Out = Entries.data() + EntryCount;
+      for (; Y < MiddleEnd; ++Y, ++Out) {
+        // The pen's pixels in such a row overlap or touch the crossing, as the rows' merges
+        // rely on; should they not, they are listed as a free run. The walks may step past
+        // the last visited row: they are not asked again.
+        const int32_t X = Crossing.Value();
+        const TRowRun Run = Line.InnerRun();
+        if (Run.X0 <= X && X <= Run.X1) {
+          *Out = TEntry{X, Winding, Run.X0, Run.X1, Y};
+        } else {
+          *Out = TEntry{X, Winding, X, X, Y};
+          AddFreePen(Y, Run.X0, Run.X1);
+        }
+        Crossing.Step();
+        Line.Step();
+      }
+      EntryCount = static_cast<int32_t>(Out - Entries.data());
+    }
+    if (Y == Lower.Y) LowerRun = Line.Run(Y);
   }
-  // The chain's last row; its bottom row has no crossing, a row below the visited ones is spare.
-  Row->PenX0 = PenX0;
-  Row->PenX1 = PenX1;
+  // A level edge's row is its upper end's.
+  const bool Level = A.Y == B.Y;
+  const TRowRun StartRun = Down || Level ? UpperRun : LowerRun;
+  const TRowRun EndRun = Down ? LowerRun : UpperRun;
+  if (!StartRun.Empty()) {
+    Pen.X0 = std::min(Pen.X0, StartRun.X0);
+    Pen.X1 = std::max(Pen.X1, StartRun.X1);
+  }
+  // A level edge stays in its row; any other leaves the start's row, whose run is complete:
+  // going down with the edge's crossing there, going up with the crossing it came in by. Going
+  // up the edge crosses its end's row at its end, where the pen's next run begins.
+  if (Level) return Pen;
+  int32_t EndEntry = -1;
+  if (Down) {
+    Append(A.Y, A.X, 1, Pen.X0 < Pen.X1 ? Pen.X0 : A.X, Pen.X0 < Pen.X1 ? Pen.X1 : A.X);
+  } else {
+    LeaveRow(A.Y, Pen);
+    EndEntry = Append(B.Y, B.X, -1, B.X, B.X);
+  }
+  return EndRun.Empty() ? TPenVisit{kNoPen, -kNoPen, EndEntry}
+                        : TPenVisit{EndRun.X0, EndRun.X1, EndEntry};
 }
 
 template <typename TEmit>
 void TPolygonRaster::Sweep(TEmit &Emit) {
-  size_t NextChain = 0;
-  int32_t Y = FirstRow;
-  while (Y <= LastRow) {
-    // The chains that start in a row are taken up in one pass over it with the others.
-    // The first chains, or the first after rows without any, simply go in the order of their
-    // crossings.
-    const size_t FirstNew = NextChain;
-    while (NextChain < Traced.size() && Traced[NextChain].FirstY == Y) ++NextChain;
-    if (NextChain > FirstNew && !Active.empty()) {
-      AnyRow(Y, FirstNew, NextChain, Emit);
-      ++Y;
-      continue;
-    }
-    if (NextChain > FirstNew) {
-      for (size_t I = FirstNew; I < NextChain; ++I) Active.push_back(static_cast<int32_t>(I));
-    }
-    // Until a chain starts or ends or the last point's row comes, the rows are the active
-    // chains' alone, and each of them crosses every one of them.
-    int32_t End = LastRow + 1;
-    for (const int32_t Index : Active) {
-      End = std::min(End, Traced[static_cast<size_t>(Index)].LastY);
-    }
-    if (NextChain < Traced.size()) End = std::min(End, Traced[NextChain].FirstY);
-    if (Last.Y >= Y) End = std::min(End, Last.Y);
-    if (End > Y && Active.size() == 2) {
-      Y = TwoChainRows(Y, End, Emit);
-    } else if (End > Y && ChainsPairUp()) {
-      Y = PairedRows(Y, End, Emit);
-    } else if (End > Y) {
-      Y = OrderedRows(Y, End, Emit);
-    } else {
-      AnyRow(Y, NextChain, NextChain, Emit);
-      ++Y;
-    }
-  }
-}
-
-template <typename TEmit>
-void TPolygonRaster::AnyRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
-  if (OrderedRow(Y, FirstNew, EndNew, Emit)) return;
-  for (size_t I = FirstNew; I < EndNew; ++I) Active.push_back(static_cast<int32_t>(I));
-  MergeRow(Y, Emit);
-}
-
-int32_t TPolygonRaster::CrossingAt(const TTracedChain &Chain, int32_t Y) const {
-  return Y < Chain.BottomY ? Rows[static_cast<size_t>(Chain.RowBase + Y)].CrossX : INT32_MIN;
-}
-
-template <typename TEmit>
-bool TPolygonRaster::OrderedRow(int32_t Y, size_t FirstNew, size_t EndNew, TEmit &Emit) {
-  // The last point's pixel has no place among the chains.
-  if (Last.Y == Y) return false;
-  const size_t ChainCount = Active.size();
-  TRowGatherer Row(Room(RowRuns, 2 * (ChainCount + EndNew - FirstNew) + 1));
-  // The chains are taken in the order of their crossings: those of Active in Active's order,
-  // the new ones put in among them by their crossings. The chains that go on to the next row
-  // are carried over in this order.
-  Carried.clear();
-  const TChainRow *RowData = Rows.data();
-  const TTracedChain *Chain = Traced.data();
-  const int32_t *Order = Active.data();
-  size_t I = 0;
-  for (size_t NextNew = FirstNew;; ++NextNew) {
-    // The chains of Active up to the next new one's crossing, or all that are left after the
-    // last new one. A chain of Active that ends in the row has no crossing and keeps its place.
-    const int32_t NewX = NextNew < EndNew ? CrossingAt(Traced[NextNew], Y) : INT32_MAX;
-    for (; I < ChainCount; ++I) {
-      const int32_t Index = Order[I];
-      const TTracedChain &C = Chain[Index];
-      const TChainRow &ChainRow = RowData[C.RowBase + Y];
-      const bool Crosses = Y < C.BottomY;
-      if (Crosses && NewX <= ChainRow.CrossX) break;
-      if (Crosses && !Row.Cross(ChainRow.CrossX, C.Winding)) return false;
-      Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
-      if (C.LastY > Y) Carried.push_back(Index);
-    }
-    if (NextNew == EndNew) break;
-    // A new chain that ends in its first row has no crossing there.
-    const int32_t Index = static_cast<int32_t>(NextNew);
-    const TTracedChain &C = Chain[Index];
-    const TChainRow &ChainRow = RowData[C.RowBase + Y];
-    if (Y < C.BottomY && !Row.Cross(NewX, C.Winding)) return false;
-    Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
-    if (C.LastY > Y) Carried.push_back(Index);
-  }
-  Row.Finish(ImageWidth);
-  Row.EmitRow(Y, ImageWidth, Emit);
-  Active.swap(Carried);
-  return true;
-}
-
-template <typename TEmit>
-int32_t TPolygonRaster::OrderedRows(int32_t Y, int32_t End, TEmit &Emit) {
-  const size_t ChainCount = Active.size();
-  int32_t *Base = Room(ActiveRowBases, ChainCount);
-  int32_t *Winding = Room(ActiveWindings, ChainCount);
-  // While the chains keep their order, the interior runs from a crossing where the winding
-  // number leaves zero to the next one where it comes back: the chains from the one to the
-  // other are a group, which gives one run of the row where each of its pen runs reaches that
-  // stretch, as they do but near the turns of an outline.
-  size_t *GroupEnd = Room(GroupEnds, ChainCount);  // one past each group's last chain
-  size_t GroupCount = 0;
-  bool Grouped = true;
-  int32_t Sum = 0;
-  for (size_t I = 0; I < ChainCount; ++I) {
-    const TTracedChain &Chain = Traced[static_cast<size_t>(Active[I])];
-    Base[I] = Chain.RowBase;
-    Winding[I] = Chain.Winding;
-    // A group opens with a chain that leaves zero; only a polygon of one row has chains
-    // without a winding, and those cross no row.
-    Grouped = Grouped && (Sum != 0 || Chain.Winding != 0);
-    Sum += Chain.Winding;
-    if (Sum == 0) GroupEnd[GroupCount++] = I + 1;
-  }
-  Grouped = Grouped && Sum == 0;
-  TRowRun *Run = Room(PairRuns, GroupCount);
-  TRowRun *Storage = Room(RowRuns, 2 * ChainCount + 1);
-  const TChainRow *RowData = Rows.data();
-  const int32_t Width = ImageWidth;
-  for (; Y < End; ++Y) {
-    // Each group's crossings in order bound a stretch of the interior, joined with the
-    // group's pen runs into one run; where every such run lies apart from the one before,
-    // with a gap between them, these are the row's runs.
-    bool Apart = Grouped;
-    int32_t PreviousX1 = INT32_MIN;
-    size_t First = 0;
-    for (size_t G = 0; G < GroupCount && Apart; ++G) {
-      const int32_t Left = RowData[Base[First] + Y].CrossX;
-      const int32_t Right = RowData[Base[GroupEnd[G] - 1] + Y].CrossX;
-      int32_t X0 = Left;
-      int32_t X1 = Right;
-      int32_t PreviousX = Left;
-      for (size_t I = First; I < GroupEnd[G]; ++I) {
-        const TChainRow &P = RowData[Base[I] + Y];
-        Apart = Apart && P.CrossX >= PreviousX && P.PenX0 <= Right && P.PenX1 >= Left;
-        PreviousX = P.CrossX;
-        X0 = std::min(X0, P.PenX0);
-        X1 = std::max(X1, P.PenX1);
+  // A merged row's crossings are put in order in storage with room for all of them on either
+  // side of its middle, and its runs, one for each group of crossings or free pen run and one
+  // more, in storage with room for all.
+  Room(RowCrossings, 2 * static_cast<size_t>(EntryCount) + 1);
+  Room(RowRuns, static_cast<size_t>(EntryCount) + FreePens.size() + 1);
+  const TEntry *Entry = Entries.data();
+  const TEntry *Free = FreePens.data();
+  const int32_t *CrossHead = CrossHeads.data();
+  const int32_t *FreeHead = FreeHeads.data();
+  for (int32_t R = 0; R < RowCount; ++R) {
+    // Most rows of a ROI are crossed twice: the stretch between the crossings is inside, and
+    // each crossing's pen run overlaps or touches its crossing, so the three make one run. A
+    // free pen run there, as at the bottom of a turn, joins it where it reaches it.
+    const int32_t C0 = CrossHead[R];
+    const int32_t C1 = C0 >= 0 ? Entry[C0].Next : -1;
+    if (C1 >= 0 && Entry[C1].Next < 0) {
+      int32_t X0 = std::min(Entry[C0].PenX0, Entry[C1].PenX0);
+      int32_t X1 = std::max(Entry[C0].PenX1, Entry[C1].PenX1);
+      bool Joined = true;
+      for (int32_t F = FreeHead[R]; F >= 0 && Joined; F = Free[F].Next) {
+        Joined = Free[F].PenX0 <= X1 && Free[F].PenX1 >= X0;
+        X0 = std::min(X0, Free[F].PenX0);
+        X1 = std::max(X1, Free[F].PenX1);
       }
-      Apart = Apart && X0 > PreviousX1;
-      Run[G] = TRowRun{X0, X1};
-      PreviousX1 = X1;
-      First = GroupEnd[G];
-    }
-    if (Apart) {
-      for (size_t G = 0; G < GroupCount; ++G) {
-        const int32_t X0 = std::max(Run[G].X0, 0);
-        const int32_t X1 = std::min(Run[G].X1, Width);
-        if (X1 > X0) Emit(Y, X0, X1);
+      if (Joined) {
+        EmitClipped(FirstRow + R, X0, X1, Emit);
+        continue;
       }
-      continue;
     }
-    // Otherwise the row's runs are gathered one by one, as long as they come in order.
-    TRowGatherer Row(Storage);
-    bool InOrder = true;
-    for (size_t I = 0; I < ChainCount && InOrder; ++I) {
-      const TChainRow &ChainRow = RowData[Base[I] + Y];
-      InOrder = Row.Cross(ChainRow.CrossX, Winding[I]);
-      Row.Pen(ChainRow.PenX0, ChainRow.PenX1);
-    }
-    Row.Finish(Width);
-    if (!InOrder) {
-      // The chains' order changes here: the sweep takes its bearings afresh.
-      MergeRow(Y, Emit);
-      return Y + 1;
-    }
-    Row.EmitRow(Y, Width, Emit);
+    if (C1 >= 0 && FourCrossings(R, Emit)) continue;
+    MergeRow(R, Emit);
   }
-  return Y;
 }
 
 template <typename TEmit>
-int32_t TPolygonRaster::TwoChainRows(int32_t Y, int32_t End, TEmit &Emit) {
-  const TChainRow *Row = Rows.data();
-  const int32_t First = Traced[static_cast<size_t>(Active[0])].RowBase;
-  const int32_t Second = Traced[static_cast<size_t>(Active[1])].RowBase;
-  const int32_t Width = ImageWidth;
-  for (; Y < End; ++Y) {
-    const TChainRow &P = Row[First + Y];
-    const TChainRow &Q = Row[Second + Y];
-    // The two crossings of a row by a closed outline have opposite windings: the stretch
-    // between them is inside. Where each pen run overlaps or touches it, as it does but near
-    // the turns of an outline, the three make one run.
-    const int32_t Left = std::min(P.CrossX, Q.CrossX);
-    const int32_t Right = std::max(P.CrossX, Q.CrossX);
-    if (P.PenX0 <= Right && P.PenX1 >= Left && Q.PenX0 <= Right && Q.PenX1 >= Left) {
-      const int32_t X0 = std::max(std::min(std::min(P.PenX0, Q.PenX0), Left), 0);
-      const int32_t X1 = std::min(std::max(std::max(P.PenX1, Q.PenX1), Right), Width);
-      if (X1 > X0) Emit(Y, X0, X1);
-    } else {
-      MergeRow(Y, Emit);
-    }
-  }
-  return Y;
-}
-
-bool TPolygonRaster::ChainsPairUp() const {
-  if (Active.size() % 2 != 0) return false;
-  int32_t Winding = 0;
-  for (size_t I = 0; I < Active.size(); ++I) {
-    Winding += Traced[static_cast<size_t>(Active[I])].Winding;
-    const bool Inside = Winding != 0;
-    if (Inside != (I % 2 == 0)) return false;
-  }
-  return true;
-}
-
-template <typename TEmit>
-int32_t TPolygonRaster::PairedRows(int32_t Y, int32_t End, TEmit &Emit) {
-  const size_t ChainCount = Active.size();
-  int32_t *Base = Room(ActiveRowBases, ChainCount);
-  for (size_t I = 0; I < ChainCount; ++I) {
-    Base[I] = Traced[static_cast<size_t>(Active[I])].RowBase;
-  }
-  TRowRun *Run = Room(PairRuns, ChainCount / 2);
-  const TChainRow *Row = Rows.data();
-  const int32_t Width = ImageWidth;
-  for (; Y < End; ++Y) {
-    // Each pair's crossings bound a stretch of the interior. Where each of the pair's pen
-    // runs overlaps or touches it, as they do but near the turns of an outline, the three
-    // make one run; and where every such run lies apart from the one before, with a gap
-    // between them, these are the row's runs.
-    bool Apart = true;
-    int32_t PreviousX1 = INT32_MIN;
-    for (size_t K = 0; K < ChainCount; K += 2) {
-      const TChainRow &P = Row[Base[K] + Y];
-      const TChainRow &Q = Row[Base[K + 1] + Y];
-      const int32_t Left = P.CrossX;
-      const int32_t Right = Q.CrossX;
-      const int32_t X0 = std::min(std::min(P.PenX0, Q.PenX0), Left);
-      const int32_t X1 = std::max(std::max(P.PenX1, Q.PenX1), Right);
-      Apart = Apart && Left <= Right && P.PenX0 <= Right && P.PenX1 >= Left &&
-              Q.PenX0 <= Right && Q.PenX1 >= Left && X0 > PreviousX1;
-      Run[K / 2] = TRowRun{X0, X1};
-      PreviousX1 = X1;
-    }
-    if (!Apart) {
-      // The chains' order may change here: the sweep takes its bearings afresh.
-      AnyRow(Y, 0, 0, Emit);
-      return Y + 1;
-    }
-    for (size_t K = 0; K < ChainCount / 2; ++K) {
-      const int32_t X0 = std::max(Run[K].X0, 0);
-      const int32_t X1 = std::min(Run[K].X1, Width);
-      if (X1 > X0) Emit(Y, X0, X1);
-    }
-  }
-  return Y;
-}
-
-template <typename TEmit>
-void TPolygonRaster::MergeRow(int32_t Y, TEmit &Emit) {
-  const size_t ChainCount = Active.size();
-  TCrossing *Crossing = Room(Crossings, ChainCount);
-  TRowRun *Pen = Room(PenRuns, ChainCount + 1);
-  size_t CrossingCount = 0;
-  size_t PenCount = 0;
-  for (size_t I = 0; I < ChainCount; ++I) {
-    const int32_t Index = Active[I];
-    const TTracedChain &Chain = Traced[static_cast<size_t>(Index)];
-    const TChainRow &Row = Rows[static_cast<size_t>(Chain.RowBase + Y)];
-    if (Y < Chain.BottomY) Crossing[CrossingCount++] = TCrossing{Row.CrossX, Chain.Winding, Index};
-    if (Row.PenX0 < Row.PenX1) Pen[PenCount++] = TRowRun{Row.PenX0, Row.PenX1};
-  }
-  if (Last.Y == Y) Pen[PenCount++] = TRowRun{Last.X, Last.X + 1};
-  // Between two neighbouring crossings the winding number is that of all crossings up to the
-  // left one; the order among crossings at the same column does not matter.
-  SortRow(Crossing, CrossingCount, [](const TCrossing &C) { return C.X; });
-  SortRow(Pen, PenCount, [](const TRowRun &R) { return R.X0; });
-
-  // The interior's runs come in order from the winding sweep and the pen runs are sorted, so
-  // taking from both by left end and joining what overlaps or touches gives the row's pixel
-  // set in one pass.
-  const int32_t Width = ImageWidth;
-  int32_t MergedX0 = INT32_MIN;
-  int32_t MergedX1 = INT32_MIN;
-  auto Add = [&](int32_t X0, int32_t X1) {
-    if (X0 <= MergedX1) {
-      if (X1 > MergedX1) MergedX1 = X1;
-      return;
-    }
-    const int32_t Left = MergedX0 > 0 ? MergedX0 : 0;
-    const int32_t Right = MergedX1 < Width ? MergedX1 : Width;
-    if (Right > Left) Emit(Y, Left, Right);
-    MergedX0 = X0;
-    MergedX1 = X1;
+bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
+  const TEntry *Entry = Entries.data();
+  const int32_t C0 = CrossHeads[static_cast<size_t>(R)];
+  const int32_t C1 = Entry[C0].Next;
+  const int32_t C2 = Entry[C1].Next;
+  const int32_t C3 = C2 >= 0 ? Entry[C2].Next : -1;
+  if (C3 < 0 || Entry[C3].Next >= 0 || FreeHeads[static_cast<size_t>(R)] >= 0) return false;
+  // The four in the order of their columns.
+  const TEntry *A = Entry + C0;
+  const TEntry *B = Entry + C1;
+  const TEntry *C = Entry + C2;
+  const TEntry *D = Entry + C3;
+  auto Order = [](const TEntry *&P, const TEntry *&Q) {
+    if (Q->X < P->X) std::swap(P, Q);
   };
-  size_t Next = 0;
-  int32_t Winding = 0;
-  for (size_t I = 0; I < CrossingCount; ++I) {
-    Winding += Crossing[I].Winding;
-    if (Winding == 0) continue;
-    const int32_t Start = Crossing[I].X;
-    // A winding still open after the last crossing runs to the image's right edge.
-    const int32_t End = I + 1 < CrossingCount ? Crossing[I + 1].X : Width;
-    if (End <= Start) continue;
-    for (; Next < PenCount && Pen[Next].X0 < Start; ++Next) Add(Pen[Next].X0, Pen[Next].X1);
-    Add(Start, End);
+  Order(A, B);
+  Order(C, D);
+  Order(A, C);
+  Order(B, D);
+  Order(B, C);
+  // The winding number leaves zero at the first and comes back at the last; between the two
+  // pairs it is zero or not. Each crossing's pen run overlaps or touches its crossing, so each
+  // pair gives one run, and the two are one where the winding stays or where they meet.
+  const int32_t Y = FirstRow + R;
+  const int32_t X0 = std::min(A->PenX0, B->PenX0);
+  const int32_t X1 = std::max(A->PenX1, B->PenX1);
+  const int32_t SecondX0 = std::min(C->PenX0, D->PenX0);
+  const int32_t SecondX1 = std::max(C->PenX1, D->PenX1);
+  if (A->Winding + B->Winding == 0 && (SecondX0 > X1 || SecondX1 < X0)) {
+    // Two runs apart, in the order of their left ends.
+    const bool FirstLeft = X0 < SecondX0;
+    EmitClipped(Y, FirstLeft ? X0 : SecondX0, FirstLeft ? X1 : SecondX1, Emit);
+    EmitClipped(Y, FirstLeft ? SecondX0 : X0, FirstLeft ? SecondX1 : X1, Emit);
+    return true;
   }
-  for (; Next < PenCount; ++Next) Add(Pen[Next].X0, Pen[Next].X1);
-  Add(INT32_MAX, INT32_MAX);
+  EmitClipped(Y, std::min(X0, SecondX0), std::max(X1, SecondX1), Emit);
+  return true;
+}
 
-  // The chains go on in the order of their crossings, without those that end in this row:
-  // outlines rarely cross themselves, so the next row's crossings come in order and its sorts
-  // find nothing to do.
-  size_t Kept = 0;
-  for (size_t I = 0; I < CrossingCount; ++I) {
-    const int32_t Index = Crossing[I].Chain;
-    if (Traced[static_cast<size_t>(Index)].LastY > Y) Active[Kept++] = Index;
+template <typename TEmit>
+void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
+  // The row's crossings in the order of their columns. They come in the order the pen went
+  // through the row, backwards, which along the top or the bottom of an outline is nearly the
+  // order of their columns or its reverse: each is put in its place from the nearer end of the
+  // sorted ones, which grow from the middle of their storage. Past a handful the rest are
+  // sorted the general way.
+  const TEntry *Entry = Entries.data();
+  const TEntry **Begin = RowCrossings.data() + EntryCount;
+  const TEntry **End = Begin;
+  for (int32_t C = CrossHeads[static_cast<size_t>(R)]; C >= 0; C = Entry[C].Next) {
+    const TEntry *Item = Entry + C;
+    if (End == Begin || Item->X >= End[-1]->X ||
+        static_cast<size_t>(End - Begin) >= kInsertionSortLimit) {
+      *End++ = Item;
+      continue;
+    }
+    if (Item->X <= Begin[0]->X) {
+      *--Begin = Item;
+      continue;
+    }
+    const TEntry **Place = End++;
+    for (; Place[-1]->X > Item->X; --Place) *Place = Place[-1];
+    *Place = Item;
   }
-  Active.resize(Kept);
+  if (static_cast<size_t>(End - Begin) > kInsertionSortLimit) {
+    std::sort(Begin, End, [](const TEntry *P, const TEntry *Q) { return P->X < Q->X; });
+  }
+  // The interior runs from a crossing where the winding number leaves zero to the next one
+  // where it comes back; the order among crossings at the same column does not matter. The
+  // crossings from the one to the other are a group, whose pen runs, each overlapping or
+  // touching its crossing, join the group's stretch into one run. The free pen runs are added
+  // where they lie.
+  TRowGatherer Row(RowRuns.data());
+  int32_t Winding = 0;
+  int32_t X0 = 0;
+  int32_t X1 = 0;
+  for (const TEntry **I = Begin; I != End; ++I) {
+    const TEntry &C = **I;
+    X0 = Winding == 0 ? C.PenX0 : std::min(X0, C.PenX0);
+    X1 = Winding == 0 ? C.PenX1 : std::max(X1, C.PenX1);
+    Winding += C.Winding;
+    if (Winding == 0) Row.Add(X0, X1);
+  }
+  const TEntry *Free = FreePens.data();
+  for (int32_t F = FreeHeads[static_cast<size_t>(R)]; F >= 0; F = Free[F].Next) {
+    Row.Add(Free[F].PenX0, Free[F].PenX1);
+  }
+  Row.EmitRow(FirstRow + R, ImageWidth, Emit);
 }
 
 void TPolygonRaster::ForEachSpan(const TPoint *Points, int32_t PointCount, int32_t Width,

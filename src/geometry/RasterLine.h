@@ -218,6 +218,11 @@ public:
   // The line's pixels in row Y, the walk's current row.
   TRowRun Run(int32_t Y) const {
     if (Y < FirstY || Y > LastY) return TRowRun{};
+    return InnerRun();
+  }
+  // The line's pixels in the walk's current row, a row strictly between its ends' rows, where
+  // every line has pixels.
+  TRowRun InnerRun() const {
     const int32_t X0 = Left > LeftLimit ? Left : LeftLimit;
     const int32_t X1 = Right < RightLimit ? Right : RightLimit;
     return TRowRun{X0, X1};

@@ -180,11 +180,47 @@ TEST(PolygonRasterTest, RandomShapesMatchTheOracle) {
   }
 }
 
+// Rows crossed by more edges than a merged row puts in order one by one, in no order, and
+// polygons of a few long edges of every slope on a larger image, running past its edges: rows
+// found the general way and edges walked row by row, within the visited rows.
+TEST(PolygonRasterTest, ManyCrossingsAndLongEdgesMatchTheOracle) {
+  struct TKind {
+    const char *Name;
+    int32_t Width;
+    int32_t Height;
+    int32_t MinPoints;
+    int32_t MaxPoints;
+    int32_t Margin;  // of the points beyond the image on every side
+    int32_t Shapes;
+  };
+  const TKind Kinds[] = {
+      {"rows crossed many times", 40, 32, 40, 90, 4, 300},
+      {"long edges", 160, 120, 3, 8, 60, 200},
+  };
+  std::mt19937 Random(20261225);
+  for (const TKind &K : Kinds) {
+    int32_t Failures = 0;
+    for (int32_t Shape = 0; Shape < K.Shapes && Failures < 3; ++Shape) {
+      std::vector<TPoint> Points(static_cast<size_t>(shapes::Uniform(Random, K.MinPoints, K.MaxPoints)));
+      for (TPoint &P : Points) {
+        P = TPoint{shapes::Uniform(Random, -K.Margin, K.Width + K.Margin),
+                   shapes::Uniform(Random, -K.Margin, K.Height + K.Margin)};
+      }
+      const oracle::TMask Expected = oracle::PolygonMask(Points, K.Width, K.Height);
+      const oracle::TMask Actual = SpanMask(Spans(Points, K.Width, K.Height), K.Width, K.Height);
+      if (Actual != Expected) {
+        ++Failures;
+        ADD_FAILURE() << K.Name << "\n" << shapes::Describe(Points, K.Width, K.Height);
+      }
+    }
+  }
+}
+
 // Edges of every shape up to seven rows down and seven columns to either side, the ones looked
-// up and the ones just too long for that, in chains going down and going up, between steps to a
+// up and the ones just too long for that, going down and going up, between steps to a
 // neighbouring pixel and level edges, with the outline cut by the image's top or bottom at every
-// row of its edges. An entry of a table that disagrees with the walks, or rows of a looked-up
-// edge written beyond its chain's block, show here edge by edge.
+// row of its edges. An entry of the table that disagrees with the walks, or a crossing listed
+// with the wrong pen run, shows here edge by edge.
 TEST(PolygonRasterTest, EveryShortAndMediumEdgeMatchesTheOracle) {
   constexpr int32_t kWidth = 40;
   constexpr int32_t kHeight = 24;
@@ -228,10 +264,9 @@ TEST(PolygonRasterTest, EveryShortAndMediumEdgeMatchesTheOracle) {
 }
 
 // Outlines as a hand draws them, larger than the random shapes: wavering loops whose every
-// point is moved by a tremor, so that dozens of short chains start and end in nearly every row
-// and lie side by side, and loops drawn twice round or looping back over themselves, whose
-// windings reach 2 and do not pair up. The sweep carries the chains' order from row to row
-// through all of these rows.
+// point is moved by a tremor, so that the pen turns up and down within a row or two all along
+// them and rows are crossed two, four or a dozen times, and loops drawn twice round or looping
+// back over themselves, whose windings reach 2 and do not pair up.
 TEST(PolygonRasterTest, JitteryAndSelfCrossingLoopsMatchTheOracle) {
   struct TLoop {
     const char *Name;
@@ -242,7 +277,7 @@ TEST(PolygonRasterTest, JitteryAndSelfCrossingLoopsMatchTheOracle) {
     double Wobble;   // depth of the loop's waver, as a share of the radius
     int32_t Height;  // of the image; the loop's centre is 48 pixels down
   };
-  // The last two run past the image's edges: their chains go on, short edge after short edge,
+  // The last two run past the image's edges: their edges go on, short edge after short edge,
   // beyond the rows that are visited.
   const TLoop Loops[] = {
       {"jittery loop", 400, 40, 1.5, 1, 0.1, 96},
