@@ -79,16 +79,9 @@ struct TCase {
 
 std::vector<TCase> Cases() {
   std::vector<TCase> Result;
-  using bench::EllipseRoi;
-  using bench::FreehandRoi;
-  Result.push_back({"512/ellipse_r30x20", 512, EllipseRoi(30, 20, 512), {}, {}, -1});
-  Result.push_back({"512/ellipse_r250x250", 512, EllipseRoi(250, 250, 512), {}, {}, -1});
-  Result.push_back({"512/freehand_1200", 512, FreehandRoi(220, 512), {}, {}, -1});
-  Result.push_back({"512/jittery_1200", 512, FreehandRoi(220, 512, 1.5), {}, {}, -1});
-  Result.push_back({"512/star_1200", 512, bench::StarRoi(230, 512), {}, {}, -1});
-  Result.push_back({"4096/ellipse_r30x20", 4096, EllipseRoi(30, 20, 4096), {}, {}, -1});
-  Result.push_back({"4096/ellipse_r256x256", 4096, EllipseRoi(256, 256, 4096), {}, {}, -1});
-  Result.push_back({"4096/freehand_1200_r1800", 4096, FreehandRoi(1800, 4096), {}, {}, -1});
+  for (const bench::TStatisticsCase &C : bench::StatisticsCases()) {
+    Result.push_back({C.Name, C.ImageSize, C.Points, {}, {}, -1});
+  }
   return Result;
 }
 

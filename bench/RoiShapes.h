@@ -73,6 +73,26 @@ inline std::vector<TPoint> StarRoi(double Radius, int32_t Size) {
   return Points;
 }
 
+// The outlines the native statistics programs measure, on images of their size.
+struct TStatisticsCase {
+  const char *Name;
+  int32_t ImageSize;
+  std::vector<TPoint> Points;
+};
+
+inline std::vector<TStatisticsCase> StatisticsCases() {
+  return {
+      {"512/ellipse_r30x20", 512, EllipseRoi(30, 20, 512)},
+      {"512/ellipse_r250x250", 512, EllipseRoi(250, 250, 512)},
+      {"512/freehand_1200", 512, FreehandRoi(220, 512)},
+      {"512/jittery_1200", 512, FreehandRoi(220, 512, 1.5)},
+      {"512/star_1200", 512, StarRoi(230, 512)},
+      {"4096/ellipse_r30x20", 4096, EllipseRoi(30, 20, 4096)},
+      {"4096/ellipse_r256x256", 4096, EllipseRoi(256, 256, 4096)},
+      {"4096/freehand_1200_r1800", 4096, FreehandRoi(1800, 4096)},
+  };
+}
+
 // The chains of a closed outline: the runs of its edges that go down or up, level edges
 // joining the run they are in.
 inline int32_t ChainCount(const std::vector<TPoint> &Points) {
