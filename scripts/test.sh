@@ -27,7 +27,7 @@ if [ "$which" = all ] || [ "$which" = linux32 ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     ctest --preset linux32 -j "$jobs" || status=1
   # The fuzz targets need clang and a build of their own; each fuzzes for a bounded time
-  # (TAMRIVEL_FUZZ_SECONDS, 25 by default), both at once.
+  # (TAMRIVEL_FUZZ_SECONDS, 25 by default), two at a time.
   CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz32 -G Ninja -DTAMRIVEL_FUZZ=ON \
     -DBUILD_TESTING=OFF -DTAMRIVEL_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS=-m32 \
