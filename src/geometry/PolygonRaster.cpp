@@ -455,7 +455,10 @@ bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
   const TEntry *C = Entry + C2;
   const TEntry *D = Entry + C3;
   auto Order = [](const TEntry *&P, const TEntry *&Q) {
-    if (Q->X < P->X) std::swap(P, Q);
+    const TEntry *Low = Q->X < P->X ? Q : P;
+    const TEntry *High = Q->X < P->X ? P : Q;
+    P = Low;
+    Q = High;
   };
   Order(A, B);
   Order(C, D);
