@@ -4,6 +4,7 @@
 // inside one function, which scripts/count-instructions.sh has callgrind count alone.
 //
 //   raster_instructions CASE raster|floor CALLS
+//   raster_instructions --cases      the cases' names, one a line
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,12 @@ __attribute__((noinline)) int64_t CountedFloor(const bench::TStatisticsCase &Cas
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--cases") == 0) {
+    for (const bench::TStatisticsCase &Case : bench::StatisticsCases()) {
+      std::printf("%s\n", Case.Name);
+    }
+    return 0;
+  }
   if (argc != 4) {
     std::fprintf(stderr, "usage: raster_instructions CASE raster|floor CALLS\n");
     return 2;

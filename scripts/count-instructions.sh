@@ -13,8 +13,7 @@ cmake --preset bench32 -B "$dir" >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target raster_instructions >/dev/null
 cases=("$@")
 if [ ${#cases[@]} -eq 0 ]; then
-  cases=(512/ellipse_r30x20 512/ellipse_r250x250 512/freehand_1200 512/jittery_1200
-         512/star_1200 4096/ellipse_r30x20 4096/ellipse_r256x256 4096/freehand_1200_r1800)
+  mapfile -t cases < <("$dir/bin/raster_instructions" --cases)
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
