@@ -46,43 +46,78 @@ bool ProcessorHasSse2() {
   return (Edx & bit_SSE2) != 0;
 }
 
-// Eight values at a time. pmaddwd with ones adds neighbouring values into 32-bit lanes, and
-// with the values themselves adds neighbouring squares: a pair of squares is at most 2^31,
-// reached only by the pair (-32768, -32768), which overflows a signed lane to 0x80000000 but
-// is exact read as unsigned. So the squares' lanes are taken as unsigned and widened into
-// 64-bit lanes before they are added up, and no pair loses anything.
+// Sixteen values at a time, in two vectors of eight. pmaddwd with ones adds neighbouring values
+// into 32-bit lanes; a block of at most 32768 values leaves each of the four lanes within 2^28
+// and their total within 2^30, so the block is added up in 32 bits. pmaddwd of the values with
+// themselves adds neighbouring squares: a pair is at most 2^31, reached only by the pair
+// (-32768, -32768), which overflows a signed lane to 0x80000000 but is exact read as unsigned.
+// Those pairs are added as they stand into 64-bit lanes, each of which then holds the sum of its
+// low pairs plus 2^32 times the sum of its high pairs, and the high pairs are added on their own
+// as well: the squares' total is the first sum less 2^32 - 1 times the second, exact modulo 2^64
+// and so exact. The last values of a run of eight or more are the run's last eight with those
+// already added masked off; only shorter runs are added one by one.
+struct TSse2Sums {
+  __m128i Sum32;  // the block's values, in four 32-bit lanes
+  __m128i Pairs;  // the pairs of squares as they stand, in two 64-bit lanes
+  __m128i High;   // the high pair of each 64-bit lane
+
+  __attribute__((target("sse2"))) void Add(__m128i V) {
+    Sum32 = _mm_add_epi32(Sum32, _mm_madd_epi16(V, _mm_set1_epi16(1)));
+    const __m128i Squares = _mm_madd_epi16(V, V);
+    Pairs = _mm_add_epi64(Pairs, Squares);
+    High = _mm_add_epi64(High, _mm_srli_epi64(Squares, 32));
+  }
+  // The block's values in 32 bits; the lanes start afresh.
+  __attribute__((target("sse2"))) int32_t TakeBlockSum() {
+    __m128i Total = _mm_add_epi32(Sum32, _mm_shuffle_epi32(Sum32, _MM_SHUFFLE(1, 0, 3, 2)));
+    Total = _mm_add_epi32(Total, _mm_shuffle_epi32(Total, _MM_SHUFFLE(2, 3, 0, 1)));
+    Sum32 = _mm_setzero_si128();
+    return _mm_cvtsi128_si32(Total);
+  }
+  __attribute__((target("sse2"))) uint64_t SumSq() const {
+    uint64_t PairLanes[2];
+    uint64_t HighLanes[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(PairLanes), Pairs);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(HighLanes), High);
+    const uint64_t HighTotal = HighLanes[0] + HighLanes[1];
+    return PairLanes[0] + PairLanes[1] - (HighTotal << 32) + HighTotal;
+  }
+};
+
+// The eight 16-bit lanes read from kTailMask + N, N = 0 .. 8, have lanes 8 - N .. 7 set.
+alignas(16) constexpr int16_t kTailMask[16] = {0,  0,  0,  0,  0,  0,  0,  0,
+                                               -1, -1, -1, -1, -1, -1, -1, -1};
+
 __attribute__((target("sse2"))) void AddSse2(const int16_t *Values, int32_t Count,
                                              TRunSums &Sums) {
-  const __m128i Ones = _mm_set1_epi16(1);
+  if (Count < 8) {
+    AddScalar(Values, Count, Sums);
+    return;
+  }
   const __m128i Zero = _mm_setzero_si128();
-  __m128i SumSq64 = Zero;
+  TSse2Sums Lanes{Zero, Zero, Zero};
   int64_t RunSum = 0;
   int32_t X = 0;
-  const int32_t VectorEnd = Count - Count % 8;
-  while (X < VectorEnd) {
-    const int32_t BlockEnd = VectorEnd - X > kSumBlock ? X + kSumBlock : VectorEnd;
-    __m128i Sum32 = Zero;
-    for (; X < BlockEnd; X += 8) {
-      const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + X));
-      Sum32 = _mm_add_epi32(Sum32, _mm_madd_epi16(V, Ones));
-      const __m128i Squares = _mm_madd_epi16(V, V);
-      SumSq64 = _mm_add_epi64(SumSq64, _mm_unpacklo_epi32(Squares, Zero));
-      SumSq64 = _mm_add_epi64(SumSq64, _mm_unpackhi_epi32(Squares, Zero));
+  while (Count - X >= 16) {
+    const int32_t BlockEnd = Count - X > kSumBlock ? X + kSumBlock : Count - 15;
+    for (; X < BlockEnd; X += 16) {
+      Lanes.Add(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + X)));
+      Lanes.Add(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + X + 8)));
     }
-    int32_t Lanes[4];
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(Lanes), Sum32);
-    RunSum += static_cast<int64_t>(Lanes[0]) + Lanes[1] + Lanes[2] + Lanes[3];
+    RunSum += Lanes.TakeBlockSum();
   }
-  uint64_t SquareLanes[2];
-  _mm_storeu_si128(reinterpret_cast<__m128i *>(SquareLanes), SumSq64);
-  uint64_t RunSumSq = SquareLanes[0] + SquareLanes[1];
-  for (; X < Count; ++X) {
-    const int32_t Value = Values[X];
-    RunSum += Value;
-    RunSumSq += static_cast<uint32_t>(Value * Value);
+  if (Count - X >= 8) {
+    Lanes.Add(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + X)));
+    X += 8;
   }
-  Sums.Sum += RunSum;
-  Sums.SumSq += RunSumSq;
+  if (X < Count) {
+    const __m128i Last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + Count - 8));
+    const __m128i Mask =
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(kTailMask + (Count - X)));
+    Lanes.Add(_mm_and_si128(Last, Mask));
+  }
+  Sums.Sum += RunSum + Lanes.TakeBlockSum();
+  Sums.SumSq += Lanes.SumSq();
 }
 
 #endif

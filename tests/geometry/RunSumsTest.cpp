@@ -1,8 +1,9 @@
 // The summing loops of the ROI statistics against plain 64-bit sums. The vector loop reads
-// eight values at a time, adds neighbours pairwise and goes to a fresh block every 32,768
-// values, so the cases sit on and beside those lengths, start at every offset from an aligned
-// address, and use the values whose squares are largest: a pair (-32768, -32768) is the one
-// whose two squares overflow a signed 32-bit lane.
+// sixteen values at a time, then eight, then the run's last eight with those already added
+// masked off, adds neighbours pairwise and goes to a fresh block every 32,768 values, so the
+// cases sit on and beside those lengths, start at every offset from an aligned address, and use
+// the values whose squares are largest: a pair (-32768, -32768) is the one whose two squares
+// overflow a signed 32-bit lane.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,8 +48,9 @@ protected:
 };
 
 TEST_P(SumLoopTest, GivesThePlainSumsOfEveryLengthOffsetAndValue) {
-  const int32_t Lengths[] = {1, 2, 7, 8, 9, 15, 16, 17, 63, 512, 4095, 32767, 32768, 32769,
-                             32775, 65536, 65543, 100003};
+  const int32_t Lengths[] = {1,     2,     7,     8,     9,     15,    16,    17,    23,
+                             24,    25,    31,    32,    33,    63,    512,   4095,  32767,
+                             32768, 32769, 32775, 32783, 32784, 65536, 65543, 100003};
   const TFill Fills[] = {TFill::Random, TFill::AllMinimum, TFill::AllMaximum,
                          TFill::AlternatingExtremes};
   std::mt19937 Random(16);
