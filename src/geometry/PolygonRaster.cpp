@@ -193,14 +193,12 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
 
   FirstRow = std::max(MinY, 0);
   RowCount = std::min(MaxY, Height - 1) - FirstRow + 1;
-  int32_t *Crossings = Room(CrossHeads, static_cast<size_t>(RowCount));
-  int32_t *Free = Room(FreeHeads, static_cast<size_t>(RowCount));
-  std::fill(Crossings, Crossings + RowCount, -1);
-  std::fill(Free, Free + RowCount, -1);
+  int32_t *Heads = Room(RowHeads, static_cast<size_t>(RowCount));
+  std::fill(Heads, Heads + RowCount, -1);
   EntryCount = 0;
-  FreePens.clear();
-  // Room for what the looked-up edges may list, up to five entries each, and the last point;
-  // an edge walked row by row makes room for its rows on top of this.
+  // Room for what the looked-up edges may list, up to five entries each (a free pen run and
+  // four crossings), and the last point; an edge walked row by row makes room for its rows on
+  // top of this.
   TableRoom = 5 * PointCount + 4;
   Reserve(TableRoom);
   // A single point is no polygon: GDI draws nothing for it, and only the last point counts.
@@ -224,18 +222,15 @@ int32_t TPolygonRaster::Append(int32_t Y, int32_t X, int32_t Winding, int32_t Pe
 }
 
 void TPolygonRaster::AddFreePen(int32_t Y, int32_t X0, int32_t X1) {
-  const uint32_t R = static_cast<uint32_t>(Y - FirstRow);
-  if (R >= static_cast<uint32_t>(RowCount) || X0 >= X1) return;
-  FreePens.push_back(TEntry{X0, 0, X0, X1, FreeHeads[R]});
-  FreeHeads[R] = static_cast<int32_t>(FreePens.size()) - 1;
+  if (X0 < X1) Append(Y, X0, 0, X0, X1);
 }
 
 void TPolygonRaster::LinkRows() {
   TEntry *const Entry = Entries.data();
-  int32_t *const Cross = CrossHeads.data();
+  int32_t *const Heads = RowHeads.data();
   const int32_t First = FirstRow;
   for (int32_t I = 0; I < EntryCount; ++I) {
-    int32_t &Head = Cross[Entry[I].Next - First];
+    int32_t &Head = Heads[Entry[I].Next - First];
     Entry[I].Next = Head;
     Head = I;
   }
@@ -303,8 +298,8 @@ TPolygonRaster::TPenVisit TPolygonRaster::TraceVisitedEdges(const TPoint *Points
       if (Came != nullptr) {
         Came->PenX0 = std::min(Came->PenX0, PenX0);
         Came->PenX1 = std::max(Came->PenX1, PenX1);
-      } else {
-        AddFreePen(A.Y, PenX0, PenX1);
+      } else if (PenX0 < PenX1) {
+        *Out++ = TEntry{PenX0, 0, PenX0, PenX1, A.Y};
       }
       for (int32_t J = 1; J < Rows; ++J) {
         Out[J - 1] = TEntry{A.X + Edge.CrossX[J], -1, A.X + Edge.Pen[J].X0,
@@ -346,7 +341,8 @@ TPolygonRaster::TPenVisit TPolygonRaster::TraceLongEdge(const TPoint &A, const T
   TRowRun UpperRun{kNoPen, -kNoPen};
   TRowRun LowerRun{kNoPen, -kNoPen};
   if (Y0 <= Y1) {
-    Reserve(Y1 - Y0 + 4 + TableRoom);
+    // A crossing and perhaps a free pen run in each row.
+    Reserve(2 * (Y1 - Y0) + 4 + TableRoom);
     TRasterLineWalk Line;
     Line.Start(A, B, Y0);
     int32_t Y = Y0;
@@ -373,7 +369,7 @@ TPolygonRaster::TPenVisit TPolygonRaster::TraceLongEdge(const TPoint &A, const T
           *Out = TEntry{X, Winding, Run.X0, Run.X1, Y};
         } else {
           *Out = TEntry{X, Winding, X, X, Y};
-          AddFreePen(Y, Run.X0, Run.X1);
+          if (Run.X0 < Run.X1) *++Out = TEntry{Run.X0, 0, Run.X0, Run.X1, Y};
         }
         Crossing.Step();
         Line.Step();
@@ -407,34 +403,24 @@ TPolygonRaster::TPenVisit TPolygonRaster::TraceLongEdge(const TPoint &A, const T
 
 template <typename TEmit>
 void TPolygonRaster::Sweep(TEmit &Emit) {
-  // A merged row's crossings are put in order in storage with room for all of them on either
+  // A merged row's entries are put in order in storage with room for all of them on either
   // side of its middle, and its runs, one for each group of crossings or free pen run and one
   // more, in storage with room for all.
   Room(RowCrossings, 2 * static_cast<size_t>(EntryCount) + 1);
-  Room(RowRuns, static_cast<size_t>(EntryCount) + FreePens.size() + 1);
+  Room(RowRuns, static_cast<size_t>(EntryCount) + 1);
   const TEntry *Entry = Entries.data();
-  const TEntry *Free = FreePens.data();
-  const int32_t *CrossHead = CrossHeads.data();
-  const int32_t *FreeHead = FreeHeads.data();
+  const int32_t *Head = RowHeads.data();
   for (int32_t R = 0; R < RowCount; ++R) {
-    // Most rows of a ROI are crossed twice: the stretch between the crossings is inside, and
-    // each crossing's pen run overlaps or touches its crossing, so the three make one run. A
-    // free pen run there, as at the bottom of a turn, joins it where it reaches it.
-    const int32_t C0 = CrossHead[R];
+    // Most rows of a ROI are crossed twice and have no free pen run: the stretch between the
+    // crossings is inside, and each crossing's pen run overlaps or touches its crossing, so the
+    // three make one run. A row's crossings are even in number, so a row of two entries whose
+    // first is a crossing has two crossings.
+    const int32_t C0 = Head[R];
     const int32_t C1 = C0 >= 0 ? Entry[C0].Next : -1;
-    if (C1 >= 0 && Entry[C1].Next < 0) {
-      int32_t X0 = std::min(Entry[C0].PenX0, Entry[C1].PenX0);
-      int32_t X1 = std::max(Entry[C0].PenX1, Entry[C1].PenX1);
-      bool Joined = true;
-      for (int32_t F = FreeHead[R]; F >= 0 && Joined; F = Free[F].Next) {
-        Joined = Free[F].PenX0 <= X1 && Free[F].PenX1 >= X0;
-        X0 = std::min(X0, Free[F].PenX0);
-        X1 = std::max(X1, Free[F].PenX1);
-      }
-      if (Joined) {
-        EmitClipped(FirstRow + R, X0, X1, Emit);
-        continue;
-      }
+    if (C1 >= 0 && Entry[C1].Next < 0 && Entry[C0].Winding != 0) {
+      EmitClipped(FirstRow + R, std::min(Entry[C0].PenX0, Entry[C1].PenX0),
+                  std::max(Entry[C0].PenX1, Entry[C1].PenX1), Emit);
+      continue;
     }
     if (C1 >= 0 && FourCrossings(R, Emit)) continue;
     MergeRow(R, Emit);
@@ -444,11 +430,16 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
 template <typename TEmit>
 bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
   const TEntry *Entry = Entries.data();
-  const int32_t C0 = CrossHeads[static_cast<size_t>(R)];
+  const int32_t C0 = RowHeads[static_cast<size_t>(R)];
   const int32_t C1 = Entry[C0].Next;
   const int32_t C2 = Entry[C1].Next;
   const int32_t C3 = C2 >= 0 ? Entry[C2].Next : -1;
-  if (C3 < 0 || Entry[C3].Next >= 0 || FreeHeads[static_cast<size_t>(R)] >= 0) return false;
+  if (C3 < 0 || Entry[C3].Next >= 0) return false;
+  // A free pen run among them has no winding.
+  if (Entry[C0].Winding == 0 || Entry[C1].Winding == 0 || Entry[C2].Winding == 0 ||
+      Entry[C3].Winding == 0) {
+    return false;
+  }
   // The four in the order of their columns.
   const TEntry *A = Entry + C0;
   const TEntry *B = Entry + C1;
@@ -486,7 +477,7 @@ bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
 
 template <typename TEmit>
 void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
-  // The row's crossings in the order of their columns. They come in the order the pen went
+  // The row's entries in the order of their columns. They come in the order the pen went
   // through the row, backwards, which along the top or the bottom of an outline is nearly the
   // order of their columns or its reverse: each is put in its place from the nearer end of the
   // sorted ones, which grow from the middle of their storage. Past a handful the rest are
@@ -494,7 +485,7 @@ void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
   const TEntry *Entry = Entries.data();
   const TEntry **Begin = RowCrossings.data() + EntryCount;
   const TEntry **End = Begin;
-  for (int32_t C = CrossHeads[static_cast<size_t>(R)]; C >= 0; C = Entry[C].Next) {
+  for (int32_t C = RowHeads[static_cast<size_t>(R)]; C >= 0; C = Entry[C].Next) {
     const TEntry *Item = Entry + C;
     if (End == Begin || Item->X >= End[-1]->X ||
         static_cast<size_t>(End - Begin) >= kInsertionSortLimit) {
@@ -515,8 +506,9 @@ void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
   // The interior runs from a crossing where the winding number leaves zero to the next one
   // where it comes back; the order among crossings at the same column does not matter. The
   // crossings from the one to the other are a group, whose pen runs, each overlapping or
-  // touching its crossing, join the group's stretch into one run. The free pen runs are added
-  // where they lie.
+  // touching its crossing, join the group's stretch into one run. A free pen run has no
+  // winding: where the winding is zero it is a run of its own, and within a group it begins
+  // inside the group's stretch and joins it.
   TRowGatherer Row(RowRuns.data());
   int32_t Winding = 0;
   int32_t X0 = 0;
@@ -527,10 +519,6 @@ void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
     X1 = Winding == 0 ? C.PenX1 : std::max(X1, C.PenX1);
     Winding += C.Winding;
     if (Winding == 0) Row.Add(X0, X1);
-  }
-  const TEntry *Free = FreePens.data();
-  for (int32_t F = FreeHeads[static_cast<size_t>(R)]; F >= 0; F = Free[F].Next) {
-    Row.Add(Free[F].PenX0, Free[F].PenX1);
   }
   Row.EmitRow(FirstRow + R, ImageWidth, Emit);
 }

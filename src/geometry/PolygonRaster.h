@@ -77,8 +77,9 @@ public:
 private:
   // A crossing of a row, at column X with its winding, and the pen's run there that goes with
   // it, PenX0 .. PenX1, which overlaps or touches X: no pixels at X when none does. A free pen
-  // run has no winding. Next is the next entry in its row's list, -1 after the last; while the
-  // entries are listed in the pen's order, it holds their row.
+  // run is listed in its row as an entry with no winding, at its left end. Next is the next
+  // entry in its row's list, -1 after the last; while the entries are listed in the pen's
+  // order, it holds their row.
   struct TEntry {
     int32_t X = 0;
     int32_t Winding = 0;
@@ -131,7 +132,7 @@ private:
   // or two runs they give emitted. False, with nothing emitted, for any other row.
   template <typename TEmit>
   bool FourCrossings(int32_t R, TEmit &Emit);
-  // Any row R: its crossings sorted and filled by the winding rule, with its free pen runs.
+  // Any row R: its crossings and free pen runs sorted, and filled by the winding rule.
   template <typename TEmit>
   void MergeRow(int32_t R, TEmit &Emit);
   // Emits the run X0 .. X1 of row Y within the image, if any of it lies there.
@@ -146,15 +147,12 @@ private:
   int32_t FirstRow = 0;  // the visited rows of the box
   int32_t RowCount = 0;
   std::vector<TPoint> Limited;  // the points limited, when some lie beyond the limits
-  // The crossings, and each visited row's first one there, -1 for none.
+  // The crossings and free pen runs, and each visited row's first one there, -1 for none.
   std::vector<TEntry> Entries;
   int32_t EntryCount = 0;
   int32_t EntryRoom = 0;  // the entries' storage
   int32_t TableRoom = 0;  // the room left for the looked-up edges
-  std::vector<int32_t> CrossHeads;
-  // The free pen runs, and each visited row's first one there.
-  std::vector<TEntry> FreePens;
-  std::vector<int32_t> FreeHeads;
+  std::vector<int32_t> RowHeads;
   // A merged row's crossings in order, and its runs. All the storage only grows.
   std::vector<const TEntry *> RowCrossings;
   std::vector<TRowRun> RowRuns;
