@@ -19,14 +19,18 @@ constexpr int32_t kTableColumns = 4;
 constexpr int32_t kNoPen = 1 << 28;
 
 // What an edge from (0, 0) to (Dx, Dy) of the table gives the rows it reaches, in the order the
-// pen goes through them: row S * J for J = 0 .. Rows, S the sign of Dy.
-struct TTableEdge {
+// pen goes through them: row S * J for J = 0 .. Rows, S the sign of Dy. Going down the edge
+// crosses its start's row at the start, going up its end's row at the end; both cross the rows
+// between. 64 bytes, so that an edge is found by a shift.
+struct alignas(64) TTableEdge {
   int32_t Rows = 0;  // |Dy|
-  // The pen's pixels in each row, J = 0 the start's row and J = Rows the end's.
-  TRowRun Pen[kTableRows + 1];
-  // The columns where the edge crosses the rows it crosses, by J as Pen: J = 0 .. Rows - 1
-  // going down, J = 1 .. Rows going up.
-  int32_t CrossX[kTableRows + 1] = {};
+  int32_t EndX = 0;  // Dx, where an edge going up crosses its end's row
+  // The pen's pixels in the start's row and in the end's.
+  TRowRun First;
+  TRowRun Last;
+  // The pen's pixels in the rows between, and the columns where the edge crosses them, by J - 1.
+  TRowRun Between[kTableRows - 1];
+  int32_t BetweenX[kTableRows - 1] = {};
 };
 
 // Every edge of at most kTableRows rows and kTableColumns columns, by its rows and columns.
@@ -52,20 +56,25 @@ TEdgeTable::TEdgeTable() {
       const TPoint From{0, 0};
       const TPoint To{Dx, Dy};
       const int32_t Step = Dy < 0 ? -1 : 1;
-      Edge.Rows = Dy < 0 ? -Dy : Dy;
+      const int32_t Rows = Dy < 0 ? -Dy : Dy;
+      Edge.Rows = Rows;
+      Edge.EndX = Dx;
       const TRasterLine Line(From, To);
-      for (int32_t J = 0; J <= Edge.Rows; ++J) {
+      auto Pen = [&Line, Step](int32_t J) {
         const TRowRun Run = Line.Row(Step * J);
-        Edge.Pen[J] = Run.Empty() ? TRowRun{kNoPen, -kNoPen} : Run;
-      }
+        return Run.Empty() ? TRowRun{kNoPen, -kNoPen} : Run;
+      };
+      Edge.First = Pen(0);
+      Edge.Last = Pen(Rows);
       // An edge crosses the rows from its upper end's down to the one above its lower end's, at
       // the upper end's column plus ceil(k dx / dy), k rows below it.
       const TPoint Upper = Dy < 0 ? To : From;
       const TPoint Lower = Dy < 0 ? From : To;
-      for (int32_t K = 0; K < Edge.Rows; ++K) {
-        const int32_t J = Dy < 0 ? Edge.Rows - K : K;
-        Edge.CrossX[J] =
-            Upper.X + static_cast<int32_t>(CeilDiv(int64_t{K} * (Lower.X - Upper.X), Edge.Rows));
+      for (int32_t J = 1; J < Rows; ++J) {
+        const int32_t K = Dy < 0 ? Rows - J : J;
+        Edge.Between[J - 1] = Pen(J);
+        Edge.BetweenX[J - 1] =
+            Upper.X + static_cast<int32_t>(CeilDiv(int64_t{K} * (Lower.X - Upper.X), Rows));
       }
     }
   }
@@ -277,8 +286,8 @@ TPolygonRaster::TPenVisit TPolygonRaster::TraceVisitedEdges(const TPoint *Points
       continue;
     }
     const TTableEdge &Edge = Table.Edge(Dx, Dy);
-    PenX0 = std::min(PenX0, A.X + Edge.Pen[0].X0);
-    PenX1 = std::max(PenX1, A.X + Edge.Pen[0].X1);
+    PenX0 = std::min(PenX0, A.X + Edge.First.X0);
+    PenX1 = std::max(PenX1, A.X + Edge.First.X1);
     const int32_t Rows = Edge.Rows;
     if (Rows == 0) continue;
     if (Dy > 0) {
@@ -286,8 +295,8 @@ TPolygonRaster::TPenVisit TPolygonRaster::TraceVisitedEdges(const TPoint *Points
       // each row down to the one above its end's.
       Out[0] = TEntry{A.X, 1, PenX0, PenX1, A.Y};
       for (int32_t J = 1; J < Rows; ++J) {
-        Out[J] = TEntry{A.X + Edge.CrossX[J], 1, A.X + Edge.Pen[J].X0, A.X + Edge.Pen[J].X1,
-                        A.Y + J};
+        Out[J] = TEntry{A.X + Edge.BetweenX[J - 1], 1, A.X + Edge.Between[J - 1].X0,
+                        A.X + Edge.Between[J - 1].X1, A.Y + J};
       }
       Out += Rows;
       Came = nullptr;
@@ -302,15 +311,16 @@ TPolygonRaster::TPenVisit TPolygonRaster::TraceVisitedEdges(const TPoint *Points
         *Out++ = TEntry{PenX0, 0, PenX0, PenX1, A.Y};
       }
       for (int32_t J = 1; J < Rows; ++J) {
-        Out[J - 1] = TEntry{A.X + Edge.CrossX[J], -1, A.X + Edge.Pen[J].X0,
-                            A.X + Edge.Pen[J].X1, A.Y - J};
+        Out[J - 1] = TEntry{A.X + Edge.BetweenX[J - 1], -1, A.X + Edge.Between[J - 1].X0,
+                            A.X + Edge.Between[J - 1].X1, A.Y - J};
       }
-      Out[Rows - 1] = TEntry{B.X, -1, B.X, B.X, B.Y};
+      const int32_t EndX = A.X + Edge.EndX;
+      Out[Rows - 1] = TEntry{EndX, -1, EndX, EndX, A.Y - Rows};
       Came = Out + (Rows - 1);
       Out += Rows;
     }
-    PenX0 = A.X + Edge.Pen[Rows].X0;
-    PenX1 = A.X + Edge.Pen[Rows].X1;
+    PenX0 = A.X + Edge.Last.X0;
+    PenX1 = A.X + Edge.Last.X1;
   }
   EntryCount = static_cast<int32_t>(Out - Entries.data());
   const int32_t CameIndex = Came != nullptr ? static_cast<int32_t>(Came - Entries.data()) : -1;
