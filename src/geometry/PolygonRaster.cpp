@@ -248,15 +248,17 @@ void TPolygonRaster::LinkRows() {
 void TPolygonRaster::TraceEdges(const TPoint *Points, int32_t Count, bool AllRowsVisited) {
   const TPoint *const LastPoint = Points + Count - 1;
   TPenVisit Pen;
+  // The edge from the last point back to the first closes the outline; the pen's last run is
+  // in the first point's row.
   if (!AllRowsVisited) {
     // Rows of the polygon lie beyond the image: each edge is taken within the visited rows.
     for (const TPoint *P = Points; P != LastPoint; ++P) Pen = TraceLongEdge(P[0], P[1], Pen);
+    Pen = TraceLongEdge(*LastPoint, Points[0], Pen);
   } else {
     Pen = TraceVisitedEdges(Points, LastPoint, Pen);
+    const TPoint Closing[2] = {*LastPoint, Points[0]};
+    Pen = TraceVisitedEdges(Closing, Closing + 1, Pen);
   }
-  // The edge from the last point back to the first closes the outline; the pen's last run is
-  // in the first point's row.
-  Pen = TraceLongEdge(*LastPoint, Points[0], Pen);
   LeaveRow(Points[0].Y, Pen);
 }
 
