@@ -67,6 +67,19 @@ struct TSse2Sums {
     Pairs = _mm_add_epi64(Pairs, Squares);
     High = _mm_add_epi64(High, _mm_srli_epi64(Squares, 32));
   }
+  // Two vectors, the second's lanes added to the first's before they go into the sums: that
+  // keeps the step within the eight vector registers of plain i686. (Added one after the
+  // other, gcc for Windows, which keeps the stack aligned to four bytes only, kept one of the
+  // sums on the stack and took up to twice as long as the eight-value loop before it.)
+  __attribute__((target("sse2"))) void Add(__m128i V, __m128i W) {
+    const __m128i Ones = _mm_set1_epi16(1);
+    Sum32 = _mm_add_epi32(Sum32, _mm_add_epi32(_mm_madd_epi16(V, Ones), _mm_madd_epi16(W, Ones)));
+    const __m128i SquaresV = _mm_madd_epi16(V, V);
+    const __m128i SquaresW = _mm_madd_epi16(W, W);
+    Pairs = _mm_add_epi64(Pairs, _mm_add_epi64(SquaresV, SquaresW));
+    High = _mm_add_epi64(High,
+                         _mm_add_epi64(_mm_srli_epi64(SquaresV, 32), _mm_srli_epi64(SquaresW, 32)));
+  }
   // The block's values in 32 bits; the lanes start afresh.
   __attribute__((target("sse2"))) int32_t TakeBlockSum() {
     __m128i Total = _mm_add_epi32(Sum32, _mm_shuffle_epi32(Sum32, _MM_SHUFFLE(1, 0, 3, 2)));
@@ -101,8 +114,8 @@ __attribute__((target("sse2"))) void AddSse2(const int16_t *Values, int32_t Coun
   while (Count - X >= 16) {
     const int32_t BlockEnd = Count - X > kSumBlock ? X + kSumBlock : Count - 15;
     for (; X < BlockEnd; X += 16) {
-      Lanes.Add(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + X)));
-      Lanes.Add(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + X + 8)));
+      Lanes.Add(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + X)),
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(Values + X + 8)));
     }
     RunSum += Lanes.TakeBlockSum();
   }
