@@ -9,7 +9,9 @@
 //               a one-pixel pen in the winding mode, the last point set, a value buffer of
 //               1,048,576 values (W x H where more can be set), the whole mask scanned in
 //               order, the values summed; everything released. The two pixel counts and means
-//               must agree.
+//               must agree. Beside them the summing floor of this Windows build, which has the
+//               DLL's code generation: the same summing loop over the same pixel set given as
+//               runs.
 //   Repaint     one panel repainted as the host repaints it for a redraw request: the image
 //               rendered into its display bitmap, every object's Draw, the panel window
 //               painted; with its parts timed on their own.
@@ -39,6 +41,7 @@
 #include "core/HostOperations.h"
 #include "core/HostViewTransform.h"
 #include "core/ImageRenderer.h"
+#include "geometry/PolygonRaster.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostRecords.h"
 #include "win32/Win32Platform.h"
@@ -297,11 +300,39 @@ struct TStatsCase {
   bool Star;
 };
 
-int32_t ChainsOf(const std::vector<POINT> &Polygon) {
+std::vector<TPoint> PointsOf(const std::vector<POINT> &Polygon) {
   std::vector<TPoint> Points;
   for (const POINT &P : Polygon) Points.push_back(TPoint{P.x, P.y});
-  return bench::ChainCount(Points);
+  return Points;
 }
+
+// The summing floor: the pixel set of the polygon as runs, summed by the loop the statistics
+// use, with nothing to find.
+class TSummingFloor {
+public:
+  TSummingFloor(const std::vector<TPoint> &Points, const int16_t *Pixels, int32_t Size)
+      : Pixels_(Pixels), Size_(Size) {
+    ForEachPolygonSpan(Points.data(), static_cast<int32_t>(Points.size()), Size, Size,
+                       [this](int32_t Y, int32_t X0, int32_t X1) { Runs_.push_back({Y, X0, X1}); });
+  }
+  int32_t Sum() const {
+    TPixelAccumulator Sums;
+    for (const TRun &R : Runs_) {
+      Sums.AddRun(Pixels_ + static_cast<ptrdiff_t>(R.Y) * Size_, R.X0, R.X1);
+    }
+    return Sums.Sums().Count;
+  }
+
+private:
+  struct TRun {
+    int32_t Y;
+    int32_t X0;
+    int32_t X1;
+  };
+  const int16_t *Pixels_;
+  int32_t Size_;
+  std::vector<TRun> Runs_;
+};
 
 bool RunStatistics() {
   const TStatsCase Cases[] = {
@@ -318,8 +349,9 @@ bool RunStatistics() {
   std::printf("Median of %d rounds of at least %.0f ms each.\n", kRounds, kRoundSeconds * 1000);
   std::printf("GDI new: a new mask and value buffer per computation, as the method is written; "
               "GDI kept: both kept\nfrom one computation to the next, the mask cleared.\n");
-  std::printf("%-30s %6s %6s %9s %10s %10s %10s %9s %9s %5s\n", "case", "points", "chains",
-              "pixels", "DLL (us)", "GDI new", "GDI kept", "new/DLL", "kept/DLL", "same");
+  std::printf("%-30s %6s %6s %9s %10s %10s %10s %9s %9s %10s %9s %5s\n", "case", "points",
+              "chains", "pixels", "DLL (us)", "GDI new", "GDI kept", "new/DLL", "kept/DLL",
+              "floor (us)", "DLL/floor", "same");
   bool AllSame = true;
   TGdiMaskMethod Gdi;
   if (!Gdi.Ready()) {
@@ -351,6 +383,9 @@ bool RunStatistics() {
     const int16_t *Pixels = Image.Record().Pixels;
     const double Dll = MedianMicroseconds([Roi]() { Roi->CalcStatistics(); });
     const int32_t DllCount = Roi->PixelCount;
+    const TSummingFloor Floor(PointsOf(Polygon), Pixels, Case.Size);
+    int32_t FloorCount = 0;
+    const double FloorTime = MedianMicroseconds([&]() { FloorCount = Floor.Sum(); });
     const long double DllMean = Roi->Mean;
     TMaskResult Mask;
     TMaskResult Kept;
@@ -364,11 +399,12 @@ bool RunStatistics() {
       return R.Count == DllCount && R.Count > 0 &&
              DllMean == static_cast<long double>(R.Sum) / R.Count;
     };
-    const bool Same = Agrees(Mask) && Agrees(Kept);
+    const bool Same = Agrees(Mask) && Agrees(Kept) && FloorCount == DllCount;
     AllSame = AllSame && Same;
-    std::printf("%-30s %6d %6d %9d %10.2f %10.1f %10.1f %8.1fx %8.1fx %5s\n", Case.Name,
-                static_cast<int>(Polygon.size()), ChainsOf(Polygon), DllCount, Dll, Method,
-                KeptMethod, Method / Dll, KeptMethod / Dll, Same ? "yes" : "NO");
+    std::printf("%-30s %6d %6d %9d %10.2f %10.1f %10.1f %8.1fx %8.1fx %10.2f %8.2fx %5s\n",
+                Case.Name, static_cast<int>(Polygon.size()),
+                bench::ChainCount(PointsOf(Polygon)), DllCount, Dll, Method, KeptMethod,
+                Method / Dll, KeptMethod / Dll, FloorTime, Dll / FloorTime, Same ? "yes" : "NO");
     (*Harness)->Close(true);
   }
   std::printf("Targets, against GDI kept: >= 12x on 512 r 250, 512 jittery, 4096 freehand "
