@@ -32,6 +32,7 @@ struct alignas(64) TTableEdge {
   TRowRun Between[kTableRows - 1];
   int32_t BetweenX[kTableRows - 1] = {};
 };
+static_assert(sizeof(TTableEdge) == 64, "an edge of the table is found by a shift");
 
 // Every edge of at most kTableRows rows and kTableColumns columns, by its rows and columns.
 struct TEdgeTable {
