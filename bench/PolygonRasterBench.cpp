@@ -35,6 +35,7 @@
 
 #include "BenchRun.h"
 #include "RoiShapes.h"
+#include "SummingFloor.h"
 #include "geometry/PolygonRaster.h"
 #include "geometry/RunSums.h"
 
@@ -62,17 +63,11 @@ TImage MakeImage(int32_t Size) {
   return Image;
 }
 
-struct TSpan {
-  int32_t Y;
-  int32_t X0;
-  int32_t X1;
-};
-
 struct TCase {
   std::string Name;
   int32_t ImageSize;
   std::vector<TPoint> Points;
-  std::vector<TSpan> Spans;
+  bench::TSummingFloor Floor;
   TPixelSums Sums;
   int32_t OpenCvCount = -1;  // OpenCV's pixel count, for comparison
 };
@@ -131,14 +126,6 @@ TPixelSums MaskSums(const std::vector<TPoint> &Points, const TImage &Image) {
   Sums.Sum = Sum;
   Sums.SumSq = SumSq;
   return Sums;
-}
-
-TPixelSums FloorSums(const std::vector<TSpan> &Spans, const TImage &Image) {
-  TPixelAccumulator Sums;
-  for (const TSpan &S : Spans) {
-    Sums.AddRun(Image.Pixels.data() + static_cast<ptrdiff_t>(S.Y) * Image.Width, S.X0, S.X1);
-  }
-  return Sums.Sums();
 }
 
 #ifdef TAMRIVEL_BENCH_OPENCV
@@ -269,13 +256,11 @@ int main(int argc, char **argv) {
     if (Images.count(Case.ImageSize) == 0) Images[Case.ImageSize] = MakeImage(Case.ImageSize);
     TImage &Image = Images[Case.ImageSize];
     const int32_t PointCount = static_cast<int32_t>(Case.Points.size());
-    ForEachPolygonSpan(
-        Case.Points.data(), PointCount, Image.Width, Image.Height,
-        [&Case](int32_t Y, int32_t X0, int32_t X1) { Case.Spans.push_back({Y, X0, X1}); });
+    Case.Floor = bench::TSummingFloor(Case.Points, Image.Width, Image.Height);
     Case.Sums = SumPolygonPixels(Case.Points.data(), PointCount, Image.Pixels.data(), Image.Width,
                                  Image.Height);
     if (!SameSums(Case.Sums, MaskSums(Case.Points, Image)) ||
-        !SameSums(Case.Sums, FloorSums(Case.Spans, Image))) {
+        !SameSums(Case.Sums, Case.Floor.Sum(Image.Pixels.data()))) {
       std::fprintf(stderr, "%s: the methods disagree\n", Case.Name.c_str());
       return 1;
     }
@@ -310,7 +295,7 @@ int main(int argc, char **argv) {
         ->Unit(benchmark::kMicrosecond);
 #endif
     benchmark::RegisterBenchmark(("Floor/" + Case.Name).c_str(), [C, I](benchmark::State &State) {
-      for (auto _ : State) benchmark::DoNotOptimize(FloorSums(C->Spans, *I));
+      for (auto _ : State) benchmark::DoNotOptimize(C->Floor.Sum(I->Pixels.data()));
       State.counters["pixels"] = C->Sums.Count;
     })->Unit(benchmark::kMicrosecond);
   }

@@ -5,7 +5,6 @@
 //
 //   raster_instructions CASE raster|floor CALLS
 //   raster_instructions --cases      the cases' names, one a line
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,15 +12,10 @@
 #include <vector>
 
 #include "RoiShapes.h"
+#include "SummingFloor.h"
 #include "geometry/PolygonRaster.h"
 
 namespace {
-
-struct TRun {
-  int32_t Y;
-  int32_t X0;
-  int32_t X1;
-};
 
 // Counted by callgrind, so kept out of line.
 __attribute__((noinline)) int64_t CountedRaster(const bench::TStatisticsCase &Case,
@@ -35,17 +29,10 @@ __attribute__((noinline)) int64_t CountedRaster(const bench::TStatisticsCase &Ca
   return Total;
 }
 
-__attribute__((noinline)) int64_t CountedFloor(const bench::TStatisticsCase &Case,
-                                               const std::vector<TRun> &Runs,
+__attribute__((noinline)) int64_t CountedFloor(const bench::TSummingFloor &Floor,
                                                const int16_t *Pixels, int32_t Calls) {
   int64_t Total = 0;
-  for (int32_t K = 0; K < Calls; ++K) {
-    TPixelAccumulator Sums;
-    for (const TRun &R : Runs) {
-      Sums.AddRun(Pixels + static_cast<ptrdiff_t>(R.Y) * Case.ImageSize, R.X0, R.X1);
-    }
-    Total += Sums.Sums().Count;
-  }
+  for (int32_t K = 0; K < Calls; ++K) Total += Floor.Sum(Pixels).Count;
   return Total;
 }
 
@@ -68,13 +55,10 @@ int main(int argc, char **argv) {
     std::vector<int16_t> Pixels(static_cast<size_t>(Case.ImageSize) * Case.ImageSize);
     std::mt19937 Random(static_cast<uint32_t>(Case.ImageSize));
     for (int16_t &P : Pixels) P = static_cast<int16_t>(Random() % 4096 - 1024);
-    std::vector<TRun> Runs;
-    ForEachPolygonSpan(Case.Points.data(), static_cast<int32_t>(Case.Points.size()),
-                       Case.ImageSize, Case.ImageSize,
-                       [&Runs](int32_t Y, int32_t X0, int32_t X1) { Runs.push_back({Y, X0, X1}); });
-    const bool Floor = std::strcmp(argv[2], "floor") == 0;
-    const int64_t Total = Floor ? CountedFloor(Case, Runs, Pixels.data(), Calls)
-                                : CountedRaster(Case, Pixels.data(), Calls);
+    const bench::TSummingFloor Floor(Case.Points, Case.ImageSize, Case.ImageSize);
+    const bool CountFloor = std::strcmp(argv[2], "floor") == 0;
+    const int64_t Total = CountFloor ? CountedFloor(Floor, Pixels.data(), Calls)
+                                     : CountedRaster(Case, Pixels.data(), Calls);
     std::printf("%lld\n", static_cast<long long>(Total));
     return 0;
   }

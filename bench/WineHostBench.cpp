@@ -37,11 +37,11 @@
 
 #include "CountingAllocator.h"
 #include "RoiShapes.h"
+#include "SummingFloor.h"
 #include "core/HostHarness.h"
 #include "core/HostOperations.h"
 #include "core/HostViewTransform.h"
 #include "core/ImageRenderer.h"
-#include "geometry/PolygonRaster.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostRecords.h"
 #include "win32/Win32Platform.h"
@@ -306,34 +306,6 @@ std::vector<TPoint> PointsOf(const std::vector<POINT> &Polygon) {
   return Points;
 }
 
-// The summing floor: the pixel set of the polygon as runs, summed by the loop the statistics
-// use, with nothing to find.
-class TSummingFloor {
-public:
-  TSummingFloor(const std::vector<TPoint> &Points, const int16_t *Pixels, int32_t Size)
-      : Pixels_(Pixels), Size_(Size) {
-    ForEachPolygonSpan(Points.data(), static_cast<int32_t>(Points.size()), Size, Size,
-                       [this](int32_t Y, int32_t X0, int32_t X1) { Runs_.push_back({Y, X0, X1}); });
-  }
-  int32_t Sum() const {
-    TPixelAccumulator Sums;
-    for (const TRun &R : Runs_) {
-      Sums.AddRun(Pixels_ + static_cast<ptrdiff_t>(R.Y) * Size_, R.X0, R.X1);
-    }
-    return Sums.Sums().Count;
-  }
-
-private:
-  struct TRun {
-    int32_t Y;
-    int32_t X0;
-    int32_t X1;
-  };
-  const int16_t *Pixels_;
-  int32_t Size_;
-  std::vector<TRun> Runs_;
-};
-
 bool RunStatistics() {
   const TStatsCase Cases[] = {
       {"512, circle r 30", 512, 512, true, 30, 0, false},
@@ -383,9 +355,10 @@ bool RunStatistics() {
     const int16_t *Pixels = Image.Record().Pixels;
     const double Dll = MedianMicroseconds([Roi]() { Roi->CalcStatistics(); });
     const int32_t DllCount = Roi->PixelCount;
-    const TSummingFloor Floor(PointsOf(Polygon), Pixels, Case.Size);
+    const std::vector<TPoint> Points = PointsOf(Polygon);
+    const bench::TSummingFloor Floor(Points, Case.Size, Case.Size);
     int32_t FloorCount = 0;
-    const double FloorTime = MedianMicroseconds([&]() { FloorCount = Floor.Sum(); });
+    const double FloorTime = MedianMicroseconds([&]() { FloorCount = Floor.Sum(Pixels).Count; });
     const long double DllMean = Roi->Mean;
     TMaskResult Mask;
     TMaskResult Kept;
@@ -403,7 +376,7 @@ bool RunStatistics() {
     AllSame = AllSame && Same;
     std::printf("%-30s %6d %6d %9d %10.2f %10.1f %10.1f %8.1fx %8.1fx %10.2f %8.2fx %5s\n",
                 Case.Name, static_cast<int>(Polygon.size()),
-                bench::ChainCount(PointsOf(Polygon)), DllCount, Dll, Method, KeptMethod,
+                bench::ChainCount(Points), DllCount, Dll, Method, KeptMethod,
                 Method / Dll, KeptMethod / Dll, FloorTime, Dll / FloorTime, Same ? "yes" : "NO");
     (*Harness)->Close(true);
   }
