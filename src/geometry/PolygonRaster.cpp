@@ -158,6 +158,12 @@ void TPixelAccumulator::AddRun(const int16_t *Row, int32_t X0, int32_t X1) {
   Count += X1 - X0;
 }
 
+void TPixelAccumulator::AddSummed(int64_t Added, const TRunSums &Sums) {
+  Count += Added;
+  Totals.Sum += Sums.Sum;
+  Totals.SumSq += Sums.SumSq;
+}
+
 TPixelSums TPixelAccumulator::Sums() const {
   TPixelSums Result;
   Result.Count = static_cast<int32_t>(Count);
@@ -171,6 +177,7 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
   ImageWidth = Width;
   FirstRow = 0;
   RowCount = 0;
+  BoxWidth = 0;
   if (Points == nullptr || PointCount <= 0 || Width <= 0 || Height <= 0) return false;
 
   // Points beyond the rasteriser's coordinate limits are limited first; a ROI's points never
@@ -203,6 +210,7 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
 
   FirstRow = std::max(MinY, 0);
   RowCount = std::min(MaxY, Height - 1) - FirstRow + 1;
+  BoxWidth = std::min(MaxX, Width - 1) - std::max(MinX, 0) + 1;
   int32_t *Heads = Room(RowHeads, static_cast<size_t>(RowCount));
   std::fill(Heads, Heads + RowCount, -1);
   EntryCount = 0;
@@ -544,13 +552,31 @@ void TPolygonRaster::ForEachSpan(const TPoint *Points, int32_t PointCount, int32
 }
 
 TPixelSums TPolygonRaster::Sum(const TPoint *Points, int32_t PointCount, const int16_t *Pixels,
-                               int32_t Width, int32_t Height) {
+                               int32_t Width, int32_t Height, TRunSpreader *Spreader) {
   TPixelAccumulator Sums;
   if (Pixels == nullptr || !Begin(Points, PointCount, Width, Height)) return Sums.Sums();
+  if (Spreader != nullptr && int64_t{RowCount} * BoxWidth >= Spreader->MinBoxPixels()) {
+    return SpreadSum(Pixels, *Spreader);
+  }
   auto Emit = [&Sums, Pixels, Width](int32_t Y, int32_t X0, int32_t X1) {
     Sums.AddRun(Pixels + static_cast<ptrdiff_t>(Y) * Width, X0, X1);
   };
   Sweep(Emit);
+  return Sums.Sums();
+}
+
+TPixelSums TPolygonRaster::SpreadSum(const int16_t *Pixels, TRunSpreader &Spreader) {
+  ValueRuns.clear();
+  int64_t Count = 0;
+  auto Emit = [this, Pixels, &Count](int32_t Y, int32_t X0, int32_t X1) {
+    ValueRuns.push_back(TValueRun{Pixels + static_cast<ptrdiff_t>(Y) * ImageWidth + X0, X1 - X0});
+    Count += X1 - X0;
+  };
+  Sweep(Emit);
+  TRunSums Totals;
+  Spreader.AddRuns(ValueRuns.data(), ValueRuns.size(), Totals);
+  TPixelAccumulator Sums;
+  Sums.AddSummed(Count, Totals);
   return Sums.Sums();
 }
 
@@ -561,10 +587,10 @@ void ForEachPolygonSpan(const TPoint *Points, int32_t PointCount, int32_t Width,
 }
 
 TPixelSums SumPolygonPixels(const TPoint *Points, int32_t PointCount, const int16_t *Pixels,
-                            int32_t Width, int32_t Height) {
+                            int32_t Width, int32_t Height, TRunSpreader *Spreader) {
   // One raster for the process keeps its storage from one polygon to the next, so that a
   // statistics computation allocates nothing once the polygons stop growing. The statistics
   // run on the host's one user-interface thread; this is not for use from several threads.
   static TPolygonRaster Raster;
-  return Raster.Sum(Points, PointCount, Pixels, Width, Height);
+  return Raster.Sum(Points, PointCount, Pixels, Width, Height, Spreader);
 }

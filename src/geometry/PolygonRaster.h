@@ -52,11 +52,26 @@ class TPixelAccumulator {
 public:
   // Adds the values Row[X0] .. Row[X1 - 1]; nothing when X1 <= X0.
   void AddRun(const int16_t *Row, int32_t X0, int32_t X1);
+  // Adds the sums of Count values added up elsewhere.
+  void AddSummed(int64_t Count, const TRunSums &Sums);
   TPixelSums Sums() const;
 
 private:
   int64_t Count = 0;
   TRunSums Totals;
+};
+
+// A way of adding up a large polygon's runs other than one by one as they are swept: spread over
+// several threads, say. The caller that has one hands it to the sum.
+class TRunSpreader {
+public:
+  // Polygons whose box within the image holds fewer pixels are summed as they are swept.
+  virtual int64_t MinBoxPixels() const = 0;
+  // Adds Runs[0] .. Runs[Count - 1] to Sums, to the same sums as AddRuns.
+  virtual void AddRuns(const TValueRun *Runs, size_t Count, TRunSums &Sums) = 0;
+
+protected:
+  ~TRunSpreader() = default;
 };
 
 // Receives the pixel set row by row: columns X0 up to but not including X1 of row Y. Rows come
@@ -72,7 +87,7 @@ public:
                    const TSpanVisitor &Visit);
   // The sums of SumPolygonPixels, with this raster's storage.
   TPixelSums Sum(const TPoint *Points, int32_t PointCount, const int16_t *Pixels, int32_t Width,
-                 int32_t Height);
+                 int32_t Height, TRunSpreader *Spreader = nullptr);
 
 private:
   // A crossing of a row, at column X with its winding, and the pen's run there that goes with
@@ -143,9 +158,13 @@ private:
     if (X1 > X0) Emit(Y, X0, X1);
   }
 
+  // The runs of a large polygon, listed for its spreader; the sums of the values they hold.
+  TPixelSums SpreadSum(const int16_t *Pixels, TRunSpreader &Spreader);
+
   int32_t ImageWidth = 0;
   int32_t FirstRow = 0;  // the visited rows of the box
   int32_t RowCount = 0;
+  int32_t BoxWidth = 0;  // the box's columns within the image
   std::vector<TPoint> Limited;  // the points limited, when some lie beyond the limits
   // The crossings and free pen runs, and each visited row's first one there, -1 for none.
   std::vector<TEntry> Entries;
@@ -156,6 +175,7 @@ private:
   // A merged row's crossings in order, and its runs. All the storage only grows.
   std::vector<const TEntry *> RowCrossings;
   std::vector<TRowRun> RowRuns;
+  std::vector<TValueRun> ValueRuns;
 };
 
 // The pixel set of the polygon Points[0 .. PointCount - 1] on a Width x Height image, handed to
@@ -164,8 +184,9 @@ void ForEachPolygonSpan(const TPoint *Points, int32_t PointCount, int32_t Width,
                         const TSpanVisitor &Visit);
 
 // Count, sum and sum of squares of the pixels of that set in Pixels, Width x Height values row
-// by row from the top. No points, no pixels or an empty image give zero sums. It keeps one
-// raster's storage between calls, so it allocates only while the polygons grow, and is meant
-// for one thread: the host's user-interface thread, where all statistics are computed.
+// by row from the top. No points, no pixels or an empty image give zero sums. A polygon whose box
+// holds Spreader's least pixels or more is added up by Spreader, when one is given. It keeps one
+// raster's storage between calls, so it allocates only while the polygons grow, and is meant to
+// be called from one thread: the host's user-interface thread, where all statistics are computed.
 TPixelSums SumPolygonPixels(const TPoint *Points, int32_t PointCount, const int16_t *Pixels,
-                            int32_t Width, int32_t Height);
+                            int32_t Width, int32_t Height, TRunSpreader *Spreader = nullptr);

@@ -169,6 +169,11 @@ void AddRunValues(const int16_t *Values, int32_t Count, TRunSums &Sums) {
   AddRunValuesWith(ActiveLoop(), Values, Count, Sums);
 }
 
+void AddRuns(const TValueRun *Runs, size_t Count, TRunSums &Sums) {
+  const TSumLoop Loop = ActiveLoop();
+  for (size_t I = 0; I < Count; ++I) AddRunValuesWith(Loop, Runs[I].Values, Runs[I].Count, Sums);
+}
+
 bool SumLoopAvailable(TSumLoop Loop) { return Available(Loop); }
 
 TSumLoop CurrentSumLoop() { return ActiveLoop(); }

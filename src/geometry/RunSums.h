@@ -5,6 +5,7 @@
 // and is only ever called after the processor has been asked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Exact sums of a run of values: every 16-bit value's square is below 2^31, so 2^31 squares
@@ -14,11 +15,20 @@ struct TRunSums {
   uint64_t SumSq = 0;
 };
 
+// A run of values to be added up: Count values from Values on.
+struct TValueRun {
+  const int16_t *Values = nullptr;
+  int32_t Count = 0;
+};
+
 enum class TSumLoop { Scalar, Sse2 };
 
 // Adds Values[0] .. Values[Count - 1] and their squares to Sums with the loop in use; nothing
 // when Count <= 0. Both loops give the same sums, bit for bit.
 void AddRunValues(const int16_t *Values, int32_t Count, TRunSums &Sums);
+
+// Adds Runs[0] .. Runs[Count - 1] with the loop in use.
+void AddRuns(const TValueRun *Runs, size_t Count, TRunSums &Sums);
 
 // Adds the run with the given loop; the scalar one where that loop is not available.
 void AddRunValuesWith(TSumLoop Loop, const int16_t *Values, int32_t Count, TRunSums &Sums);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "objects/SpreadSums.h"
+
 void CalcPixelStats(TRoiInfo &Roi, const TPixelSums &Sums, long double PixelSize) {
   const int32_t Count = Sums.Count;
   Roi.PixelCount = Count > 0 ? Count : 0;
@@ -36,7 +38,9 @@ void CalcRoiStatistics(TRoiInfo &Roi, const TPoint *Points, int32_t PointCount) 
     CalcPixelStats(Roi, TPixelSums{}, RoiPixelSize(Geom));
     return;
   }
+  // A large ROI's values are read on several processors at once.
+  static TTaskRunSpreader Spreader;
   const TPixelSums Sums =
-      SumPolygonPixels(Points, PointCount, ImageRec->Pixels, Geom.Width, Geom.Height);
+      SumPolygonPixels(Points, PointCount, ImageRec->Pixels, Geom.Width, Geom.Height, &Spreader);
   CalcPixelStats(Roi, Sums, RoiPixelSize(Geom));
 }

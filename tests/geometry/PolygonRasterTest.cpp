@@ -360,6 +360,83 @@ TEST(PolygonRasterTest, SumsOfAWholeLargeImageAreExactWithEitherSummingLoop) {
   }
 }
 
+// Keeps the runs a spread sum hands over and adds them up as one thread would.
+class TRecordingSpreader final : public TRunSpreader {
+public:
+  explicit TRecordingSpreader(int64_t Least) : MinPixels(Least) {}
+  int64_t MinBoxPixels() const override { return MinPixels; }
+  void AddRuns(const TValueRun *Runs, size_t Count, TRunSums &Sums) override {
+    ++Calls;
+    Handed.assign(Runs, Runs + Count);
+    ::AddRuns(Runs, Count, Sums);
+  }
+
+  int64_t MinPixels;
+  int32_t Calls = 0;
+  std::vector<TValueRun> Handed;
+};
+
+TEST(PolygonRasterTest, ASpreadSumIsHandedExactlyTheSweptRuns) {
+  const int32_t Width = 48;
+  const int32_t Height = 40;
+  std::mt19937 Random(91);
+  std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height));
+  std::uniform_int_distribution<int32_t> Value(-32768, 32767);
+  for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
+  for (int Run = 0; Run < 300; ++Run) {
+    const auto Kind = static_cast<shapes::TShapeKind>(Run % static_cast<int>(shapes::TShapeKind::Count));
+    const std::vector<TPoint> Points = shapes::RandomShape(Random, Kind, Width, Height);
+    const int32_t N = static_cast<int32_t>(Points.size());
+    const TPixelSums Swept = SumPolygonPixels(Points.data(), N, Pixels.data(), Width, Height);
+    TRecordingSpreader Spreader(0);
+    const TPixelSums Spread =
+        SumPolygonPixels(Points.data(), N, Pixels.data(), Width, Height, &Spreader);
+    ASSERT_EQ(Spread.Count, Swept.Count) << shapes::Describe(Points, Width, Height);
+    ASSERT_EQ(Spread.Sum, Swept.Sum);
+    ASSERT_EQ(Spread.SumSq, Swept.SumSq);
+    std::vector<TValueRun> Expected;
+    for (const TSpan &S : Spans(Points, Width, Height)) {
+      Expected.push_back(TValueRun{Pixels.data() + S.Y * Width + S.X0, S.X1 - S.X0});
+    }
+    ASSERT_EQ(Spreader.Handed.size(), Expected.size()) << shapes::Describe(Points, Width, Height);
+    for (size_t I = 0; I < Expected.size(); ++I) {
+      ASSERT_EQ(Spreader.Handed[I].Values, Expected[I].Values) << "run " << I;
+      ASSERT_EQ(Spreader.Handed[I].Count, Expected[I].Count) << "run " << I;
+    }
+  }
+}
+
+struct TSpreadBoxCase {
+  const char *Name;
+  std::vector<TPoint> Points;
+  int64_t BoxPixels;  // of the box within the 40 x 30 image
+};
+
+TEST(PolygonRasterTest, OnlyPolygonsWhoseBoxHoldsTheSpreadersLeastPixelsAreSpread) {
+  const int32_t Width = 40;
+  const int32_t Height = 30;
+  const std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height), 3);
+  const TSpreadBoxCase Cases[] = {
+      {"inside", {{5, 4}, {14, 4}, {14, 10}, {5, 10}}, 10 * 7},
+      {"beyond the left and top", {{-7, -3}, {14, -3}, {14, 10}, {-7, 10}}, 15 * 11},
+      {"beyond the right and bottom", {{30, 20}, {52, 20}, {52, 41}, {30, 41}}, 10 * 10},
+      {"a diagonal", {{2, 3}, {21, 25}}, 20 * 23},
+  };
+  for (const TSpreadBoxCase &C : Cases) {
+    SCOPED_TRACE(C.Name);
+    const int32_t N = static_cast<int32_t>(C.Points.size());
+    const TPixelSums Swept = SumPolygonPixels(C.Points.data(), N, Pixels.data(), Width, Height);
+    for (const int64_t Least : {C.BoxPixels, C.BoxPixels + 1}) {
+      TRecordingSpreader Spreader(Least);
+      const TPixelSums Sums =
+          SumPolygonPixels(C.Points.data(), N, Pixels.data(), Width, Height, &Spreader);
+      EXPECT_EQ(Spreader.Calls, Least <= C.BoxPixels ? 1 : 0) << "least " << Least;
+      EXPECT_EQ(Sums.Count, Swept.Count);
+      EXPECT_EQ(Sums.Sum, Swept.Sum);
+    }
+  }
+}
+
 TEST(PolygonRasterTest, FarAwayPointsAreLimitedWithoutOverflow) {
   // A triangle far larger than any image covers the whole image.
   const int32_t Width = 30;
