@@ -51,8 +51,10 @@ void TForm::SetPosition(int Left, int Top) {
 
 void TForm::Show() {
   if (Visible_) return;
+  // Set before the window shows: the activation that comes with it runs the form's handlers,
+  // which see the form shown.
   Visible_ = true;
-  Peer_->SetVisible(true);
+  if (!Peer_->SetVisible(true)) Visible_ = false;
 }
 
 void TForm::Hide() {

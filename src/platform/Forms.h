@@ -48,7 +48,9 @@ public:
   // The system's error code when the window could not be made; 0 when it was.
   virtual uint32_t CreationError() const = 0;
   virtual void SetPosition(int Left, int Top) = 0;
-  virtual void SetVisible(bool Visible) = 0;
+  // Shows or hides the window; false when the window system left it in the other state.
+  // Without a window it only answers true.
+  virtual bool SetVisible(bool Visible) = 0;
   virtual void SetEnabled(bool Enabled) = 0;
   virtual void SetCaption(const std::string &Caption) = 0;
   // Asks for Form.Destroy() once the messages already queued for the window are handled.
@@ -89,6 +91,8 @@ public:
   int Left() const { return Left_; }
   int Top() const { return Top_; }
   void SetPosition(int Left, int Top);
+  // Whether the form is shown. A show the window system refused leaves the form hidden, so
+  // that the next Show tries again.
   bool Visible() const { return Visible_; }
   void Show();
   void Hide();

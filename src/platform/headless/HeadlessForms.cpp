@@ -25,7 +25,7 @@ public:
     return Handle_ != nullptr ? 0 : headless::kErrorNotEnoughQuota;
   }
   void SetPosition(int, int) override {}
-  void SetVisible(bool) override {}
+  bool SetVisible(bool) override { return true; }
   void SetEnabled(bool) override {}
   void SetCaption(const std::string &) override {}
   void PostRelease() override { headless::Post(Handle_, kReleaseMessage, 0, 0); }

@@ -40,7 +40,8 @@ DWORD RegisterFormClass() {
 
 class TWin32FormPeer final : public win32::TWin32Window, public TFormPeer {
 public:
-  TWin32FormPeer(TForm &Form, const TFormStyle &Style) : Form_(Form) {
+  TWin32FormPeer(TForm &Form, const TFormStyle &Style)
+      : Form_(Form), StayOnTop_(Style.StayOnTop) {
     const DWORD Error = RegisterFormClass();
     if (Error != 0) {
       FailCreation(Error);
@@ -85,8 +86,30 @@ public:
     SetWindowPos(Handle(), nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  void SetVisible(bool Visible) override {
-    if (Handle() != nullptr) ShowWindow(Handle(), Visible ? SW_SHOW : SW_HIDE);
+  // ShowWindow places an owned window in the z-order right above its owner, by the handle of
+  // the window that lies there, which may be another program's (under Wine the test programs
+  // beside this one share the display, and their forms and tooltips lie there). When that
+  // window is destroyed between the two steps, Wine refuses the whole change
+  // (ERROR_INVALID_WINDOW_HANDLE) and the window keeps its state: shown, it stays hidden. An
+  // always-on-top form is therefore shown at HWND_TOPMOST, which names no other window; and a
+  // change that was refused all the same is made again without touching the z-order, which
+  // neither a show nor a hide needs. A hide goes through ShowWindow first: it also hands the
+  // activation to another window, which a hide by SetWindowPos does not.
+  bool SetVisible(bool Visible) override {
+    HWND Wnd = Handle();
+    // A form without a window keeps the state it is given, as for every other change.
+    if (Wnd == nullptr) return true;
+    if (Visible && StayOnTop_) {
+      SetWindowPos(Wnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    } else {
+      ShowWindow(Wnd, Visible ? SW_SHOW : SW_HIDE);
+    }
+    if (IsShown(Wnd) != Visible) {
+      SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
+                       (Visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW | SWP_NOACTIVATE));
+    }
+    return IsShown(Wnd) == Visible;
   }
   void SetEnabled(bool Enabled) override {
     if (Handle() != nullptr) EnableWindow(Handle(), Enabled ? TRUE : FALSE);
@@ -142,7 +165,11 @@ protected:
   }
 
 private:
+  // The window's own WS_VISIBLE, whatever its owner's state.
+  static bool IsShown(HWND Wnd) { return (GetWindowLongW(Wnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
   TForm &Form_;
+  const bool StayOnTop_;
   bool InActivate_ = false;
   WPARAM ActivateWParam_ = 0;
   LPARAM ActivateLParam_ = 0;
