@@ -98,6 +98,14 @@ public:
   // Clicks a control of one of the plug-in's windows as the user would, through the window
   // system; see TControlClick.
   virtual TClickResult ClickPluginControl(HWND SettingsWindow, const TControlClick &Click) = 0;
+  // After a click that pressed nothing: the state of the window and of the controls it looked
+  // at (shown, enabled, the window's owner and the activation), so that the failure says what
+  // the host saw. Empty where the platform has nothing to add.
+  virtual std::string DescribePluginControl(HWND SettingsWindow, const TControlClick &Click) {
+    (void)SettingsWindow;
+    (void)Click;
+    return {};
+  }
   // Writes a picture of the host's main window as a BMP file; WholeScreen takes the whole
   // screen instead, with the plug-in's windows on it. Without a screen, the panels.
   virtual bool SaveScreenshot(const std::string &Path, bool WholeScreen) = 0;

@@ -218,7 +218,10 @@ bool Button(TScriptCall &Call) {
   const TClickResult Result = S.Platform().ClickPluginControl(S.Startup().FormWnd, Click);
   Call.Entry.Set("result", ClickResultText(Result));
   if (Result != TClickResult::Clicked) {
-    return Call.Fail(std::string("button ") + What + ": " + ClickResultText(Result));
+    const std::string State = S.Platform().DescribePluginControl(S.Startup().FormWnd, Click);
+    if (!State.empty()) Call.Entry.Set("windowState", State);
+    return Call.Fail(std::string("button ") + What + ": " + ClickResultText(Result) +
+                     (State.empty() ? "" : " (" + State + ")"));
   }
   return true;
 }

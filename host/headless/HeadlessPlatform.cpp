@@ -43,6 +43,11 @@ hostcore::TClickResult THeadlessPlatform::ClickPluginControl(
   return hostheadless::ClickPluginControl(SettingsWindow, Click);
 }
 
+std::string THeadlessPlatform::DescribePluginControl(HWND SettingsWindow,
+                                                     const hostcore::TControlClick &Click) {
+  return hostheadless::DescribePluginControl(SettingsWindow, Click);
+}
+
 bool THeadlessPlatform::SaveScreenshot(const std::string &Path, bool WholeScreen) {
   (void)WholeScreen;
   return hostcore::WriteBmp(Path, hostcore::ComposePanels(Panels_));

@@ -25,6 +25,8 @@ public:
   // Among the headless backend's forms, as the Win32 host finds the windows.
   hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                             const hostcore::TControlClick &Click) override;
+  std::string DescribePluginControl(HWND SettingsWindow,
+                                    const hostcore::TControlClick &Click) override;
   // The panels composed as the Win32 main window lays them out, whichever is asked for.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
   // The converter run by the shell, its notes read back from a file.

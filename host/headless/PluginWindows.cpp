@@ -1,5 +1,6 @@
 #include "headless/PluginWindows.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/Forms.h"
@@ -34,16 +35,32 @@ void FindAll(const platform::TControlChildren &Children, const hostcore::TContro
   }
 }
 
+platform::TForm *FormOf(HWND SettingsWindow, const hostcore::TControlClick &Click) {
+  if (Click.InPasteWindow) return platform::Screen.FormOfCaption(hostcore::kPasteWindowCaption);
+  return platform::Screen.FormOfHandle(SettingsWindow);
+}
+
+const char *YesNo(bool Value) { return Value ? "yes" : "no"; }
+
 }  // namespace
+
+std::string DescribePluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click) {
+  platform::TForm *Form = FormOf(SettingsWindow, Click);
+  std::string Text = Click.InPasteWindow ? "paste window" : "settings window";
+  if (Form == nullptr) return Text + ": no such form";
+  Text += std::string(": shown ") + YesNo(Form->Visible()) + ", enabled " + YesNo(Form->Enabled());
+  std::vector<platform::TControl *> Found;
+  FindAll(Form->Children(), Click, Found);
+  for (const platform::TControl *Control : Found) {
+    Text += std::string("; control: visible ") + YesNo(Control->Visible()) + ", shown " +
+            YesNo(Control->Showing()) + ", enabled " + YesNo(Control->EnabledInForm());
+  }
+  return Text;
+}
 
 hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                           const hostcore::TControlClick &Click) {
-  platform::TForm *Form = nullptr;
-  if (Click.InPasteWindow) {
-    Form = platform::Screen.FormOfCaption(hostcore::kPasteWindowCaption);
-  } else {
-    Form = platform::Screen.FormOfHandle(SettingsWindow);
-  }
+  platform::TForm *Form = FormOf(SettingsWindow, Click);
   if (Form == nullptr) return hostcore::TClickResult::NoWindow;
   std::vector<platform::TControl *> Found;
   FindAll(Form->Children(), Click, Found);

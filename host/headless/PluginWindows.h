@@ -7,7 +7,12 @@
 
 #include "core/HostPlatform.h"
 
+#include <string>
+
 namespace hostheadless {
+
+// The form's and the matching controls' state, for a click that pressed nothing.
+std::string DescribePluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click);
 
 hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                           const hostcore::TControlClick &Click);

@@ -1,5 +1,7 @@
 #include "win32/PluginWindows.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,50 @@ HWND FindPluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click
   }
   Result = hostcore::TClickResult::Hidden;
   return Search.Found.front();
+}
+
+namespace {
+
+std::string HandleText(HWND Wnd) {
+  char Text[24];
+  std::snprintf(Text, sizeof(Text), "%#lx",
+                static_cast<unsigned long>(reinterpret_cast<uintptr_t>(Wnd)));
+  return Text;
+}
+
+// Its own WS_VISIBLE and WS_DISABLED, which IsWindowVisible and IsWindowEnabled combine with
+// the parents' and the owner's state.
+std::string StyleText(HWND Wnd) {
+  const LONG Style = GetWindowLongW(Wnd, GWL_STYLE);
+  return std::string("WS_VISIBLE ") + ((Style & WS_VISIBLE) != 0 ? "set" : "clear") +
+         ", enabled " + (IsWindowEnabled(Wnd) ? "yes" : "no");
+}
+
+}  // namespace
+
+std::string DescribePluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click) {
+  HWND Form = Click.InPasteWindow ? FindPasteWindow() : SettingsWindow;
+  std::string Text = std::string(Click.InPasteWindow ? "paste window " : "settings window ") +
+                     HandleText(Form);
+  if (Form == nullptr || !IsWindow(Form)) return Text + ": no such window";
+  Text += ": " + StyleText(Form);
+  const HWND Owner = GetWindow(Form, GW_OWNER);
+  Text += "; owner " + HandleText(Owner);
+  if (Owner != nullptr) {
+    Text += std::string(" (") + StyleText(Owner) + ", minimised " +
+            (IsIconic(Owner) ? "yes" : "no") + ")";
+  }
+  Text += "; active window " + HandleText(GetActiveWindow()) + ", foreground " +
+          HandleText(GetForegroundWindow());
+  TSearch Search;
+  Search.Click = &Click;
+  Search.Caption = Utf8ToWide(Click.Caption);
+  EnumChildWindows(Form, MatchChild, reinterpret_cast<LPARAM>(&Search));
+  for (HWND Control : Search.Found) {
+    Text += "; control " + HandleText(Control) + ": " + StyleText(Control) + ", shown " +
+            (IsWindowVisible(Control) ? "yes" : "no");
+  }
+  return Text;
 }
 
 hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "core/HostPlatform.h"
 
 namespace hostwin32 {
@@ -20,6 +22,9 @@ HWND FindPasteWindow();
 // Puts the plug-in's two always-on-top windows back above the others: a window manager may
 // drop them behind the viewer when the user clicks the viewer.
 void KeepPluginWindowsOnTop(HWND SettingsWindow);
+// The state of the click's window and of its matching controls as the window system has it,
+// for a click that found no control to press.
+std::string DescribePluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click);
 // Finds the control and clicks it with BM_CLICK when the user could: shown and enabled.
 hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                           const hostcore::TControlClick &Click);

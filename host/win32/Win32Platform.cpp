@@ -221,6 +221,11 @@ hostcore::TClickResult TWin32Platform::ClickPluginControl(HWND SettingsWindow,
   return hostwin32::ClickPluginControl(SettingsWindow, Click);
 }
 
+std::string TWin32Platform::DescribePluginControl(HWND SettingsWindow,
+                                                  const hostcore::TControlClick &Click) {
+  return hostwin32::DescribePluginControl(SettingsWindow, Click);
+}
+
 void TWin32Platform::ShowCursor(int32_t Cursor) {
   Cursor_ = Cursors_.Cursor(hostcore::CursorShapeOf(Cursor));
   for (const std::unique_ptr<TPanelWindow> &Window : Panels_) Window->SetCursorShape(Cursor_);

@@ -37,6 +37,8 @@ public:
   void RunStateChanged(bool Open) override;
   hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                             const hostcore::TControlClick &Click) override;
+  std::string DescribePluginControl(HWND SettingsWindow,
+                                    const hostcore::TControlClick &Click) override;
   // The main window (frame included) or the whole screen as it is, or, when the screen
   // cannot be read, the panels composed as the window shows them.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;

@@ -546,6 +546,48 @@ TEST_F(HostScriptsTest, VerticesAreDeletedAndInsertedInVertexModes) {
                                  {180, 180}})));
 }
 
+// A button line that pressed nothing fails with what the host saw of the window and of the
+// controls it looked at, so that a failure explains itself.
+TEST_F(HostScriptsTest, AButtonThatPressesNothingSaysWhatTheHostSaw) {
+  struct TCase {
+    const char *Script;
+    const char *Failure;
+    const char *State;  // in the failure and in the entry's "windowState"
+  };
+#ifdef _WIN32
+  const char *const Hidden = "WS_VISIBLE clear";
+  const char *const NoPasteWindow = "paste window 0: no such window";
+#else
+  const char *const Hidden = "settings window: shown no";
+  const char *const NoPasteWindow = "paste window: no such form";
+#endif
+  const TCase Cases[] = {
+      // Opened, not started: the settings window is made but not shown yet.
+      {"image phantom\nopen\nbutton freehand\n", "line 3: button freehand: the control is not shown",
+       Hidden},
+      {"image phantom\nopen\nstart\nbutton paste \"閉じる\"\n",
+       "line 4: button 閉じる: the window is not open", NoPasteWindow},
+      // No ROI is shown, so there is no level to jump to.
+      {"image phantom\nopen\nstart\nbutton \"ｼﾞｬﾝﾌﾟ\"\n",
+       "line 4: button ｼﾞｬﾝﾌﾟ: the control is disabled", "enabled no"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Script);
+    hostcore::THostHarness Host{0};
+    hostcore::TScriptOptions Options;
+    Options.ScriptName = "button-failures";
+    Options.Program = "host_scripts_test";
+    Options.OutputDir = OutDir;
+    hostcore::TScriptRunner Runner(Host.Session(), Options);
+    EXPECT_FALSE(Runner.Run(Case.Script));
+    EXPECT_EQ(Runner.Error().rfind(Case.Failure, 0), 0u) << Runner.Error();
+    EXPECT_NE(Runner.Error().find(Case.State), std::string::npos) << Runner.Error();
+    const TJsonValue RunLog = Runner.Log();
+    EXPECT_NE(RunLog["actions"].Elements().back()["windowState"].AsString().find(Case.State),
+              std::string::npos);
+  }
+}
+
 TEST_F(HostScriptsTest, DeleteKeyRemovesTheSelectedRoisOfEveryImage) {
   ASSERT_NO_FATAL_FAILURE(Run("delete-key.txt"));
   EXPECT_EQ(MessagesOf("key 65"), TStrings{});
