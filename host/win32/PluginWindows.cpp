@@ -78,6 +78,20 @@ void KeepPluginWindowsOnTop(HWND SettingsWindow) {
 
 namespace {
 
+// The window a click is meant for: the settings window, or the paste window when it is open.
+HWND FormOf(HWND SettingsWindow, const hostcore::TControlClick &Click) {
+  return Click.InPasteWindow ? FindPasteWindow() : SettingsWindow;
+}
+
+// The form's buttons the click names, by tag or caption, on every page.
+std::vector<HWND> MatchingControls(HWND Form, const hostcore::TControlClick &Click) {
+  TSearch Search;
+  Search.Click = &Click;
+  Search.Caption = Utf8ToWide(Click.Caption);
+  EnumChildWindows(Form, MatchChild, reinterpret_cast<LPARAM>(&Search));
+  return Search.Found;
+}
+
 // The user can press a control only when it and every window above it are enabled.
 bool EnabledUpwards(HWND Wnd) {
   for (HWND At = Wnd; At != nullptr; At = GetAncestor(At, GA_PARENT)) {
@@ -91,24 +105,20 @@ bool EnabledUpwards(HWND Wnd) {
 
 HWND FindPluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click,
                        hostcore::TClickResult &Result) {
-  HWND Form = SettingsWindow;
-  if (Click.InPasteWindow) Form = FindPasteWindow();
+  const HWND Form = FormOf(SettingsWindow, Click);
   if (Form == nullptr || !IsWindow(Form)) {
     Result = hostcore::TClickResult::NoWindow;
     return nullptr;
   }
-  TSearch Search;
-  Search.Click = &Click;
-  Search.Caption = Utf8ToWide(Click.Caption);
-  EnumChildWindows(Form, MatchChild, reinterpret_cast<LPARAM>(&Search));
-  if (Search.Found.empty()) {
+  const std::vector<HWND> Found = MatchingControls(Form, Click);
+  if (Found.empty()) {
     Result = hostcore::TClickResult::NotFound;
     return nullptr;
   }
   // Controls of the same caption lie on different pages ("貼り付け..." is on the ellipse's and
   // on the freehand's): the one the user sees is the one meant.
   HWND Shown = nullptr;
-  for (HWND Wnd : Search.Found) {
+  for (HWND Wnd : Found) {
     if (!IsWindowVisible(Wnd)) continue;
     if (EnabledUpwards(Wnd)) {
       Result = hostcore::TClickResult::Clicked;
@@ -121,7 +131,7 @@ HWND FindPluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click
     return Shown;
   }
   Result = hostcore::TClickResult::Hidden;
-  return Search.Found.front();
+  return Found.front();
 }
 
 namespace {
@@ -144,7 +154,7 @@ std::string StyleText(HWND Wnd) {
 }  // namespace
 
 std::string DescribePluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click) {
-  HWND Form = Click.InPasteWindow ? FindPasteWindow() : SettingsWindow;
+  const HWND Form = FormOf(SettingsWindow, Click);
   std::string Text = std::string(Click.InPasteWindow ? "paste window " : "settings window ") +
                      HandleText(Form);
   if (Form == nullptr || !IsWindow(Form)) return Text + ": no such window";
@@ -157,11 +167,7 @@ std::string DescribePluginControl(HWND SettingsWindow, const hostcore::TControlC
   }
   Text += "; active window " + HandleText(GetActiveWindow()) + ", foreground " +
           HandleText(GetForegroundWindow());
-  TSearch Search;
-  Search.Click = &Click;
-  Search.Caption = Utf8ToWide(Click.Caption);
-  EnumChildWindows(Form, MatchChild, reinterpret_cast<LPARAM>(&Search));
-  for (HWND Control : Search.Found) {
+  for (HWND Control : MatchingControls(Form, Click)) {
     Text += "; control " + HandleText(Control) + ": " + StyleText(Control) + ", shown " +
             (IsWindowVisible(Control) ? "yes" : "no");
   }

@@ -310,6 +310,14 @@ TEST(PolygonRasterTest, JitteryAndSelfCrossingLoopsMatchTheOracle) {
   }
 }
 
+// Count pixel values drawn from the whole 16-bit range.
+std::vector<int16_t> RandomPixels(std::mt19937 &Random, int32_t Count) {
+  std::vector<int16_t> Pixels(static_cast<size_t>(Count));
+  std::uniform_int_distribution<int32_t> Value(-32768, 32767);
+  for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
+  return Pixels;
+}
+
 TEST(PolygonRasterTest, SumsAreThoseOfTheCoveredPixelsWithEitherSummingLoop) {
   const int32_t Width = 48;
   const int32_t Height = 40;
@@ -317,9 +325,7 @@ TEST(PolygonRasterTest, SumsAreThoseOfTheCoveredPixelsWithEitherSummingLoop) {
     SCOPED_TRACE(sumloops::Name(Loop));
     const sumloops::TScope Scope(Loop);
     std::mt19937 Random(77);
-    std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height));
-    std::uniform_int_distribution<int32_t> Value(-32768, 32767);
-    for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
+    const std::vector<int16_t> Pixels = RandomPixels(Random, Width * Height);
     for (int Run = 0; Run < 500; ++Run) {
       const auto Kind = static_cast<shapes::TShapeKind>(Run % static_cast<int>(shapes::TShapeKind::Count));
       const std::vector<TPoint> Points = shapes::RandomShape(Random, Kind, Width, Height);
@@ -380,9 +386,7 @@ TEST(PolygonRasterTest, ASpreadSumIsHandedExactlyTheSweptRuns) {
   const int32_t Width = 48;
   const int32_t Height = 40;
   std::mt19937 Random(91);
-  std::vector<int16_t> Pixels(static_cast<size_t>(Width * Height));
-  std::uniform_int_distribution<int32_t> Value(-32768, 32767);
-  for (int16_t &P : Pixels) P = static_cast<int16_t>(Value(Random));
+  const std::vector<int16_t> Pixels = RandomPixels(Random, Width * Height);
   for (int Run = 0; Run < 300; ++Run) {
     const auto Kind = static_cast<shapes::TShapeKind>(Run % static_cast<int>(shapes::TShapeKind::Count));
     const std::vector<TPoint> Points = shapes::RandomShape(Random, Kind, Width, Height);
