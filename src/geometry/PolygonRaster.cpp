@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "geometry/PointBox.h"
+
 namespace {
 
 // A merged row's crossings are a handful, put in order one by one as they come; a row crossed
@@ -183,16 +185,11 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
   // Points beyond the rasteriser's coordinate limits are limited first; a ROI's points never
   // are, and are used where they lie.
   const TPoint *Poly = Points;
-  int32_t MinX = Points[0].X;
-  int32_t MaxX = MinX;
-  int32_t MinY = Points[0].Y;
-  int32_t MaxY = MinY;
-  for (int32_t I = 1; I < PointCount; ++I) {
-    MinX = std::min(MinX, Points[I].X);
-    MaxX = std::max(MaxX, Points[I].X);
-    MinY = std::min(MinY, Points[I].Y);
-    MaxY = std::max(MaxY, Points[I].Y);
-  }
+  const TPointBox Box = PointBox(Points, PointCount);
+  int32_t MinX = Box.MinX;
+  int32_t MaxX = Box.MaxX;
+  int32_t MinY = Box.MinY;
+  int32_t MaxY = Box.MaxY;
   if (MinX < -kRasterCoordLimit || MinY < -kRasterCoordLimit || MaxX > kRasterCoordLimit ||
       MaxY > kRasterCoordLimit) {
     TPoint *Copy = Room(Limited, static_cast<size_t>(PointCount));
