@@ -208,8 +208,8 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
   FirstRow = std::max(MinY, 0);
   RowCount = std::min(MaxY, Height - 1) - FirstRow + 1;
   BoxWidth = std::min(MaxX, Width - 1) - std::max(MinX, 0) + 1;
-  int32_t *Heads = Room(RowHeads, static_cast<size_t>(RowCount));
-  std::fill(Heads, Heads + RowCount, -1);
+  const TEntry **Heads = Room(RowHeads, static_cast<size_t>(RowCount));
+  std::fill(Heads, Heads + RowCount, nullptr);
   EntryCount = 0;
   // Room for what the looked-up edges may list, up to five entries each (a free pen run and
   // four crossings), and the last point; an edge walked row by row makes room for its rows on
@@ -241,13 +241,13 @@ void TPolygonRaster::AddFreePen(int32_t Y, int32_t X0, int32_t X1) {
 }
 
 void TPolygonRaster::LinkRows() {
-  TEntry *const Entry = Entries.data();
-  int32_t *const Heads = RowHeads.data();
+  const TEntry **const Heads = RowHeads.data();
   const int32_t First = FirstRow;
-  for (int32_t I = 0; I < EntryCount; ++I) {
-    int32_t &Head = Heads[Entry[I].Next - First];
-    Entry[I].Next = Head;
-    Head = I;
+  TEntry *const End = Entries.data() + EntryCount;
+  for (TEntry *Entry = Entries.data(); Entry != End; ++Entry) {
+    const TEntry *&Head = Heads[Entry->Row - First];
+    Entry->Next = Head;
+    Head = Entry;
   }
 }
 
@@ -426,43 +426,34 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
   // more, in storage with room for all.
   Room(RowCrossings, 2 * static_cast<size_t>(EntryCount) + 1);
   Room(RowRuns, static_cast<size_t>(EntryCount) + 1);
-  const TEntry *Entry = Entries.data();
-  const int32_t *Head = RowHeads.data();
+  const TEntry *const *Head = RowHeads.data();
   for (int32_t R = 0; R < RowCount; ++R) {
     // Most rows of a ROI are crossed twice and have no free pen run: the stretch between the
     // crossings is inside, and each crossing's pen run overlaps or touches its crossing, so the
     // three make one run. A row's crossings are even in number, so a row of two entries whose
     // first is a crossing has two crossings.
-    const int32_t C0 = Head[R];
-    const int32_t C1 = C0 >= 0 ? Entry[C0].Next : -1;
-    if (C1 >= 0 && Entry[C1].Next < 0 && Entry[C0].Winding != 0) {
-      EmitClipped(FirstRow + R, std::min(Entry[C0].PenX0, Entry[C1].PenX0),
-                  std::max(Entry[C0].PenX1, Entry[C1].PenX1), Emit);
+    const TEntry *C0 = Head[R];
+    const TEntry *C1 = C0 != nullptr ? C0->Next : nullptr;
+    if (C1 != nullptr && C1->Next == nullptr && C0->Winding != 0) {
+      EmitClipped(FirstRow + R, std::min(C0->PenX0, C1->PenX0), std::max(C0->PenX1, C1->PenX1),
+                  Emit);
       continue;
     }
-    if (C1 >= 0 && FourCrossings(R, Emit)) continue;
+    if (C1 != nullptr && FourCrossings(R, Emit)) continue;
     MergeRow(R, Emit);
   }
 }
 
 template <typename TEmit>
 bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
-  const TEntry *Entry = Entries.data();
-  const int32_t C0 = RowHeads[static_cast<size_t>(R)];
-  const int32_t C1 = Entry[C0].Next;
-  const int32_t C2 = Entry[C1].Next;
-  const int32_t C3 = C2 >= 0 ? Entry[C2].Next : -1;
-  if (C3 < 0 || Entry[C3].Next >= 0) return false;
+  const TEntry *A = RowHeads[static_cast<size_t>(R)];
+  const TEntry *B = A->Next;
+  const TEntry *C = B->Next;
+  const TEntry *D = C != nullptr ? C->Next : nullptr;
+  if (D == nullptr || D->Next != nullptr) return false;
   // A free pen run among them has no winding.
-  if (Entry[C0].Winding == 0 || Entry[C1].Winding == 0 || Entry[C2].Winding == 0 ||
-      Entry[C3].Winding == 0) {
-    return false;
-  }
+  if (A->Winding == 0 || B->Winding == 0 || C->Winding == 0 || D->Winding == 0) return false;
   // The four in the order of their columns.
-  const TEntry *A = Entry + C0;
-  const TEntry *B = Entry + C1;
-  const TEntry *C = Entry + C2;
-  const TEntry *D = Entry + C3;
   auto Order = [](const TEntry *&P, const TEntry *&Q) {
     const TEntry *Low = Q->X < P->X ? Q : P;
     const TEntry *High = Q->X < P->X ? P : Q;
@@ -500,11 +491,9 @@ void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
   // order of their columns or its reverse: each is put in its place from the nearer end of the
   // sorted ones, which grow from the middle of their storage. Past a handful the rest are
   // sorted the general way.
-  const TEntry *Entry = Entries.data();
   const TEntry **Begin = RowCrossings.data() + EntryCount;
   const TEntry **End = Begin;
-  for (int32_t C = RowHeads[static_cast<size_t>(R)]; C >= 0; C = Entry[C].Next) {
-    const TEntry *Item = Entry + C;
+  for (const TEntry *Item = RowHeads[static_cast<size_t>(R)]; Item != nullptr; Item = Item->Next) {
     if (End == Begin || Item->X >= End[-1]->X ||
         static_cast<size_t>(End - Begin) >= kInsertionSortLimit) {
       *End++ = Item;

@@ -92,15 +92,18 @@ public:
 private:
   // A crossing of a row, at column X with its winding, and the pen's run there that goes with
   // it, PenX0 .. PenX1, which overlaps or touches X: no pixels at X when none does. A free pen
-  // run is listed in its row as an entry with no winding, at its left end. Next is the next
-  // entry in its row's list, -1 after the last; while the entries are listed in the pen's
-  // order, it holds their row.
+  // run is listed in its row as an entry with no winding, at its left end. While the entries
+  // are listed in the pen's order an entry holds its row; once they are linked into their rows'
+  // lists, the next entry in its row's list instead, null after the last.
   struct TEntry {
     int32_t X = 0;
     int32_t Winding = 0;
     int32_t PenX0 = 0;
     int32_t PenX1 = 0;
-    int32_t Next = -1;
+    union {
+      int32_t Row;
+      const TEntry *Next;
+    };
   };
   // The pen's visit to a row so far: its run there, and the entry of the crossing by which it
   // came into the row from below, -1 when it came from above or along the row.
@@ -166,12 +169,12 @@ private:
   int32_t RowCount = 0;
   int32_t BoxWidth = 0;  // the box's columns within the image
   std::vector<TPoint> Limited;  // the points limited, when some lie beyond the limits
-  // The crossings and free pen runs, and each visited row's first one there, -1 for none.
+  // The crossings and free pen runs, and each visited row's first one there, null for none.
   std::vector<TEntry> Entries;
   int32_t EntryCount = 0;
   int32_t EntryRoom = 0;  // the entries' storage
   int32_t TableRoom = 0;  // the room left for the looked-up edges
-  std::vector<int32_t> RowHeads;
+  std::vector<const TEntry *> RowHeads;
   // A merged row's crossings in order, and its runs. All the storage only grows.
   std::vector<const TEntry *> RowCrossings;
   std::vector<TRowRun> RowRuns;
