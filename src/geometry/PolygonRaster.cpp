@@ -108,14 +108,10 @@ public:
     }
     Runs[Count++] = TRowRun{X0, X1};
   }
-  // The row's runs, within the image.
+  // The row's runs.
   template <typename TEmit>
-  void EmitRow(int32_t Y, int32_t Width, TEmit &Emit) const {
-    for (size_t K = 0; K < Count; ++K) {
-      const int32_t Left = std::max(Runs[K].X0, 0);
-      const int32_t Right = std::min(Runs[K].X1, Width);
-      if (Right > Left) Emit(Y, Left, Right);
-    }
+  void EmitRow(int32_t Y, TEmit &Emit) const {
+    for (size_t K = 0; K < Count; ++K) Emit(Y, Runs[K].X0, Runs[K].X1);
   }
 
 private:
@@ -142,6 +138,23 @@ private:
 
   TRowRun *Runs;
   size_t Count = 0;
+};
+
+// Hands on to Emit the part of each run that lies within the image's columns, if any does.
+template <typename TEmit>
+class TClipColumns {
+public:
+  TClipColumns(TEmit &To, int32_t ImageWidth) : Emit(To), Width(ImageWidth) {}
+
+  void operator()(int32_t Y, int32_t X0, int32_t X1) const {
+    X0 = std::max(X0, 0);
+    X1 = std::min(X1, Width);
+    if (X1 > X0) Emit(Y, X0, X1);
+  }
+
+private:
+  TEmit &Emit;
+  int32_t Width;
 };
 
 // Makes room for Count entries; the storage only grows, so a sweep allocates only while its
@@ -180,6 +193,7 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
   FirstRow = 0;
   RowCount = 0;
   BoxWidth = 0;
+  WithinColumns = false;
   if (Points == nullptr || PointCount <= 0 || Width <= 0 || Height <= 0) return false;
 
   // Points beyond the rasteriser's coordinate limits are limited first; a ROI's points never
@@ -208,6 +222,7 @@ bool TPolygonRaster::Begin(const TPoint *Points, int32_t PointCount, int32_t Wid
   FirstRow = std::max(MinY, 0);
   RowCount = std::min(MaxY, Height - 1) - FirstRow + 1;
   BoxWidth = std::min(MaxX, Width - 1) - std::max(MinX, 0) + 1;
+  WithinColumns = MinX >= 0 && MaxX < Width;
   const TEntry **Heads = Room(RowHeads, static_cast<size_t>(RowCount));
   std::fill(Heads, Heads + RowCount, nullptr);
   EntryCount = 0;
@@ -435,8 +450,7 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
     const TEntry *C0 = Head[R];
     const TEntry *C1 = C0 != nullptr ? C0->Next : nullptr;
     if (C1 != nullptr && C1->Next == nullptr && C0->Winding != 0) {
-      EmitClipped(FirstRow + R, std::min(C0->PenX0, C1->PenX0), std::max(C0->PenX1, C1->PenX1),
-                  Emit);
+      Emit(FirstRow + R, std::min(C0->PenX0, C1->PenX0), std::max(C0->PenX1, C1->PenX1));
       continue;
     }
     if (C1 != nullptr && FourCrossings(R, Emit)) continue;
@@ -476,11 +490,11 @@ bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
   if (A->Winding + B->Winding == 0 && (SecondX0 > X1 || SecondX1 < X0)) {
     // Two runs apart, in the order of their left ends.
     const bool FirstLeft = X0 < SecondX0;
-    EmitClipped(Y, FirstLeft ? X0 : SecondX0, FirstLeft ? X1 : SecondX1, Emit);
-    EmitClipped(Y, FirstLeft ? SecondX0 : X0, FirstLeft ? SecondX1 : X1, Emit);
+    Emit(Y, FirstLeft ? X0 : SecondX0, FirstLeft ? X1 : SecondX1);
+    Emit(Y, FirstLeft ? SecondX0 : X0, FirstLeft ? SecondX1 : X1);
     return true;
   }
-  EmitClipped(Y, std::min(X0, SecondX0), std::max(X1, SecondX1), Emit);
+  Emit(Y, std::min(X0, SecondX0), std::max(X1, SecondX1));
   return true;
 }
 
@@ -527,14 +541,15 @@ void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
     Winding += C.Winding;
     if (Winding == 0) Row.Add(X0, X1);
   }
-  Row.EmitRow(FirstRow + R, ImageWidth, Emit);
+  Row.EmitRow(FirstRow + R, Emit);
 }
 
 void TPolygonRaster::ForEachSpan(const TPoint *Points, int32_t PointCount, int32_t Width,
                                  int32_t Height, const TSpanVisitor &Visit) {
   if (!Begin(Points, PointCount, Width, Height)) return;
   auto Emit = [&Visit](int32_t Y, int32_t X0, int32_t X1) { Visit(Y, X0, X1); };
-  Sweep(Emit);
+  TClipColumns<decltype(Emit)> Clipped(Emit, Width);
+  Sweep(Clipped);
 }
 
 TPixelSums TPolygonRaster::Sum(const TPoint *Points, int32_t PointCount, const int16_t *Pixels,
@@ -544,10 +559,16 @@ TPixelSums TPolygonRaster::Sum(const TPoint *Points, int32_t PointCount, const i
   if (Spreader != nullptr && int64_t{RowCount} * BoxWidth >= Spreader->MinBoxPixels()) {
     return SpreadSum(Pixels, *Spreader);
   }
+  // AddRun leaves an empty run.
   auto Emit = [&Sums, Pixels, Width](int32_t Y, int32_t X0, int32_t X1) {
     Sums.AddRun(Pixels + static_cast<ptrdiff_t>(Y) * Width, X0, X1);
   };
-  Sweep(Emit);
+  if (WithinColumns) {
+    Sweep(Emit);
+  } else {
+    TClipColumns<decltype(Emit)> Clipped(Emit, Width);
+    Sweep(Clipped);
+  }
   return Sums.Sums();
 }
 
@@ -558,7 +579,8 @@ TPixelSums TPolygonRaster::SpreadSum(const int16_t *Pixels, TRunSpreader &Spread
     ValueRuns.push_back(TValueRun{Pixels + static_cast<ptrdiff_t>(Y) * ImageWidth + X0, X1 - X0});
     Count += X1 - X0;
   };
-  Sweep(Emit);
+  TClipColumns<decltype(Emit)> Clipped(Emit, ImageWidth);
+  Sweep(Clipped);
   TRunSums Totals;
   Spreader.AddRuns(ValueRuns.data(), ValueRuns.size(), Totals);
   TPixelAccumulator Sums;

@@ -143,7 +143,9 @@ private:
   void LinkRows();
 
   // Calls Emit(Y, X0, X1) for the pixel set's runs, row by row from the top, each row's from
-  // the left.
+  // the left. The runs lie within the box's columns, not always within the image's, and some
+  // may be empty: Emit leaves what lies beyond the image (TClipColumns) unless the box lies
+  // within the image's columns, and leaves the empty runs.
   template <typename TEmit>
   void Sweep(TEmit &Emit);
   // Row R when it is crossed four times and has no free pen runs: the crossings sorted, the one
@@ -153,13 +155,6 @@ private:
   // Any row R: its crossings and free pen runs sorted, and filled by the winding rule.
   template <typename TEmit>
   void MergeRow(int32_t R, TEmit &Emit);
-  // Emits the run X0 .. X1 of row Y within the image, if any of it lies there.
-  template <typename TEmit>
-  void EmitClipped(int32_t Y, int32_t X0, int32_t X1, TEmit &Emit) const {
-    X0 = X0 > 0 ? X0 : 0;
-    X1 = X1 < ImageWidth ? X1 : ImageWidth;
-    if (X1 > X0) Emit(Y, X0, X1);
-  }
 
   // The runs of a large polygon, listed for its spreader; the sums of the values they hold.
   TPixelSums SpreadSum(const int16_t *Pixels, TRunSpreader &Spreader);
@@ -168,6 +163,7 @@ private:
   int32_t FirstRow = 0;  // the visited rows of the box
   int32_t RowCount = 0;
   int32_t BoxWidth = 0;  // the box's columns within the image
+  bool WithinColumns = false;  // whether the box lies within the image's columns
   std::vector<TPoint> Limited;  // the points limited, when some lie beyond the limits
   // The crossings and free pen runs, and each visited row's first one there, null for none.
   std::vector<TEntry> Entries;
