@@ -258,12 +258,19 @@ void TPolygonRaster::AddFreePen(int32_t Y, int32_t X0, int32_t X1) {
 void TPolygonRaster::LinkRows() {
   const TEntry **const Heads = RowHeads.data();
   const int32_t First = FirstRow;
-  TEntry *const End = Entries.data() + EntryCount;
-  for (TEntry *Entry = Entries.data(); Entry != End; ++Entry) {
-    const TEntry *&Head = Heads[Entry->Row - First];
-    Entry->Next = Head;
-    Head = Entry;
+  auto Link = [Heads, First](TEntry &Entry) {
+    const TEntry *&Head = Heads[Entry.Row - First];
+    Entry.Next = Head;
+    Head = &Entry;
+  };
+  // Two at a time: the loop's own steps are a good part of so short a one.
+  TEntry *Entry = Entries.data();
+  TEntry *const PairsEnd = Entry + (EntryCount & ~1);
+  for (; Entry != PairsEnd; Entry += 2) {
+    Link(Entry[0]);
+    Link(Entry[1]);
   }
+  if ((EntryCount & 1) != 0) Link(*Entry);
 }
 
 void TPolygonRaster::TraceEdges(const TPoint *Points, int32_t Count, bool AllRowsVisited) {
