@@ -449,25 +449,26 @@ void TPolygonRaster::Sweep(TEmit &Emit) {
   Room(RowCrossings, 2 * static_cast<size_t>(EntryCount) + 1);
   Room(RowRuns, static_cast<size_t>(EntryCount) + 1);
   const TEntry *const *Head = RowHeads.data();
-  for (int32_t R = 0; R < RowCount; ++R) {
+  const int32_t EndRow = FirstRow + RowCount;
+  for (int32_t Y = FirstRow; Y < EndRow; ++Y, ++Head) {
     // Most rows of a ROI are crossed twice and have no free pen run: the stretch between the
     // crossings is inside, and each crossing's pen run overlaps or touches its crossing, so the
     // three make one run. A row's crossings are even in number, so a row of two entries whose
     // first is a crossing has two crossings.
-    const TEntry *C0 = Head[R];
+    const TEntry *C0 = *Head;
     const TEntry *C1 = C0 != nullptr ? C0->Next : nullptr;
     if (C1 != nullptr && C1->Next == nullptr && C0->Winding != 0) {
-      Emit(FirstRow + R, std::min(C0->PenX0, C1->PenX0), std::max(C0->PenX1, C1->PenX1));
+      Emit(Y, std::min(C0->PenX0, C1->PenX0), std::max(C0->PenX1, C1->PenX1));
       continue;
     }
-    if (C1 != nullptr && FourCrossings(R, Emit)) continue;
-    MergeRow(R, Emit);
+    if (C1 != nullptr && FourCrossings(Y, C0, Emit)) continue;
+    MergeRow(Y, C0, Emit);
   }
 }
 
 template <typename TEmit>
-bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
-  const TEntry *A = RowHeads[static_cast<size_t>(R)];
+bool TPolygonRaster::FourCrossings(int32_t Y, const TEntry *First, TEmit &Emit) {
+  const TEntry *A = First;
   const TEntry *B = A->Next;
   const TEntry *C = B->Next;
   const TEntry *D = C != nullptr ? C->Next : nullptr;
@@ -489,7 +490,6 @@ bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
   // The winding number leaves zero at the first and comes back at the last; between the two
   // pairs it is zero or not. Each crossing's pen run overlaps or touches its crossing, so each
   // pair gives one run, and the two are one where the winding stays or where they meet.
-  const int32_t Y = FirstRow + R;
   const int32_t X0 = std::min(A->PenX0, B->PenX0);
   const int32_t X1 = std::max(A->PenX1, B->PenX1);
   const int32_t SecondX0 = std::min(C->PenX0, D->PenX0);
@@ -506,7 +506,7 @@ bool TPolygonRaster::FourCrossings(int32_t R, TEmit &Emit) {
 }
 
 template <typename TEmit>
-void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
+void TPolygonRaster::MergeRow(int32_t Y, const TEntry *First, TEmit &Emit) {
   // The row's entries in the order of their columns. They come in the order the pen went
   // through the row, backwards, which along the top or the bottom of an outline is nearly the
   // order of their columns or its reverse: each is put in its place from the nearer end of the
@@ -514,7 +514,7 @@ void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
   // sorted the general way.
   const TEntry **Begin = RowCrossings.data() + EntryCount;
   const TEntry **End = Begin;
-  for (const TEntry *Item = RowHeads[static_cast<size_t>(R)]; Item != nullptr; Item = Item->Next) {
+  for (const TEntry *Item = First; Item != nullptr; Item = Item->Next) {
     if (End == Begin || Item->X >= End[-1]->X ||
         static_cast<size_t>(End - Begin) >= kInsertionSortLimit) {
       *End++ = Item;
@@ -548,7 +548,7 @@ void TPolygonRaster::MergeRow(int32_t R, TEmit &Emit) {
     Winding += C.Winding;
     if (Winding == 0) Row.Add(X0, X1);
   }
-  Row.EmitRow(FirstRow + R, Emit);
+  Row.EmitRow(Y, Emit);
 }
 
 void TPolygonRaster::ForEachSpan(const TPoint *Points, int32_t PointCount, int32_t Width,

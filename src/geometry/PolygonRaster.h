@@ -148,13 +148,15 @@ private:
   // within the image's columns, and leaves the empty runs.
   template <typename TEmit>
   void Sweep(TEmit &Emit);
-  // Row R when it is crossed four times and has no free pen runs: the crossings sorted, the one
-  // or two runs they give emitted. False, with nothing emitted, for any other row.
+  // Row Y, whose list begins with First, when it is crossed four times and has no free pen runs:
+  // the crossings sorted, the one or two runs they give emitted. False, with nothing emitted,
+  // for any other row.
   template <typename TEmit>
-  bool FourCrossings(int32_t R, TEmit &Emit);
-  // Any row R: its crossings and free pen runs sorted, and filled by the winding rule.
+  bool FourCrossings(int32_t Y, const TEntry *First, TEmit &Emit);
+  // Any row Y, whose list begins with First: its crossings and free pen runs sorted, and filled
+  // by the winding rule.
   template <typename TEmit>
-  void MergeRow(int32_t R, TEmit &Emit);
+  void MergeRow(int32_t Y, const TEntry *First, TEmit &Emit);
 
   // The runs of a large polygon, listed for its spreader; the sums of the values they hold.
   TPixelSums SpreadSum(const int16_t *Pixels, TRunSpreader &Spreader);
