@@ -96,6 +96,10 @@ private:
   // are listed in the pen's order an entry holds its row; once they are linked into their rows'
   // lists, the next entry in its row's list instead, null after the last.
   struct TEntry {
+    TEntry() = default;
+    TEntry(int32_t AtX, int32_t Wind, int32_t RunX0, int32_t RunX1, int32_t InRow)
+        : X(AtX), Winding(Wind), PenX0(RunX0), PenX1(RunX1), Row(InRow) {}
+
     int32_t X = 0;
     int32_t Winding = 0;
     int32_t PenX0 = 0;
