@@ -3,7 +3,7 @@
 # preset: -O2 for a plain i686, no sanitizers), the statistics one also built for this machine's
 # processor (bench32-native: -O3 -march=native) as a second column, and the Windows programs
 # under Wine. Each program prints its cases and then a table of medians and ratios, all from
-# that one run.
+# that one run; the native part ends with the statistics' instruction counts by callgrind.
 #   scripts/bench.sh                          everything
 #   scripts/bench.sh native [ARGS...]         only the native programs; ARGS go to each, e.g.
 #                                             --benchmark_filter=4096 or --benchmark_repetitions=9
@@ -43,6 +43,11 @@ if [ "$which" = all ] || [ "$which" = native ]; then
     "$bench32_dir/bin/$program" "$@"
     echo
   done
+  # The statistics' ratios to the floor by instruction count, which the machine's load does not
+  # move as it moves the times above.
+  echo "== instructions per statistics call (callgrind, the DLL's code generation)"
+  TAMRIVEL_BENCH32_DIR=$bench32_dir scripts/count-instructions.sh
+  echo
 fi
 
 if [ "$which" = all ] || [ "$which" = wine ]; then

@@ -28,5 +28,7 @@ printf '%-26s %12s %12s %8s\n' case raster floor ratio
 for c in "${cases[@]}"; do
   raster=$(( ($(count "$c" raster 11) - $(count "$c" raster 1)) / 10 ))
   floor=$(( ($(count "$c" floor 11) - $(count "$c" floor 1)) / 10 ))
-  printf '%-26s %12d %12d %7.2fx\n' "$c" "$raster" "$floor" "$(echo "$raster / $floor" | bc -l)"
+  printf '%-26s %12d %12d %7.2fx\n' "$c" "$raster" "$floor" "$(awk -v r="$raster" -v f="$floor" 'BEGIN { print r / f }')"
 done
+echo "Target: raster / floor <= 1.5x on the large cases (512/ellipse_r250x250, 512/jittery_1200,"
+echo "4096/ellipse_r256x256, 4096/freehand_1200_r1800)."

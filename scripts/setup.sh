@@ -23,6 +23,7 @@ packages=(
   python3-pydicom python3-numpy
   python3-gdcm python3-pil
   nlohmann-json3-dev
+  valgrind
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
