@@ -1,6 +1,7 @@
 // Win32 tasks: the system's thread pool runs them. Its threads belong to the system, not to this
-// library, so none of them is left running the library's code once a batch has returned, and
-// the library can be unloaded at any time between calls.
+// library, and the pool itself counts a task done only once its callback has returned, so none
+// of its threads is left in the library's code once a batch has returned, and the library can be
+// unloaded at any time between calls.
 #include <windows.h>
 
 #include "platform/Tasks.h"
@@ -11,8 +12,9 @@ namespace {
 struct TBatch {
   TTask Task = nullptr;
   void *Context = nullptr;
-  volatile LONG Left = 0;  // tasks handed to the pool and not yet done
-  HANDLE Done = nullptr;   // set when the last of them is
+  // Released once for each task handed to the pool, by the pool, after the task's callback has
+  // returned.
+  HANDLE Finished = nullptr;
 };
 
 struct TQueued {
@@ -20,16 +22,11 @@ struct TQueued {
   int32_t Index = 0;
 };
 
-void FinishOne(TBatch &Batch) {
-  if (InterlockedDecrement(&Batch.Left) == 0) SetEvent(Batch.Done);
-}
-
-DWORD WINAPI RunQueued(void *Parameter) {
+void CALLBACK RunQueued(PTP_CALLBACK_INSTANCE Instance, void *Parameter) {
   const TQueued &Queued = *static_cast<const TQueued *>(Parameter);
   TBatch &Batch = *Queued.Batch;
+  ReleaseSemaphoreWhenCallbackReturns(Instance, Batch.Finished, 1);
   Batch.Task(Batch.Context, Queued.Index);
-  FinishOne(Batch);
-  return 0;
 }
 
 void RunHere(int32_t From, int32_t To, TTask Task, void *Context) {
@@ -44,25 +41,26 @@ void RunTasks(int32_t Count, TTask Task, void *Context) {
   TBatch Batch;
   Batch.Task = Task;
   Batch.Context = Context;
-  Batch.Done = Parallel > 1 ? CreateEventW(nullptr, TRUE, FALSE, nullptr) : nullptr;
-  if (Batch.Done == nullptr) {
+  Batch.Finished = Parallel > 1 ? CreateSemaphoreW(nullptr, 0, kMaxTasks, nullptr) : nullptr;
+  if (Batch.Finished == nullptr) {
     RunHere(0, Count, Task, Context);
     return;
   }
-  // Every task but the first is counted before any is handed over; one the pool does not take
-  // is run here and counted off like the others.
-  Batch.Left = Parallel - 1;
+  // A task the pool does not take is run here.
   TQueued Queued[kMaxTasks];
+  int32_t Handed = 0;
   for (int32_t Index = 1; Index < Parallel; ++Index) {
     Queued[Index] = TQueued{&Batch, Index};
-    if (QueueUserWorkItem(RunQueued, &Queued[Index], WT_EXECUTEDEFAULT)) continue;
+    if (TrySubmitThreadpoolCallback(RunQueued, &Queued[Index], nullptr)) {
+      ++Handed;
+      continue;
+    }
     Task(Context, Index);
-    FinishOne(Batch);
   }
   Task(Context, 0);
   RunHere(Parallel, Count, Task, Context);
-  WaitForSingleObject(Batch.Done, INFINITE);
-  CloseHandle(Batch.Done);
+  for (int32_t K = 0; K < Handed; ++K) WaitForSingleObject(Batch.Finished, INFINITE);
+  CloseHandle(Batch.Finished);
 }
 
 int32_t ProcessorCount() {
