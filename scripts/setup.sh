@@ -14,11 +14,13 @@ packages=(
   cmake ninja-build make pkg-config
   g++ g++-multilib gcc-multilib
   mingw-w64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   googletest libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
+  libgtest-dev libgmock-dev
   libopencv-core-dev:i386 libopencv-imgproc-dev:i386
-  wine wine32:i386 xvfb x11-utils xauth
+  wine wine32:i386 wine64 xvfb x11-utils xauth
   fonts-ipafont-gothic fonts-wine
-  binutils-mingw-w64-i686 python3
+  binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 python3
   clang-14 libclang-rt-14-dev lld
   python3-pydicom python3-numpy
   python3-gdcm python3-pil

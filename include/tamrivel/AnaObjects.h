@@ -46,14 +46,6 @@ protected:
   TAnaBase() = default;
   ~TAnaBase() = default;
 };
-TAMRIVEL_CHECK_OFFSET(TAnaBase, AnaKind, 4)
-TAMRIVEL_CHECK_OFFSET(TAnaBase, AnaParam, 8)
-TAMRIVEL_CHECK_OFFSET(TAnaBase, Byte12, 12)
-TAMRIVEL_CHECK_OFFSET(TAnaBase, Selected, 13)
-TAMRIVEL_CHECK_OFFSET(TAnaBase, Byte14, 14)
-TAMRIVEL_CHECK_OFFSET(TAnaBase, Image, 16)
-TAMRIVEL_CHECK_OFFSET(TAnaBase, BkSts, 20)
-TAMRIVEL_CHECK_SIZE(TAnaBase, 24);
 TAMRIVEL_CHECK_SAME(TAnaBase, TamAnaBase, AnaKind)
 TAMRIVEL_CHECK_SAME(TAnaBase, TamAnaBase, AnaParam)
 TAMRIVEL_CHECK_SAME(TAnaBase, TamAnaBase, Byte12)
@@ -71,7 +63,6 @@ struct TLabelLine {
   uint8_t Length = 0;
   char Text[kLabelLineLength] = {};
 };
-TAMRIVEL_CHECK_SIZE(TLabelLine, 33);
 
 class TAnaCombiBase : public TAnaBase {
 public:
@@ -98,10 +89,6 @@ protected:
   TAnaCombiBase() = default;
   ~TAnaCombiBase() = default;
 };
-TAMRIVEL_CHECK_OFFSET(TAnaCombiBase, CombiIndex, 24)
-TAMRIVEL_CHECK_OFFSET(TAnaCombiBase, LetterIndex, 28)
-TAMRIVEL_CHECK_OFFSET(TAnaCombiBase, Lines, 32)
-TAMRIVEL_CHECK_SIZE(TAnaCombiBase, 232);
 TAMRIVEL_CHECK_SAME(TAnaCombiBase, TamAnaCombiBase, CombiIndex)
 TAMRIVEL_CHECK_SAME(TAnaCombiBase, TamAnaCombiBase, LetterIndex)
 TAMRIVEL_CHECK_SAME(TAnaCombiBase, TamAnaCombiBase, Lines)

@@ -60,12 +60,6 @@ struct TPanelRedrawRecord {
   uint8_t Byte38;    // 1
   uint8_t Unused[89];
 };
-TAMRIVEL_CHECK_OFFSET(TPanelRedrawRecord, Value20, 20)
-TAMRIVEL_CHECK_OFFSET(TPanelRedrawRecord, Byte28, 28)
-TAMRIVEL_CHECK_OFFSET(TPanelRedrawRecord, LevelChanged31, 31)
-TAMRIVEL_CHECK_OFFSET(TPanelRedrawRecord, LevelChanged33, 33)
-TAMRIVEL_CHECK_OFFSET(TPanelRedrawRecord, Byte38, 38)
-TAMRIVEL_CHECK_SIZE(TPanelRedrawRecord, kMessageRecordSize);
 
 // lParam of UM_REDRAWPANELS.
 struct TAllPanelsRedrawRecord {
@@ -88,20 +82,12 @@ struct TAllPanelsRedrawRecord {
   uint8_t Byte122;   // 1
   uint8_t Unused[5];
 };
-TAMRIVEL_CHECK_OFFSET(TAllPanelsRedrawRecord, Value100, 100)
-TAMRIVEL_CHECK_OFFSET(TAllPanelsRedrawRecord, Value106, 106)
-TAMRIVEL_CHECK_OFFSET(TAllPanelsRedrawRecord, Byte112, 112)
-TAMRIVEL_CHECK_OFFSET(TAllPanelsRedrawRecord, LevelChanged115, 115)
-TAMRIVEL_CHECK_OFFSET(TAllPanelsRedrawRecord, LevelChanged117, 117)
-TAMRIVEL_CHECK_OFFSET(TAllPanelsRedrawRecord, Byte122, 122)
-TAMRIVEL_CHECK_SIZE(TAllPanelsRedrawRecord, kMessageRecordSize);
 
 // lParam of UM_HOSTOPS: bytes 0..7 all hold the new enabled state.
 struct THostOpsRecord {
   uint8_t Enabled[8];
   uint8_t NotSet[120];
 };
-TAMRIVEL_CHECK_SIZE(THostOpsRecord, kMessageRecordSize);
 
 #pragma pack(pop)
 

@@ -25,12 +25,6 @@ struct TStartupRecord {
   int32_t AnaKind = 0;     // kind value of every ROI created (9 makes them combined objects)
   int32_t AnaParam = 0;    // second value of every ROI, not interpreted
 };
-TAMRIVEL_CHECK_OFFSET(TStartupRecord, AppWnd, 0)
-TAMRIVEL_CHECK_OFFSET(TStartupRecord, HostWnd, 4)
-TAMRIVEL_CHECK_OFFSET(TStartupRecord, FormWnd, 8)
-TAMRIVEL_CHECK_OFFSET(TStartupRecord, AnaKind, 12)
-TAMRIVEL_CHECK_OFFSET(TStartupRecord, AnaParam, 16)
-TAMRIVEL_CHECK_SIZE(TStartupRecord, 20);
 
 // One view of an image; occurs twice in the image record. Only the fields named are used.
 struct TImageGeom {
@@ -48,15 +42,6 @@ struct TImageGeom {
   double RotAngle;    // free rotation in degrees, 0 for none; may be written 0.0
   uint8_t Reserved4[1436];
 };
-TAMRIVEL_CHECK_OFFSET(TImageGeom, Scale, 316)
-TAMRIVEL_CHECK_OFFSET(TImageGeom, PixelBase, 318)
-TAMRIVEL_CHECK_OFFSET(TImageGeom, PosX, 326)
-TAMRIVEL_CHECK_OFFSET(TImageGeom, PosY, 330)
-TAMRIVEL_CHECK_OFFSET(TImageGeom, Width, 742)
-TAMRIVEL_CHECK_OFFSET(TImageGeom, Height, 744)
-TAMRIVEL_CHECK_OFFSET(TImageGeom, Orient, 2650)
-TAMRIVEL_CHECK_OFFSET(TImageGeom, RotAngle, 2652)
-TAMRIVEL_CHECK_SIZE(TImageGeom, 4096);
 
 // Label block position of one combined object; only x and y are read.
 struct TLabelPosEntry {
@@ -64,7 +49,6 @@ struct TLabelPosEntry {
   int32_t Y;
   uint8_t Reserved[8];
 };
-TAMRIVEL_CHECK_SIZE(TLabelPosEntry, 16);
 
 constexpr int kLabelPosCount = 4;
 constexpr int kFileNameLength = 128;
@@ -100,37 +84,12 @@ struct TImageRecord {
   TImageGeom CurGeom;            // geometry of the current display
   TImageGeom OrgGeom;            // geometry of the image as stored
 };
-TAMRIVEL_CHECK_OFFSET(TImageRecord, Pixels, 0)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, DispBitmap, 44)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, ObjList, 48)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, CombiCount, 52)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, LabelPos, 60)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, WinMode, 65716)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, WinWidth, 65724)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, UpWinLevel, 65728)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, UpWinWidth, 65732)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, LowWinLevel, 65736)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, LowWinWidth, 65740)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, NewWinLevel, 65744)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, NewWinWidth, 65748)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, NewUpWinLevel, 65752)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, NewUpWinWidth, 65756)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, NewLowWinLevel, 65760)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, NewLowWinWidth, 65764)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, ImgSelected, 66811)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, ImgFileName, 66828)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, CurGeom, 67084)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, OrgGeom, 71180)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, OrgGeom.Width, 71922)
-TAMRIVEL_CHECK_OFFSET(TImageRecord, OrgGeom.Height, 71924)
-TAMRIVEL_CHECK_SIZE(TImageRecord, 75276);
 
 // One entry of the display record's panel table.
 struct TPanelEntry {
   int32_t ImgSlot;  // image slot shown in the panel, negative when none
   uint8_t Reserved[252];
 };
-TAMRIVEL_CHECK_SIZE(TPanelEntry, 256);
 
 constexpr int kMaxPanels = 25;
 
@@ -145,20 +104,12 @@ struct TDisplayRecord {
   uint8_t Reserved2[808];
   TPanelEntry Panels[kMaxPanels];
 };
-TAMRIVEL_CHECK_OFFSET(TDisplayRecord, RoiColor, 1060)
-TAMRIVEL_CHECK_OFFSET(TDisplayRecord, FormLeft, 1064)
-TAMRIVEL_CHECK_OFFSET(TDisplayRecord, FormTop, 1068)
-TAMRIVEL_CHECK_OFFSET(TDisplayRecord, PanelCount, 1080)
-TAMRIVEL_CHECK_OFFSET(TDisplayRecord, Panels, 1892)
-TAMRIVEL_CHECK_SIZE(TDisplayRecord, 8292);
 
 // Sixth argument of OpenAnalysis and of the mouse exports: image slot to image index.
 struct TIndexMap {
   uint8_t Reserved0[8];
   int32_t *SlotToImage;  // element s is the image index of slot s
 };
-TAMRIVEL_CHECK_OFFSET(TIndexMap, SlotToImage, 8)
-TAMRIVEL_CHECK_SIZE(TIndexMap, 12);
 
 // Shift state: bit 0 is set while the Shift key is held; no other bit is read.
 constexpr uint8_t kShiftBit = 0x01;
@@ -173,12 +124,6 @@ struct TButtonEvent {
   int32_t Y;
   int32_t Panel;  // index into the display record's panel table
 };
-TAMRIVEL_CHECK_OFFSET(TButtonEvent, Button, 0)
-TAMRIVEL_CHECK_OFFSET(TButtonEvent, Shift, 1)
-TAMRIVEL_CHECK_OFFSET(TButtonEvent, X, 2)
-TAMRIVEL_CHECK_OFFSET(TButtonEvent, Y, 6)
-TAMRIVEL_CHECK_OFFSET(TButtonEvent, Panel, 10)
-TAMRIVEL_CHECK_SIZE(TButtonEvent, 14);
 
 // First argument of ImageMouseMove.
 struct TMoveEvent {
@@ -187,11 +132,6 @@ struct TMoveEvent {
   int32_t Y;
   int32_t Panel;
 };
-TAMRIVEL_CHECK_OFFSET(TMoveEvent, Shift, 0)
-TAMRIVEL_CHECK_OFFSET(TMoveEvent, X, 1)
-TAMRIVEL_CHECK_OFFSET(TMoveEvent, Y, 5)
-TAMRIVEL_CHECK_OFFSET(TMoveEvent, Panel, 9)
-TAMRIVEL_CHECK_SIZE(TMoveEvent, 13);
 
 constexpr uint16_t kVkDelete = 46;
 
@@ -200,9 +140,6 @@ struct TKeyEvent {
   uint16_t Key;  // virtual-key code
   uint8_t Shift;
 };
-TAMRIVEL_CHECK_OFFSET(TKeyEvent, Key, 0)
-TAMRIVEL_CHECK_OFFSET(TKeyEvent, Shift, 2)
-TAMRIVEL_CHECK_SIZE(TKeyEvent, 3);
 
 // First argument of ImageWheel: the plug-in clears byte 33 and reads nothing.
 struct TWheelEvent {
@@ -210,14 +147,12 @@ struct TWheelEvent {
   uint8_t PassOn;  // written 0: the plug-in does not handle the wheel
   uint8_t Reserved1[2];
 };
-TAMRIVEL_CHECK_OFFSET(TWheelEvent, PassOn, 33)
 
 // One element of the ROI coordinate export: a header {count, kind} or a point {x, y}.
 struct TRoiCoord {
   int32_t X;
   int32_t Y;
 };
-TAMRIVEL_CHECK_SIZE(TRoiCoord, 8);
 
 #pragma pack(pop)
 

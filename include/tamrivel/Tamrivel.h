@@ -5,17 +5,34 @@
  * ABI, and needs nothing beyond <stdint.h> and <stddef.h>: window and device-context handles
  * are opaque handle types here, which a host converts from and to its own HWND and HDC.
  *
- * Objects follow the component-object convention. The first 32-bit word of every object points
- * to its class table, a struct of function pointers. Every operation is __stdcall: arguments
- * pushed right to left, the object itself pushed last (so it is the first stack argument), and
- * the callee removes them. No table holds a C++ destructor: slot 0 is Destroy, which frees the
+ * There are two Tamrivel.dll files, one per bitness, built from the same sources: a 32-bit one
+ * (x86) for 32-bit hosts and a 64-bit one (x64) for 64-bit hosts. This header serves both. What
+ * differs between them follows four rules:
+ *   - Records (the packed structs below) keep their fields, their order and their reserved
+ *     bytes. Every pointer and window handle in them is as wide as a pointer, so on x64 a field
+ *     lies 4 bytes further on for every pointer before it.
+ *   - Objects (the structs whose first field points to a class table) are laid out as the
+ *     target's C compiler lays the struct out. On x64 the header spells out each 4-byte gap the
+ *     compiler leaves before a pointer, so no field moves by surprise.
+ *   - The calling convention is the platform's own: __stdcall on x86; on x64 the one calling
+ *     convention of the platform, for which TAM_STDCALL expands to nothing.
+ *   - Message parameters (wParam, lParam) are as wide as a pointer; a record in lParam is passed
+ *     by its full address.
+ * Every offset below is written once, as its 32-bit offset and the number of 4-byte steps by
+ * which the fields before it widen on x64 (TAM_AT), and checked by a static assertion on both
+ * targets, so a compiler that lays a struct out differently fails to build.
+ *
+ * Objects follow the component-object convention. The first pointer-sized word of every object
+ * points to its class table, a struct of function pointers. On x86 every operation is
+ * __stdcall: arguments pushed right to left, the object itself pushed last (so it is the first
+ * stack argument), and the callee removes them; on x64 the object is the first argument of the
+ * platform's convention. No table holds a C++ destructor: slot 0 is Destroy, which frees the
  * object, slot 1 is ClassName, which answers a zero-terminated single-byte name. A table struct
  * repeats the slots of its base tables first, so a pointer to a derived table is usable as a
  * pointer to each base table.
  *
  * Boolean results are one byte in the low byte of the return register. No C++ exception ever
- * crosses the boundary in either direction. Every offset and slot position below is checked by
- * a static assertion, so a compiler that lays a struct out differently fails to build.
+ * crosses the boundary in either direction.
  */
 #ifndef TAMRIVEL_TAMRIVEL_H
 #define TAMRIVEL_TAMRIVEL_H
@@ -23,14 +40,34 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if !defined(__i386__) && !defined(_M_IX86)
-#error "Tamrivel.dll is a 32-bit x86 library"
+/* The one place where the two targets part: TAM_64BIT says which one this is. */
+#if defined(__x86_64__) || defined(_M_X64) || defined(_M_AMD64)
+#define TAM_64BIT 1
+#elif defined(__i386__) || defined(_M_IX86)
+#define TAM_64BIT 0
+#else
+#error "Tamrivel.dll is built for x86 and x64"
 #endif
 
-#if defined(__GNUC__) || defined(__clang__)
+#if TAM_64BIT
+#define TAM_STDCALL
+#elif defined(__GNUC__) || defined(__clang__)
 #define TAM_STDCALL __attribute__((stdcall))
 #else
 #define TAM_STDCALL __stdcall
+#endif
+
+/* Bytes by which a pointer outgrows 32 bits: 0 on x86, 4 on x64. */
+#define TAM_WIDENING (TAM_64BIT ? 4 : 0)
+/* The offset of a field that lies at Offset32 on x86 and has Widened 4-byte steps of pointer
+ * growth (and, in objects, of the gaps that come with it) before it on x64. */
+#define TAM_AT(Offset32, Widened) ((Offset32) + TAM_WIDENING * (Widened))
+/* A 4-byte gap that the x64 compiler leaves before a pointer in an object, named so that no
+ * field moves unseen; nothing on x86. */
+#if TAM_64BIT
+#define TAM_GAP64(Name, Bytes) uint8_t Name[Bytes];
+#else
+#define TAM_GAP64(Name, Bytes)
 #endif
 
 #ifdef __cplusplus
@@ -38,11 +75,13 @@
 #elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
 #define TAM_STATIC_ASSERT(Cond, Message) _Static_assert(Cond, Message)
 #else
-/* Before C11: an array of negative size stops the build when Cond is false. */
-#define TAM_STATIC_ASSERT_NAME2(Line) TamStaticAssert##Line
-#define TAM_STATIC_ASSERT_NAME(Line) TAM_STATIC_ASSERT_NAME2(Line)
+/* Before C11: an array of negative size stops the build when Cond is false. The layout lists
+ * below expand many checks on one line, so each needs a name of its own from __COUNTER__, which
+ * every compiler this header names has. */
+#define TAM_STATIC_ASSERT_NAME2(Number) TamStaticAssert##Number
+#define TAM_STATIC_ASSERT_NAME(Number) TAM_STATIC_ASSERT_NAME2(Number)
 #define TAM_STATIC_ASSERT(Cond, Message) \
-  typedef char TAM_STATIC_ASSERT_NAME(__LINE__)[(Cond) ? 1 : -1]
+  typedef char TAM_STATIC_ASSERT_NAME(__COUNTER__)[(Cond) ? 1 : -1]
 #endif
 
 #ifdef __cplusplus
@@ -55,8 +94,8 @@
   TAM_STATIC_ASSERT(offsetof(Type, Field) == (Offset), #Type "." #Field " must be at " #Offset)
 #define TAM_CHECK_SIZE(Type, Size) \
   TAM_STATIC_ASSERT(sizeof(Type) == (Size), "sizeof(" #Type ") must be " #Size)
-/* Slot N of a class table sits at byte 4 N. */
-#define TAM_CHECK_SLOT(Table, Slot, N) TAM_CHECK_OFFSET(Table, Slot, 4 * (N))
+/* Slot N of a class table sits at N pointers from its start. */
+#define TAM_CHECK_SLOT(Table, Slot, N) TAM_CHECK_OFFSET(Table, Slot, sizeof(void *) * (N))
 
 #ifdef __cplusplus
 extern "C" {
@@ -65,12 +104,13 @@ extern "C" {
 /* ---- Basic types ------------------------------------------------------------------------ */
 
 typedef uint8_t TamBool;    /* one byte: 0 false, 1 true */
-typedef uint32_t TamArg;    /* an export argument the plug-in does not read; pass 0 */
+typedef uintptr_t TamArg;   /* an export argument the plug-in does not read; pass 0 */
 typedef struct TamHWND_ *TamHWND;  /* a Win32 HWND */
 typedef struct TamHDC_ *TamHDC;    /* a Win32 HDC */
 
-TAM_STATIC_ASSERT(sizeof(void *) == 4, "pointers are 32 bits wide");
-TAM_STATIC_ASSERT(sizeof(TamHWND) == 4 && sizeof(TamHDC) == 4, "handles are 32 bits wide");
+TAM_STATIC_ASSERT(sizeof(void *) == 4 + TAM_WIDENING, "pointers are 32 or 64 bits wide");
+TAM_STATIC_ASSERT(sizeof(TamHWND) == sizeof(void *) && sizeof(TamHDC) == sizeof(void *),
+                  "handles are as wide as pointers");
 
 /* ---- Constants -------------------------------------------------------------------------- */
 
@@ -198,6 +238,7 @@ typedef struct TamAnaBaseVtbl {
   uint8_t Selected;              /* offset 13, non-zero: the handles are shown */             \
   uint8_t Byte14;                /* offset 14, zero at creation */                            \
   uint8_t Pad15;                                                                              \
+  TAM_GAP64(Gap16, 4)                                                                         \
   struct TamImageRecord *Image;  /* offset 16, the record whose object list holds the object */ \
   int32_t BkSts;                 /* offset 20, label background: 0 transparent, else opaque */
 
@@ -263,11 +304,25 @@ typedef struct TamRoiInfoVtbl {
   TAM_ROI_INFO_SLOTS(TamRoiInfo)
 } TamRoiInfoVtbl;
 
-/* An x87 extended-precision value as the plug-in stores it: 10 bytes (64-bit significand with
- * its integer bit, then the sign and a 15-bit exponent biased by 16383), padded to 12. Compilers
- * in the Visual C++ ABI have no type for it; TamExtendedToDouble reads it on any compiler. */
-typedef struct TamExtended {
-  uint8_t Bytes[12];
+/* An x87 extended-precision value as the plug-in stores it: 10 bytes of value (64-bit
+ * significand with its integer bit, then the sign and a 15-bit exponent biased by 16383),
+ * followed by padding: 2 bytes on x86 (12 in all, aligned as its neighbours), 6 bytes on x64
+ * (16 in all, on a 16-byte boundary, which is where the x64 compiler of the plug-in keeps it).
+ * Compilers in the Visual C++ ABI have no type for it; TamExtendedToDouble reads it on any
+ * compiler and either target. */
+#if TAM_64BIT
+#if defined(_MSC_VER)
+#define TAM_EXTENDED_ALIGN __declspec(align(16))
+#else
+#define TAM_EXTENDED_ALIGN __attribute__((aligned(16)))
+#endif
+#define TAM_EXTENDED_SIZE 16
+#else
+#define TAM_EXTENDED_ALIGN
+#define TAM_EXTENDED_SIZE 12
+#endif
+typedef struct TAM_EXTENDED_ALIGN TamExtended {
+  uint8_t Bytes[TAM_EXTENDED_SIZE];
 } TamExtended;
 
 /* Drawing states of a ROI (DrawState) and its pending recalculation (RecalcRequest). */
@@ -281,7 +336,9 @@ typedef struct TamExtended {
 
 /* A ROI as a host may read it: the combined-object fields, then the plug-in's own. The
  * statistics are those of the ROI's last Draw that served a request; while RecalcRequest is
- * TAM_RECALC_ALL they belong to the shape before its last change. A host only reads these. */
+ * TAM_RECALC_ALL they belong to the shape before its last change. A host only reads these.
+ * The offsets in the comments of this and the other structs are those of x86; the layout
+ * checks at the end of the header give both targets'. */
 struct TamRoiInfo {
   const TamRoiInfoVtbl *Vtbl; /* offset 0 */
   TAM_ANA_BASE_FIELDS
@@ -293,8 +350,10 @@ struct TamRoiInfo {
   TamRoiInfo *EditSnapshot;   /* offset 236, the plug-in's own, set only during a drag */
   TamExtended StdDev;         /* offset 240, standard deviation of the pixel values */
   int32_t PixelCount;         /* offset 252 */
+  TAM_GAP64(Gap256, 12)       /* x64: Area on its 16-byte boundary */
   TamExtended Area;           /* offset 256, in the image's unit of area */
   int32_t RoiKind;            /* offset 268, TAM_ROI_KIND_* */
+  TAM_GAP64(Gap272, 12)       /* x64: Mean on its 16-byte boundary */
   TamExtended Mean;           /* offset 272, mean pixel value */
   int32_t RecalcRequest;      /* offset 284, TAM_RECALC_* */
 };
@@ -529,9 +588,10 @@ typedef struct TamHostOpsRecord {
 
 /* ---- Exports ---------------------------------------------------------------------------- */
 
-/* Every export: X(Ordinal, Name, ArgumentCount, Result, (Parameters)). Names are undecorated,
- * the calling convention is stdcall and every argument is 32 bits wide, so the callee removes
- * 4 x ArgumentCount bytes. Arguments the plug-in does not read (TamArg) are still pushed. */
+/* Every export: X(Ordinal, Name, ArgumentCount, Result, (Parameters)). Names are undecorated on
+ * both targets. On x86 the calling convention is stdcall and every argument is 32 bits wide, so
+ * the callee removes 4 x ArgumentCount bytes; on x64 every argument takes one pointer-wide slot
+ * of the platform's convention. Arguments the plug-in does not read (TamArg) are still passed. */
 #define TAM_EXPORT_LIST(X)                                                                    \
   X(1, GetRoiDataCurCoord, 10, void,                                                          \
     (TamHostList * ObjList, int32_t ImgWidth, int32_t ImgHeight, TamImageGeom *OrgGeom,       \
@@ -608,175 +668,185 @@ TAM_STATIC_ASSERT(TAM_EXPORT_COUNT == 33, "the library exports 33 functions");
 
 /* ---- Layout checks ---------------------------------------------------------------------- */
 
-TAM_CHECK_SLOT(TamObjectVtbl, Destroy, 0);
-TAM_CHECK_SLOT(TamObjectVtbl, ClassName, 1);
-TAM_CHECK_SIZE(TamObjectVtbl, 8);
-TAM_CHECK_SIZE(TamObject, 4);
+/* Every slot position: X(Table, Slot, N), slot N lying N pointers from the table's start. */
+#define TAM_SLOT_LAYOUT(Entry)                                                                    \
+  Entry(TamObjectVtbl, Destroy, 0)                                                                \
+  Entry(TamObjectVtbl, ClassName, 1)                                                              \
+  Entry(TamHostListVtbl, Destroy, 0)                                                              \
+  Entry(TamHostListVtbl, ClassName, 1)                                                            \
+  Entry(TamHostListVtbl, Add, 2)                                                                  \
+  Entry(TamHostListVtbl, Delete, 3)                                                               \
+  Entry(TamHostBitmapVtbl, Destroy, 0)                                                            \
+  Entry(TamHostBitmapVtbl, ClassName, 1)                                                          \
+  Entry(TamHostBitmapVtbl, CanvasDC, 2)                                                           \
+  Entry(TamAnaBaseVtbl, Destroy, 0)                                                               \
+  Entry(TamAnaBaseVtbl, ClassName, 1)                                                             \
+  Entry(TamAnaBaseVtbl, HostOp0, 2)                                                               \
+  Entry(TamAnaBaseVtbl, HostOp1, 3)                                                               \
+  Entry(TamAnaBaseVtbl, HostOp2, 4)                                                               \
+  Entry(TamAnaBaseVtbl, HostOp3, 5)                                                               \
+  Entry(TamAnaBaseVtbl, HostOp4, 6)                                                               \
+  Entry(TamAnaBaseVtbl, Draw, 7)                                                                  \
+  Entry(TamAnaCombiBaseVtbl, Draw, 7)                                                             \
+  Entry(TamAnaCombiBaseVtbl, Create, 8)                                                           \
+  Entry(TamAnaCombiBaseVtbl, MakeLabelText, 9)                                                    \
+  Entry(TamRoiInfoVtbl, Destroy, 0)                                                               \
+  Entry(TamRoiInfoVtbl, ClassName, 1)                                                             \
+  Entry(TamRoiInfoVtbl, HostOp0, 2)                                                               \
+  Entry(TamRoiInfoVtbl, HostOp4, 6)                                                               \
+  Entry(TamRoiInfoVtbl, Draw, 7)                                                                  \
+  Entry(TamRoiInfoVtbl, Create, 8)                                                                \
+  Entry(TamRoiInfoVtbl, MakeLabelText, 9)                                                         \
+  Entry(TamRoiInfoVtbl, GetCursorKind, 10)                                                        \
+  Entry(TamRoiInfoVtbl, CreateRoi, 11)                                                            \
+  Entry(TamRoiInfoVtbl, PaintPreview, 12)                                                         \
+  Entry(TamRoiInfoVtbl, Assign, 13)                                                               \
+  Entry(TamRoiInfoVtbl, HitTest, 14)                                                              \
+  Entry(TamRoiInfoVtbl, EditShape, 15)                                                            \
+  Entry(TamRoiInfoVtbl, CalcStatistics, 16)
 
-TAM_CHECK_SLOT(TamHostListVtbl, Destroy, 0);
-TAM_CHECK_SLOT(TamHostListVtbl, ClassName, 1);
-TAM_CHECK_SLOT(TamHostListVtbl, Add, 2);
-TAM_CHECK_SLOT(TamHostListVtbl, Delete, 3);
-TAM_CHECK_SIZE(TamHostListVtbl, 16);
-TAM_CHECK_OFFSET(TamHostList, Vtbl, 0);
-TAM_CHECK_OFFSET(TamHostList, Items, 4);
-TAM_CHECK_OFFSET(TamHostList, Count, 8);
-TAM_CHECK_SIZE(TamHostList, 12);
+/* The slot count of every table: X(Table, Slots). */
+#define TAM_TABLE_SIZES(Entry)                                                                    \
+  Entry(TamObjectVtbl, 2)                                                                         \
+  Entry(TamHostListVtbl, 4)                                                                       \
+  Entry(TamHostBitmapVtbl, 3)                                                                     \
+  Entry(TamAnaBaseVtbl, 8)                                                                        \
+  Entry(TamAnaCombiBaseVtbl, 10)                                                                  \
+  Entry(TamRoiInfoVtbl, 17)
 
-TAM_CHECK_SLOT(TamHostBitmapVtbl, Destroy, 0);
-TAM_CHECK_SLOT(TamHostBitmapVtbl, ClassName, 1);
-TAM_CHECK_SLOT(TamHostBitmapVtbl, CanvasDC, 2);
-TAM_CHECK_SIZE(TamHostBitmapVtbl, 12);
-TAM_CHECK_SIZE(TamHostBitmap, 4);
+/* Every field offset: X(Type, Field, Offset32, Widened). The field lies at Offset32 on x86 and
+ * at TAM_AT(Offset32, Widened) on x64: Widened counts the 4-byte steps by which what comes
+ * before it grows there (one for each pointer or handle, one for each 4 bytes of a TAM_GAP64
+ * and one for the wider padding of an extended value). This list is the one statement of the
+ * layout of both targets; the host guide's offset table is checked against it. */
+#define TAM_FIELD_LAYOUT(Entry)                                                                   \
+  Entry(TamHostList, Vtbl, 0, 0)                                                                  \
+  Entry(TamHostList, Items, 4, 1)                                                                 \
+  Entry(TamHostList, Count, 8, 2)                                                                 \
+  Entry(TamAnaBase, Vtbl, 0, 0)                                                                   \
+  Entry(TamAnaBase, AnaKind, 4, 1)                                                                \
+  Entry(TamAnaBase, AnaParam, 8, 1)                                                               \
+  Entry(TamAnaBase, Byte12, 12, 1)                                                                \
+  Entry(TamAnaBase, Selected, 13, 1)                                                              \
+  Entry(TamAnaBase, Byte14, 14, 1)                                                                \
+  Entry(TamAnaBase, Image, 16, 2)                                                                 \
+  Entry(TamAnaBase, BkSts, 20, 3)                                                                 \
+  Entry(TamAnaCombiBase, BkSts, 20, 3)                                                            \
+  Entry(TamAnaCombiBase, CombiIndex, 24, 3)                                                       \
+  Entry(TamAnaCombiBase, LetterIndex, 28, 3)                                                      \
+  Entry(TamAnaCombiBase, Lines, 32, 3)                                                            \
+  Entry(TamRoiInfo, Lines, 32, 3)                                                                 \
+  Entry(TamRoiInfo, DrawState, 232, 3)                                                            \
+  Entry(TamRoiInfo, EditSnapshot, 236, 3)                                                         \
+  Entry(TamRoiInfo, StdDev, 240, 4)                                                               \
+  Entry(TamRoiInfo, PixelCount, 252, 5)                                                           \
+  Entry(TamRoiInfo, Area, 256, 8)                                                                 \
+  Entry(TamRoiInfo, RoiKind, 268, 9)                                                              \
+  Entry(TamRoiInfo, Mean, 272, 12)                                                                \
+  Entry(TamRoiInfo, RecalcRequest, 284, 13)                                                       \
+  Entry(TamStartupRecord, AppWnd, 0, 0)                                                           \
+  Entry(TamStartupRecord, HostWnd, 4, 1)                                                          \
+  Entry(TamStartupRecord, FormWnd, 8, 2)                                                          \
+  Entry(TamStartupRecord, AnaKind, 12, 3)                                                         \
+  Entry(TamStartupRecord, AnaParam, 16, 3)                                                        \
+  Entry(TamImageGeom, Scale, 316, 0)                                                              \
+  Entry(TamImageGeom, PixelBase, 318, 0)                                                          \
+  Entry(TamImageGeom, PosX, 326, 0)                                                               \
+  Entry(TamImageGeom, PosY, 330, 0)                                                               \
+  Entry(TamImageGeom, Width, 742, 0)                                                              \
+  Entry(TamImageGeom, Height, 744, 0)                                                             \
+  Entry(TamImageGeom, Orient, 2650, 0)                                                            \
+  Entry(TamImageGeom, RotAngle, 2652, 0)                                                          \
+  Entry(TamImageRecord, Pixels, 0, 0)                                                             \
+  Entry(TamImageRecord, DispBitmap, 44, 1)                                                        \
+  Entry(TamImageRecord, ObjList, 48, 2)                                                           \
+  Entry(TamImageRecord, CombiCount, 52, 3)                                                        \
+  Entry(TamImageRecord, LabelPos, 60, 3)                                                          \
+  Entry(TamImageRecord, WinMode, 65716, 3)                                                        \
+  Entry(TamImageRecord, WinWidth, 65724, 3)                                                       \
+  Entry(TamImageRecord, UpWinLevel, 65728, 3)                                                     \
+  Entry(TamImageRecord, UpWinWidth, 65732, 3)                                                     \
+  Entry(TamImageRecord, LowWinLevel, 65736, 3)                                                    \
+  Entry(TamImageRecord, LowWinWidth, 65740, 3)                                                    \
+  Entry(TamImageRecord, NewWinLevel, 65744, 3)                                                    \
+  Entry(TamImageRecord, NewWinWidth, 65748, 3)                                                    \
+  Entry(TamImageRecord, NewUpWinLevel, 65752, 3)                                                  \
+  Entry(TamImageRecord, NewUpWinWidth, 65756, 3)                                                  \
+  Entry(TamImageRecord, NewLowWinLevel, 65760, 3)                                                 \
+  Entry(TamImageRecord, NewLowWinWidth, 65764, 3)                                                 \
+  Entry(TamImageRecord, ImgSelected, 66811, 3)                                                    \
+  Entry(TamImageRecord, ImgFileName, 66828, 3)                                                    \
+  Entry(TamImageRecord, CurGeom, 67084, 3)                                                        \
+  Entry(TamImageRecord, OrgGeom, 71180, 3)                                                        \
+  Entry(TamDisplayRecord, RoiColor, 1060, 0)                                                      \
+  Entry(TamDisplayRecord, FormLeft, 1064, 0)                                                      \
+  Entry(TamDisplayRecord, FormTop, 1068, 0)                                                       \
+  Entry(TamDisplayRecord, PanelCount, 1080, 0)                                                    \
+  Entry(TamDisplayRecord, Panels, 1892, 0)                                                        \
+  Entry(TamIndexMap, SlotToImage, 8, 0)                                                           \
+  Entry(TamButtonEvent, Button, 0, 0)                                                             \
+  Entry(TamButtonEvent, Shift, 1, 0)                                                              \
+  Entry(TamButtonEvent, X, 2, 0)                                                                  \
+  Entry(TamButtonEvent, Y, 6, 0)                                                                  \
+  Entry(TamButtonEvent, Panel, 10, 0)                                                             \
+  Entry(TamMoveEvent, Shift, 0, 0)                                                                \
+  Entry(TamMoveEvent, X, 1, 0)                                                                    \
+  Entry(TamMoveEvent, Y, 5, 0)                                                                    \
+  Entry(TamMoveEvent, Panel, 9, 0)                                                                \
+  Entry(TamKeyEvent, Key, 0, 0)                                                                   \
+  Entry(TamKeyEvent, Shift, 2, 0)                                                                 \
+  Entry(TamWheelEvent, PassOn, 33, 0)                                                             \
+  Entry(TamPanelRedrawRecord, Value20, 20, 0)                                                     \
+  Entry(TamPanelRedrawRecord, Byte28, 28, 0)                                                      \
+  Entry(TamPanelRedrawRecord, LevelChanged31, 31, 0)                                              \
+  Entry(TamPanelRedrawRecord, LevelChanged33, 33, 0)                                              \
+  Entry(TamPanelRedrawRecord, Byte38, 38, 0)                                                      \
+  Entry(TamAllPanelsRedrawRecord, Value100, 100, 0)                                               \
+  Entry(TamAllPanelsRedrawRecord, Value106, 106, 0)                                               \
+  Entry(TamAllPanelsRedrawRecord, Byte112, 112, 0)                                                \
+  Entry(TamAllPanelsRedrawRecord, LevelChanged115, 115, 0)                                        \
+  Entry(TamAllPanelsRedrawRecord, LevelChanged117, 117, 0)                                        \
+  Entry(TamAllPanelsRedrawRecord, Byte122, 122, 0)
 
-TAM_CHECK_SLOT(TamAnaBaseVtbl, Destroy, 0);
-TAM_CHECK_SLOT(TamAnaBaseVtbl, ClassName, 1);
-TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp0, 2);
-TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp1, 3);
-TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp2, 4);
-TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp3, 5);
-TAM_CHECK_SLOT(TamAnaBaseVtbl, HostOp4, 6);
-TAM_CHECK_SLOT(TamAnaBaseVtbl, Draw, 7);
-TAM_CHECK_SIZE(TamAnaBaseVtbl, 32);
-TAM_CHECK_OFFSET(TamAnaBase, Vtbl, 0);
-TAM_CHECK_OFFSET(TamAnaBase, AnaKind, 4);
-TAM_CHECK_OFFSET(TamAnaBase, AnaParam, 8);
-TAM_CHECK_OFFSET(TamAnaBase, Byte12, 12);
-TAM_CHECK_OFFSET(TamAnaBase, Selected, 13);
-TAM_CHECK_OFFSET(TamAnaBase, Byte14, 14);
-TAM_CHECK_OFFSET(TamAnaBase, Image, 16);
-TAM_CHECK_OFFSET(TamAnaBase, BkSts, 20);
-TAM_CHECK_SIZE(TamAnaBase, 24);
+/* Every struct's size: X(Type, Size32, Widened), in the same terms. */
+#define TAM_SIZE_LAYOUT(Entry)                                                                    \
+  Entry(TamObject, 4, 1)                                                                          \
+  Entry(TamHostList, 12, 3)                                                                       \
+  Entry(TamHostBitmap, 4, 1)                                                                      \
+  Entry(TamAnaBase, 24, 4)                                                                        \
+  Entry(TamLabelLine, 33, 0)                                                                      \
+  Entry(TamAnaCombiBase, 232, 4)                                                                  \
+  Entry(TamExtended, 12, 1)                                                                       \
+  Entry(TamRoiInfo, 288, 16)                                                                      \
+  Entry(TamStartupRecord, 20, 3)                                                                  \
+  Entry(TamImageGeom, 4096, 0)                                                                    \
+  Entry(TamLabelPosEntry, 16, 0)                                                                  \
+  Entry(TamImageRecord, 75276, 3)                                                                 \
+  Entry(TamPanelEntry, 256, 0)                                                                    \
+  Entry(TamDisplayRecord, 8292, 0)                                                                \
+  Entry(TamIndexMap, 12, 1)                                                                       \
+  Entry(TamButtonEvent, 14, 0)                                                                    \
+  Entry(TamMoveEvent, 13, 0)                                                                      \
+  Entry(TamKeyEvent, 3, 0)                                                                        \
+  Entry(TamWheelEvent, 36, 0)                                                                     \
+  Entry(TamRoiCoord, 8, 0)                                                                        \
+  Entry(TamPanelRedrawRecord, TAM_MESSAGE_RECORD_SIZE, 0)                                         \
+  Entry(TamAllPanelsRedrawRecord, TAM_MESSAGE_RECORD_SIZE, 0)                                     \
+  Entry(TamHostOpsRecord, TAM_MESSAGE_RECORD_SIZE, 0)
 
-TAM_CHECK_SIZE(TamLabelLine, 33);
-TAM_CHECK_SLOT(TamAnaCombiBaseVtbl, Draw, 7);
-TAM_CHECK_SLOT(TamAnaCombiBaseVtbl, Create, 8);
-TAM_CHECK_SLOT(TamAnaCombiBaseVtbl, MakeLabelText, 9);
-TAM_CHECK_SIZE(TamAnaCombiBaseVtbl, 40);
-TAM_CHECK_OFFSET(TamAnaCombiBase, BkSts, 20);
-TAM_CHECK_OFFSET(TamAnaCombiBase, CombiIndex, 24);
-TAM_CHECK_OFFSET(TamAnaCombiBase, LetterIndex, 28);
-TAM_CHECK_OFFSET(TamAnaCombiBase, Lines, 32);
-TAM_CHECK_SIZE(TamAnaCombiBase, 232);
-
-TAM_CHECK_SLOT(TamRoiInfoVtbl, Destroy, 0);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, ClassName, 1);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, HostOp0, 2);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, HostOp4, 6);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, Draw, 7);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, Create, 8);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, MakeLabelText, 9);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, GetCursorKind, 10);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, CreateRoi, 11);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, PaintPreview, 12);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, Assign, 13);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, HitTest, 14);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, EditShape, 15);
-TAM_CHECK_SLOT(TamRoiInfoVtbl, CalcStatistics, 16);
-TAM_CHECK_SIZE(TamRoiInfoVtbl, 68);
-TAM_CHECK_OFFSET(TamRoiInfo, Lines, 32);
-TAM_CHECK_OFFSET(TamRoiInfo, DrawState, 232);
-TAM_CHECK_OFFSET(TamRoiInfo, EditSnapshot, 236);
-TAM_CHECK_OFFSET(TamRoiInfo, StdDev, 240);
-TAM_CHECK_OFFSET(TamRoiInfo, PixelCount, 252);
-TAM_CHECK_OFFSET(TamRoiInfo, Area, 256);
-TAM_CHECK_OFFSET(TamRoiInfo, RoiKind, 268);
-TAM_CHECK_OFFSET(TamRoiInfo, Mean, 272);
-TAM_CHECK_OFFSET(TamRoiInfo, RecalcRequest, 284);
-TAM_CHECK_SIZE(TamRoiInfo, 288);
-TAM_CHECK_SIZE(TamExtended, 12);
-
-TAM_CHECK_OFFSET(TamStartupRecord, AppWnd, 0);
-TAM_CHECK_OFFSET(TamStartupRecord, HostWnd, 4);
-TAM_CHECK_OFFSET(TamStartupRecord, FormWnd, 8);
-TAM_CHECK_OFFSET(TamStartupRecord, AnaKind, 12);
-TAM_CHECK_OFFSET(TamStartupRecord, AnaParam, 16);
-TAM_CHECK_SIZE(TamStartupRecord, 20);
-
-TAM_CHECK_OFFSET(TamImageGeom, Scale, 316);
-TAM_CHECK_OFFSET(TamImageGeom, PixelBase, 318);
-TAM_CHECK_OFFSET(TamImageGeom, PosX, 326);
-TAM_CHECK_OFFSET(TamImageGeom, PosY, 330);
-TAM_CHECK_OFFSET(TamImageGeom, Width, 742);
-TAM_CHECK_OFFSET(TamImageGeom, Height, 744);
-TAM_CHECK_OFFSET(TamImageGeom, Orient, 2650);
-TAM_CHECK_OFFSET(TamImageGeom, RotAngle, 2652);
-TAM_CHECK_SIZE(TamImageGeom, 4096);
-
-TAM_CHECK_SIZE(TamLabelPosEntry, 16);
-
-TAM_CHECK_OFFSET(TamImageRecord, Pixels, 0);
-TAM_CHECK_OFFSET(TamImageRecord, DispBitmap, 44);
-TAM_CHECK_OFFSET(TamImageRecord, ObjList, 48);
-TAM_CHECK_OFFSET(TamImageRecord, CombiCount, 52);
-TAM_CHECK_OFFSET(TamImageRecord, LabelPos, 60);
-TAM_CHECK_OFFSET(TamImageRecord, WinMode, 65716);
-TAM_CHECK_OFFSET(TamImageRecord, WinWidth, 65724);
-TAM_CHECK_OFFSET(TamImageRecord, UpWinLevel, 65728);
-TAM_CHECK_OFFSET(TamImageRecord, UpWinWidth, 65732);
-TAM_CHECK_OFFSET(TamImageRecord, LowWinLevel, 65736);
-TAM_CHECK_OFFSET(TamImageRecord, LowWinWidth, 65740);
-TAM_CHECK_OFFSET(TamImageRecord, NewWinLevel, 65744);
-TAM_CHECK_OFFSET(TamImageRecord, NewWinWidth, 65748);
-TAM_CHECK_OFFSET(TamImageRecord, NewUpWinLevel, 65752);
-TAM_CHECK_OFFSET(TamImageRecord, NewUpWinWidth, 65756);
-TAM_CHECK_OFFSET(TamImageRecord, NewLowWinLevel, 65760);
-TAM_CHECK_OFFSET(TamImageRecord, NewLowWinWidth, 65764);
-TAM_CHECK_OFFSET(TamImageRecord, ImgSelected, 66811);
-TAM_CHECK_OFFSET(TamImageRecord, ImgFileName, 66828);
-TAM_CHECK_OFFSET(TamImageRecord, CurGeom, 67084);
-TAM_CHECK_OFFSET(TamImageRecord, OrgGeom, 71180);
-TAM_CHECK_SIZE(TamImageRecord, 75276);
-
-TAM_CHECK_SIZE(TamPanelEntry, 256);
-TAM_CHECK_OFFSET(TamDisplayRecord, RoiColor, 1060);
-TAM_CHECK_OFFSET(TamDisplayRecord, FormLeft, 1064);
-TAM_CHECK_OFFSET(TamDisplayRecord, FormTop, 1068);
-TAM_CHECK_OFFSET(TamDisplayRecord, PanelCount, 1080);
-TAM_CHECK_OFFSET(TamDisplayRecord, Panels, 1892);
-TAM_CHECK_SIZE(TamDisplayRecord, 8292);
-
-TAM_CHECK_OFFSET(TamIndexMap, SlotToImage, 8);
-TAM_CHECK_SIZE(TamIndexMap, 12);
-
-TAM_CHECK_OFFSET(TamButtonEvent, Button, 0);
-TAM_CHECK_OFFSET(TamButtonEvent, Shift, 1);
-TAM_CHECK_OFFSET(TamButtonEvent, X, 2);
-TAM_CHECK_OFFSET(TamButtonEvent, Y, 6);
-TAM_CHECK_OFFSET(TamButtonEvent, Panel, 10);
-TAM_CHECK_SIZE(TamButtonEvent, 14);
-
-TAM_CHECK_OFFSET(TamMoveEvent, Shift, 0);
-TAM_CHECK_OFFSET(TamMoveEvent, X, 1);
-TAM_CHECK_OFFSET(TamMoveEvent, Y, 5);
-TAM_CHECK_OFFSET(TamMoveEvent, Panel, 9);
-TAM_CHECK_SIZE(TamMoveEvent, 13);
-
-TAM_CHECK_OFFSET(TamKeyEvent, Key, 0);
-TAM_CHECK_OFFSET(TamKeyEvent, Shift, 2);
-TAM_CHECK_SIZE(TamKeyEvent, 3);
-
-TAM_CHECK_OFFSET(TamWheelEvent, PassOn, 33);
-TAM_CHECK_SIZE(TamWheelEvent, 36);
-
-TAM_CHECK_SIZE(TamRoiCoord, 8);
-
-TAM_CHECK_OFFSET(TamPanelRedrawRecord, Value20, 20);
-TAM_CHECK_OFFSET(TamPanelRedrawRecord, Byte28, 28);
-TAM_CHECK_OFFSET(TamPanelRedrawRecord, LevelChanged31, 31);
-TAM_CHECK_OFFSET(TamPanelRedrawRecord, LevelChanged33, 33);
-TAM_CHECK_OFFSET(TamPanelRedrawRecord, Byte38, 38);
-TAM_CHECK_SIZE(TamPanelRedrawRecord, TAM_MESSAGE_RECORD_SIZE);
-
-TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, Value100, 100);
-TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, Value106, 106);
-TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, Byte112, 112);
-TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, LevelChanged115, 115);
-TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, LevelChanged117, 117);
-TAM_CHECK_OFFSET(TamAllPanelsRedrawRecord, Byte122, 122);
-TAM_CHECK_SIZE(TamAllPanelsRedrawRecord, TAM_MESSAGE_RECORD_SIZE);
-
-TAM_CHECK_SIZE(TamHostOpsRecord, TAM_MESSAGE_RECORD_SIZE);
+#define TAM_CHECK_SLOT_ENTRY(Table, Slot, N) TAM_CHECK_SLOT(Table, Slot, N);
+#define TAM_CHECK_TABLE_ENTRY(Table, Slots) TAM_CHECK_SIZE(Table, sizeof(void *) * (Slots));
+#define TAM_CHECK_FIELD_ENTRY(Type, Field, Offset32, Widened) \
+  TAM_CHECK_OFFSET(Type, Field, TAM_AT(Offset32, Widened));
+#define TAM_CHECK_SIZE_ENTRY(Type, Size32, Widened) TAM_CHECK_SIZE(Type, TAM_AT(Size32, Widened));
+TAM_SLOT_LAYOUT(TAM_CHECK_SLOT_ENTRY)
+TAM_TABLE_SIZES(TAM_CHECK_TABLE_ENTRY)
+TAM_FIELD_LAYOUT(TAM_CHECK_FIELD_ENTRY)
+TAM_SIZE_LAYOUT(TAM_CHECK_SIZE_ENTRY)
+#undef TAM_CHECK_SLOT_ENTRY
+#undef TAM_CHECK_TABLE_ENTRY
+#undef TAM_CHECK_FIELD_ENTRY
+#undef TAM_CHECK_SIZE_ENTRY
 
 #ifdef __cplusplus
 }

@@ -57,7 +57,9 @@ TEST_F(HostOperationsTest, ZoomPanAndFitMoveThePictureAsTheUserExpects) {
   const TImageGeom &Cur = Session.Image(0).Record().CurGeom;
   EXPECT_EQ(Cur.Scale, 1536);
   EXPECT_EQ(Cur.Orient, 0);
-  EXPECT_EQ(Cur.RotAngle, 0);
+  // A copy: the packed record does not keep the double on its natural boundary.
+  const double RotAngle = Cur.RotAngle;
+  EXPECT_EQ(RotAngle, 0);
   EXPECT_NEAR(Shown(0, {-0.5, -0.5}).X, -0.5, 1e-6);
   EXPECT_NEAR(Shown(0, {127.5, 127.5}).Y, 383.5, 1e-6);
 

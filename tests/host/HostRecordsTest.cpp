@@ -1,4 +1,5 @@
-// The records the host builds, read back as the plug-in reads them: raw bytes at fixed offsets.
+// The records the host builds, read back as the plug-in reads them: raw bytes at fixed offsets
+// (the 32-bit offsets, moved on x64 by the three pointers before them).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -80,20 +81,20 @@ protected:
 
 TEST_F(HostImageTest, RecordPointsToTheImagesOwnParts) {
   const TImageRecord &R = Image.Record();
-  EXPECT_EQ(sizeof(R), 75276u);
+  EXPECT_EQ(sizeof(R), size_t{TAM_AT(75276u, 3)});
   Image.SetPixel(3, 2, -1000);
   EXPECT_EQ(R.Pixels[2 * 512 + 3], -1000);
   EXPECT_EQ(R.DispBitmap, Bitmap_);
   EXPECT_EQ(R.ObjList, &Image.Objects());
-  EXPECT_EQ(Int16At(R, 71922), 512);
-  EXPECT_EQ(Int16At(R, 71924), 384);
+  EXPECT_EQ(Int16At(R, TAM_AT(71922, 3)), 512);
+  EXPECT_EQ(Int16At(R, TAM_AT(71924, 3)), 384);
   // The display starts at the image's size, and the bitmap follows it.
-  EXPECT_EQ(Int16At(R, 67084 + 742), 512);
-  EXPECT_EQ(Int16At(R, 67084 + 744), 384);
+  EXPECT_EQ(Int16At(R, TAM_AT(67084, 3) + 742), 512);
+  EXPECT_EQ(Int16At(R, TAM_AT(67084, 3) + 744), 384);
   EXPECT_EQ(Bitmap_->Width(), 512);
   EXPECT_EQ(Bitmap_->Height(), 384);
   Image.SetDisplaySize(300, 200);
-  EXPECT_EQ(Int16At(R, 67084 + 742), 300);
+  EXPECT_EQ(Int16At(R, TAM_AT(67084, 3) + 742), 300);
   EXPECT_EQ(Bitmap_->Height(), 200);
 }
 
@@ -101,9 +102,9 @@ TEST_F(HostImageTest, PixelSpacingIsThePixelEdgeLengthThePlugInComputes) {
   for (double Spacing : {0.5, 0.625, 0.9765625, 2.0}) {
     Image.SetPixelSpacing(Spacing);
     const TImageRecord &R = Image.Record();
-    const double Base = FloatAt(R, 71180 + 318);
-    const double Scale = Int16At(R, 71180 + 316);
-    const double Width = Int16At(R, 71922);
+    const double Base = FloatAt(R, TAM_AT(71180, 3) + 318);
+    const double Scale = Int16At(R, TAM_AT(71180, 3) + 316);
+    const double Width = Int16At(R, TAM_AT(71922, 3));
     EXPECT_EQ(Scale, 512);
     EXPECT_NEAR(Base * 1000 * Width / (Scale * 512), Spacing, 1e-6) << Spacing;
   }
@@ -116,8 +117,8 @@ TEST_F(HostImageTest, FileNameOfExactly128CharactersHasNoTerminator) {
   EXPECT_EQ(Image.FileName(), Long);
   Image.SetFileName("a.bmp");
   EXPECT_EQ(Image.FileName(), "a.bmp");
-  EXPECT_EQ(ByteAt(Image.Record(), 66828 + 5), 0);
-  EXPECT_EQ(ByteAt(Image.Record(), 66828 + 127), 0);
+  EXPECT_EQ(ByteAt(Image.Record(), TAM_AT(66828, 3) + 5), 0);
+  EXPECT_EQ(ByteAt(Image.Record(), TAM_AT(66828, 3) + 127), 0);
 }
 
 TEST_F(HostImageTest, WindowFieldsAndTheWindowToApply) {
@@ -129,10 +130,10 @@ TEST_F(HostImageTest, WindowFieldsAndTheWindowToApply) {
   Window.LowWidth = 400;
   Image.SetWindow(Window);
   const TImageRecord &R = Image.Record();
-  EXPECT_EQ(Int32At(R, 65716), 1);
-  EXPECT_EQ(Int32At(R, 65728), 300);
-  EXPECT_EQ(Int32At(R, 65732), 200);
-  EXPECT_EQ(Int32At(R, 65740), 400);
+  EXPECT_EQ(Int32At(R, TAM_AT(65716, 3)), 1);
+  EXPECT_EQ(Int32At(R, TAM_AT(65728, 3)), 300);
+  EXPECT_EQ(Int32At(R, TAM_AT(65732, 3)), 200);
+  EXPECT_EQ(Int32At(R, TAM_AT(65740, 3)), 400);
 
   // What the plug-in writes after a jump becomes the current window when it asks for it.
   Image.Record().NewUpWinLevel = 301;
@@ -141,7 +142,7 @@ TEST_F(HostImageTest, WindowFieldsAndTheWindowToApply) {
   Image.Record().NewLowWinWidth = 400;
   Image.ApplyNewWindow();
   EXPECT_EQ(Image.Window().UpLevel, 301);
-  EXPECT_EQ(Int32At(R, 65728), 301);
+  EXPECT_EQ(Int32At(R, TAM_AT(65728, 3)), 301);
   EXPECT_EQ(Image.Window().Mode, 1);
 }
 
@@ -149,8 +150,8 @@ TEST_F(HostImageTest, LabelBlocksRunDownTheLeftSideInsideTheDisplay) {
   const TImageRecord &R = Image.Record();
   int32_t PreviousY = -1;
   for (size_t Index = 0; Index < 4; ++Index) {
-    const int32_t X = Int32At(R, 60 + 16 * Index);
-    const int32_t Y = Int32At(R, 64 + 16 * Index);
+    const int32_t X = Int32At(R, TAM_AT(60, 3) + 16 * Index);
+    const int32_t Y = Int32At(R, TAM_AT(64, 3) + 16 * Index);
     EXPECT_GE(X, 0);
     EXPECT_LT(X, 32);
     EXPECT_GT(Y, PreviousY);

@@ -246,7 +246,7 @@ TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
   ASSERT_EQ(Water.size(), 7u);
   const long Grey = std::strtol(Water.substr(1, 2).c_str(), nullptr, 16);
   EXPECT_EQ(Water.substr(1, 2), Water.substr(3, 2));
-  EXPECT_NEAR(Grey, 127, 2);
+  EXPECT_NEAR(static_cast<double>(Grey), 127, 2);
   EXPECT_EQ(BmpPixel(OutDir + "/water.bmp", 240, 180), "#ffff00");
   EXPECT_EQ(BmpPixel(OutDir + "/water.bmp", 210, 180), Water);
   EXPECT_FALSE(BmpPixel(OutDir + "/water-main.bmp", 500, 500).empty());

@@ -19,9 +19,10 @@ extern "C" {
 
 typedef void *HOST_HANDLE;
 typedef int32_t HOST_BOOL;
-typedef uint32_t HOST_WPARAM;
-typedef int32_t HOST_LPARAM;
-typedef int32_t HOST_LRESULT;
+/* Message parameters and results are as wide as a pointer on either target. */
+typedef uintptr_t HOST_WPARAM;
+typedef intptr_t HOST_LPARAM;
+typedef intptr_t HOST_LRESULT;
 typedef HOST_LRESULT(HOST_WINAPI *HOST_WNDPROC)(TamHWND, uint32_t, HOST_WPARAM, HOST_LPARAM);
 typedef HOST_BOOL(HOST_WINAPI *HOST_ENUMPROC)(TamHWND, HOST_LPARAM);
 typedef void(HOST_WINAPI *HOST_FARPROC)(void);
