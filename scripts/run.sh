@@ -3,7 +3,10 @@
 # open on CT images: python3-pydicom's sample slice CT_small.dcm (or the DICOM files and
 # folders named on the command line) and the synthetic CT phantom.
 #
-#   scripts/run.sh [--demo] [DICOM file or folder]...
+#   scripts/run.sh [--64] [--demo] [DICOM file or folder]...
+#
+#   --64: the 64-bit viewer with the 64-bit plug-in (build/win64) in place of the 32-bit ones
+#                             (build/win32); the demo then writes to out/demo64/
 #
 #   with a reachable X display ($DISPLAY): the interactive viewer (F1 in it lists the mouse
 #                             and keys); without one, or with --demo: the demo script below
@@ -16,16 +19,19 @@
 # coords.json (every outline in image pixels) and PNG pictures of the main window, the screen,
 # the image panels, the results table and the ROI list.
 # Set TAMRIVEL_SKIP_SETUP=1 to skip the package check of scripts/setup.sh, and
-# TAMRIVEL_BUILD_DIR to use another build tree of the win32 preset than build/win32.
+# TAMRIVEL_BUILD_DIR to use another build tree of the preset than build/win32 (or build/win64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=auto
+preset=win32
+demo_name=demo
 inputs=()
 for arg in "$@"; do
   case "$arg" in
     --demo) mode=demo ;;
-    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --64) preset=win64; demo_name=demo64 ;;
+    -h|--help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "run.sh: unknown option: $arg" >&2; exit 2 ;;
     *) inputs+=("$arg") ;;
   esac
@@ -36,11 +42,11 @@ if [ -z "${TAMRIVEL_SKIP_SETUP:-}" ]; then
 fi
 
 repo="$PWD"
-build_dir="${TAMRIVEL_BUILD_DIR:-$repo/build/win32}"
+build_dir="${TAMRIVEL_BUILD_DIR:-$repo/build/$preset}"
 build_dir="$(mkdir -p "$build_dir" && cd "$build_dir" && pwd)"
 host_exe="$build_dir/bin/TamrivelHost.exe"
 if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake --preset win32 -B "$build_dir" >/dev/null
+  cmake --preset "$preset" -B "$build_dir" >/dev/null
 fi
 # Only the viewer and the plug-in: the test programs are not needed to run it.
 cmake --build "$build_dir" --target TamrivelHost Tamrivel -j "$(nproc)"
@@ -102,7 +108,7 @@ if [ "$mode" = interactive ]; then
   exit $status
 fi
 
-out_dir="${TAMRIVEL_DEMO_OUT:-$repo/out/demo}"
+out_dir="${TAMRIVEL_DEMO_OUT:-$repo/out/$demo_name}"
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
 out_dir="$(cd "$out_dir" && pwd)"

@@ -38,12 +38,17 @@ void AddScalar(const int16_t *Values, int32_t Count, TRunSums &Sums) {
 #if TAMRIVEL_HAS_SSE2_LOOP
 
 bool ProcessorHasSse2() {
+#if defined(__x86_64__)
+  // SSE2 is part of x64 itself: every processor that runs a 64-bit build has it.
+  return true;
+#else
   unsigned Eax = 0;
   unsigned Ebx = 0;
   unsigned Ecx = 0;
   unsigned Edx = 0;
   if (__get_cpuid(1, &Eax, &Ebx, &Ecx, &Edx) == 0) return false;
   return (Edx & bit_SSE2) != 0;
+#endif
 }
 
 // Sixteen values at a time, in two vectors of eight. pmaddwd with ones adds neighbouring values

@@ -1,8 +1,9 @@
 // The innermost loop of the ROI statistics: adding up a run of 16-bit pixel values and their
 // squares. It is where nearly all the time of a large ROI goes, so it comes in two forms: a
-// plain loop for any processor, and an SSE2 loop taken when the processor reports SSE2. The
-// library itself is built for a plain i686, so the SSE2 loop is compiled for SSE2 on its own
-// and is only ever called after the processor has been asked.
+// plain loop for any processor, and an SSE2 loop taken when the processor has SSE2. The 32-bit
+// library is built for a plain i686, so there the SSE2 loop is compiled for SSE2 on its own and
+// is only ever called after the processor has been asked; every x64 processor has SSE2, so the
+// 64-bit library takes it without asking.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +35,7 @@ void AddRuns(const TValueRun *Runs, size_t Count, TRunSums &Sums);
 void AddRunValuesWith(TSumLoop Loop, const int16_t *Values, int32_t Count, TRunSums &Sums);
 
 // Whether this build and this processor have the loop: the scalar one always, the SSE2 one on
-// x86 processors whose CPUID reports SSE2.
+// x64 and on x86 processors whose CPUID reports SSE2.
 bool SumLoopAvailable(TSumLoop Loop);
 
 // The loop AddRunValues uses: SSE2 where available, chosen once on first use.

@@ -130,7 +130,9 @@ inline int LiveGdiObjects() {
 #pragma pack(pop)
   static_assert(sizeof(THandleEntry) == 24, "the table's entry layout");
   constexpr int kTableEntries = 0x10000;
-  constexpr size_t kPebGdiSharedHandleTable = 0x94;  // 32-bit process environment block
+  // Where the process environment block keeps the table's address: its pointers before it
+  // make the field lie further on in a 64-bit process.
+  constexpr size_t kPebGdiSharedHandleTable = sizeof(void *) == 8 ? 0xF8 : 0x94;
   using TQuery = LONG(WINAPI *)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
   const auto Query = reinterpret_cast<TQuery>(reinterpret_cast<void *>(
       GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
