@@ -1,11 +1,20 @@
 #!/usr/bin/env python3
 """Checks the export and import tables of Tamrivel.dll as `objdump -p` prints them against the
-export list of Tamrivel.h."""
+export list of Tamrivel.h, that the file is the DLL of the build's bitness (PE32 for x86, PE32+
+for x64), and that none of the library's own classes carries C++ type information (what the
+statically linked C++ runtime brings for its own exceptions is not the library's)."""
 import re
 import subprocess
 import sys
 
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll"}
+
+# Per bitness: the file format objdump names and the optional header's magic.
+FORMATS = {"32": ("pei-i386", "010b", "PE32"), "64": ("pei-x86-64", "020b", "PE32+")}
+
+# Type information of a class of the runtime (std::, __gnu_cxx::, __cxxabiv1::) as opposed to
+# one of the library's: mangled names of those start St, N9__gnu_cxx or N10__cxxabiv1.
+RUNTIME_TYPE = re.compile(r"_ZT[IS](St|N9__gnu_cxx|N10__cxxabiv1|Dn|[a-z]$|P|K)")
 
 
 def expected_exports(header):
@@ -18,6 +27,7 @@ def expected_exports(header):
 
 def main():
     objdump, dll, header = sys.argv[1], sys.argv[2], sys.argv[3]
+    bits = sys.argv[4] if len(sys.argv) > 4 else "32"
     EXPECTED = expected_exports(header)
     if len(EXPECTED) != 33:
         print(f"FAIL: {header} lists {len(EXPECTED)} exports, not 33")
@@ -44,6 +54,18 @@ def main():
             if names.get(name) != EXPECTED.get(name):
                 failures.append(f"export {name}: ordinal {names.get(name)}, "
                                 f"expected {EXPECTED.get(name)}")
+
+    file_format, magic, kind = FORMATS[bits]
+    if not re.search(r"file format " + re.escape(file_format) + r"$", text, re.M) or \
+            not re.search(r"^Magic\s+" + magic + r"\s", text, re.M):
+        failures.append(f"the file is not a {kind} DLL ({file_format}, magic {magic})")
+
+    symbols = subprocess.run([objdump, "-t", dll], check=True, capture_output=True,
+                             text=True).stdout
+    own_types = sorted({name for name in re.findall(r"\b(_ZT[IS]\w+)", symbols)
+                        if not RUNTIME_TYPE.match(name)})
+    for name in own_types:
+        failures.append(f"C++ type information of the library's own: {name}")
 
     imports = {m.lower() for m in re.findall(r"DLL Name:\s*(\S+)", text)}
     for dll_name in sorted(imports - SYSTEM_DLLS):
