@@ -4,7 +4,6 @@
 #pragma once
 
 #include <windows.h>
-#include <winternl.h>
 
 #include <cstdint>
 #include <cstring>
@@ -112,41 +111,18 @@ private:
 };
 
 // The GDI objects the process holds. GetGuiResources answers this on Windows; Wine does not
-// implement it (it returns 0 with ERROR_CALL_NOT_IMPLEMENTED), so there the entries in use of
-// the GDI handle table that Wine, like Windows, publishes in the process environment block are
-// counted instead. Under Wine that table belongs to the process alone.
+// implement it (it returns 0 with ERROR_CALL_NOT_IMPLEMENTED), so there every index of the
+// process's GDI handle table is probed: a handle whose upper word is zero names whatever object
+// lives at that index. (The table's address in the process environment block is no way in: a
+// 32-bit process in a 64-bit Wine prefix finds none there.)
 inline int LiveGdiObjects() {
   const DWORD Reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   if (Reported != 0) return static_cast<int>(Reported);
-#pragma pack(push, 1)
-  struct THandleEntry {  // one entry of Wine's table, 24 bytes
-    uint64_t Object;
-    uint32_t Owner;
-    uint16_t Unique;
-    uint8_t Type;
-    uint8_t Flags;
-    uint64_t UserPointer;
-  };
-#pragma pack(pop)
-  static_assert(sizeof(THandleEntry) == 24, "the table's entry layout");
-  constexpr int kTableEntries = 0x10000;
-  // Where the process environment block keeps the table's address: its pointers before it
-  // make the field lie further on in a 64-bit process.
-  constexpr size_t kPebGdiSharedHandleTable = sizeof(void *) == 8 ? 0xF8 : 0x94;
-  using TQuery = LONG(WINAPI *)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
-  const auto Query = reinterpret_cast<TQuery>(reinterpret_cast<void *>(
-      GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
-  if (Query == nullptr) return -1;
-  PROCESS_BASIC_INFORMATION Basic = {};
-  if (Query(GetCurrentProcess(), ProcessBasicInformation, &Basic, sizeof(Basic), nullptr) != 0) {
-    return -1;
-  }
-  const THandleEntry *Table = nullptr;
-  std::memcpy(&Table, reinterpret_cast<const char *>(Basic.PebBaseAddress) +
-                          kPebGdiSharedHandleTable, sizeof(Table));
-  if (Table == nullptr) return -1;
+  constexpr uintptr_t kTableEntries = 0x10000;
   int Live = 0;
-  for (int I = 0; I < kTableEntries; ++I) Live += Table[I].Type != 0 ? 1 : 0;
+  for (uintptr_t Index = 1; Index < kTableEntries; ++Index) {
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(Index)) != 0) ++Live;
+  }
   return Live;
 }
 
