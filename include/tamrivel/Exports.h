@@ -74,5 +74,16 @@ TAMRIVEL_CHECK_VIEW(TGetRoiDataCurCoordCall, GetRoiDataCurCoord)
 TAMRIVEL_CHECK_VIEW(TGetVersionNoCall, GetVersionNo)
 #undef TAMRIVEL_CHECK_VIEW
 
-constexpr char kVersionText[] = "1.1.1.0";
-static_assert(sizeof(kVersionText) - 1 == TAM_VERSION_LENGTH, "version text length");
+constexpr char kVersionText[] = TAM_VERSION_TEXT;
+
+// The text says the four numbers of the version, each of one digit.
+constexpr bool VersionTextMatchesNumbers() {
+  const int Numbers[] = {TAM_VERSION_MAJOR, TAM_VERSION_MINOR, TAM_VERSION_PATCH,
+                         TAM_VERSION_BUILD};
+  for (int I = 0; I < 4; ++I) {
+    if (kVersionText[2 * I] != '0' + Numbers[I]) return false;
+    if (I < 3 && kVersionText[2 * I + 1] != '.') return false;
+  }
+  return true;
+}
+static_assert(VersionTextMatchesNumbers(), "TAM_VERSION_TEXT spells the version's numbers");

@@ -37,6 +37,17 @@
 #ifndef TAMRIVEL_TAMRIVEL_H
 #define TAMRIVEL_TAMRIVEL_H
 
+/* The library's version, stated once: GetVersionNo writes TAM_VERSION_TEXT, the DLL's version
+ * resource carries the four numbers and the text, and the build takes its version from here. */
+#define TAM_VERSION_MAJOR 1
+#define TAM_VERSION_MINOR 1
+#define TAM_VERSION_PATCH 1
+#define TAM_VERSION_BUILD 0
+#define TAM_VERSION_TEXT "1.1.1.0"
+
+/* A resource compiler reads only the version above. */
+#ifndef RC_INVOKED
+
 #include <stddef.h>
 #include <stdint.h>
 
@@ -151,7 +162,7 @@ TAM_STATIC_ASSERT(sizeof(TamHWND) == sizeof(void *) && sizeof(TamHDC) == sizeof(
 #define TAM_LABEL_LINE_COUNT 6
 #define TAM_LABEL_LINE_LENGTH 32
 #define TAM_MESSAGE_RECORD_SIZE 128
-#define TAM_VERSION_LENGTH 7 /* GetVersionNo writes "1.1.1.0", without a terminating zero */
+#define TAM_VERSION_LENGTH 7 /* GetVersionNo writes TAM_VERSION_TEXT without its terminating zero */
 
 #define TAM_SHIFT_BIT 0x01 /* bit 0 of an event's shift state: Shift held */
 #define TAM_BUTTON_LEFT 0
@@ -848,8 +859,12 @@ TAM_SIZE_LAYOUT(TAM_CHECK_SIZE_ENTRY)
 #undef TAM_CHECK_FIELD_ENTRY
 #undef TAM_CHECK_SIZE_ENTRY
 
+TAM_STATIC_ASSERT(sizeof(TAM_VERSION_TEXT) - 1 == TAM_VERSION_LENGTH, "the version text's length");
+
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* RC_INVOKED */
 
 #endif /* TAMRIVEL_TAMRIVEL_H */
