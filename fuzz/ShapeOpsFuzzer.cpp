@@ -5,7 +5,9 @@
 // a repaint while the image record has no pixels or no size. After every operation each
 // ROI must keep its shape within its arrays and, unless it is a copy from the other image that
 // has not been re-shaped since, inside its image; the images' combined-object counts must
-// follow their lists. The sanitizers catch everything else.
+// follow their lists. Every Draw serves the ROI's request (a freehand ROI without vertices
+// keeps it), and on a record without pixels gives a ROI with a shape the statistics of no
+// pixels. The sanitizers catch everything else.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -143,23 +145,28 @@ private:
   void PrintState(int Step, int Operation) {
     std::fprintf(stderr, "step %d: operation %d\n", Step, Operation);
     for (int ImgNo = 0; ImgNo < 2; ++ImgNo) {
-      for (const TRoiInfo *Roi : Rois(ImgNo)) {
-        std::fprintf(stderr, "  image %d (%dx%d) %s%s", ImgNo, Images_[ImgNo]->Width(),
-                     Images_[ImgNo]->Height(), Roi->ClassName(), Copies_.count(Roi) ? " copy" : "");
-        if (const auto *Freehand = AsMnRoi(Roi)) {
-          std::fprintf(stderr, " state %d, %d vertices:", Freehand->DrawState, Freehand->PointCount);
-          for (int32_t I = 0; I < Freehand->PointCount && I < 8; ++I) {
-            std::fprintf(stderr, " (%d, %d)", Freehand->Points[I].X, Freehand->Points[I].Y);
-          }
-          std::fprintf(stderr, " box %d %d %d %d", Freehand->PointBox.MinX, Freehand->PointBox.MinY,
-                       Freehand->PointBox.MaxX, Freehand->PointBox.MaxY);
-        } else if (const auto *Ellipse = AsOvRoi(Roi)) {
-          std::fprintf(stderr, " centre (%d, %d) radii %d %d angle %d", Ellipse->CenterX,
-                       Ellipse->CenterY, Ellipse->RadiusX, Ellipse->RadiusY, Ellipse->Angle);
-        }
-        std::fprintf(stderr, "\n");
-      }
+      for (const TRoiInfo *Roi : Rois(ImgNo)) PrintRoi(*Roi);
     }
+  }
+
+  void PrintRoi(const TRoiInfo &Roi) {
+    const int ImgNo = Roi.Image == Images_[1]->Record.get() ? 1 : 0;
+    std::fprintf(stderr, "  image %d (%dx%d) %s%s state %d, request %d, n %d", ImgNo,
+                 Images_[ImgNo]->Width(), Images_[ImgNo]->Height(), Roi.ClassName(),
+                 Copies_.count(&Roi) ? " copy" : "", Roi.DrawState, Roi.RecalcRequest,
+                 Roi.PixelCount);
+    if (const auto *Freehand = AsMnRoi(&Roi)) {
+      std::fprintf(stderr, ", %d vertices:", Freehand->PointCount);
+      for (int32_t I = 0; I < Freehand->PointCount && I < 8; ++I) {
+        std::fprintf(stderr, " (%d, %d)", Freehand->Points[I].X, Freehand->Points[I].Y);
+      }
+      std::fprintf(stderr, " box %d %d %d %d", Freehand->PointBox.MinX, Freehand->PointBox.MinY,
+                   Freehand->PointBox.MaxX, Freehand->PointBox.MaxY);
+    } else if (const auto *Ellipse = AsOvRoi(&Roi)) {
+      std::fprintf(stderr, ", centre (%d, %d) radii %d %d angle %d", Ellipse->CenterX,
+                   Ellipse->CenterY, Ellipse->RadiusX, Ellipse->RadiusY, Ellipse->Angle);
+    }
+    std::fprintf(stderr, "\n");
   }
 
   void Operate(int Operation) {
@@ -273,7 +280,7 @@ private:
         if (Roi == nullptr) return;
         Roi->RecalcRequest = In_.ConsumeIntegralInRange<int32_t>(0, 2);
         Roi->Selected = In_.ConsumeBool();
-        Roi->Draw();
+        Draw(*Roi);
         return;
       case 13: {
         Roi = PickRoi();
@@ -318,7 +325,7 @@ private:
         for (int I = 0; I < Steps; ++I) {
           Roi->EditShape(1, Code, Coordinate(In_), PressX, Coordinate(In_), PressY);
         }
-        Roi->Draw();
+        Draw(*Roi);
         Roi->EditShape(2, Code, PressX, PressX, PressY, PressY);
         return;
       }
@@ -364,8 +371,28 @@ private:
     Image.Objects.Add(Text);
   }
 
-  // A repaint while the ROI's image record has no pixels, no width or a negative height: no
-  // pixels, so statistics of none, and the record is whole again afterwards.
+  // Whether the ROI has a shape to collect pixels in: an ellipse its centre, a freehand ROI a
+  // vertex. Without one its results stay as they are.
+  static bool HasShape(const TRoiInfo &Roi) {
+    if (const auto *Freehand = AsMnRoi(&Roi)) return Freehand->PointCount > 0;
+    if (const auto *Ellipse = AsOvRoi(&Roi)) return Ellipse->CenterX != kNotSet;
+    return true;
+  }
+
+  // A Draw serves the ROI's request, except that a freehand ROI without vertices draws nothing
+  // and keeps it for when it has some.
+  void Draw(TRoiInfo &Roi) {
+    const int32_t Request = Roi.RecalcRequest;
+    Roi.Draw();
+    const bool Kept = AsMnRoi(&Roi) != nullptr && !HasShape(Roi);
+    Expect(Roi.RecalcRequest == (Kept ? Request : kRecalcNone), "the request after Draw");
+  }
+
+  // A repaint while the ROI's image record has no pixels, no width or a negative height. A ROI
+  // with a shape gets the statistics of no pixels, never those of the image the record held
+  // before. One without a shape (a freehand ROI without vertices that took another ROI's
+  // results by Assign) has nothing to collect: it shows nothing and keeps its results. The
+  // record is whole again afterwards.
   void DrawOnEmptyRecord() {
     TRoiInfo *Roi = PickRoi();
     if (Roi == nullptr) return;
@@ -380,10 +407,20 @@ private:
         Record.OrgGeom.Height = static_cast<int16_t>(-In_.ConsumeIntegralInRange<int>(1, 300));
         break;
     }
+    const int32_t Count = Roi->PixelCount;
+    const long double Mean = Roi->Mean, Area = Roi->Area;
     Roi->RecalcRequest = kRecalcAll;
-    Roi->Draw();
-    Expect(Roi->PixelCount == 0 && Roi->Mean == 0 && Roi->Area == 0,
-           "statistics from a record without pixels");
+    Draw(*Roi);
+    const bool Emptied = Roi->PixelCount == 0 && Roi->Mean == 0 && Roi->Area == 0;
+    const bool Kept = Roi->PixelCount == Count && Roi->Mean == Mean && Roi->Area == Area;
+    if (HasShape(*Roi) ? !Emptied : !Kept) {
+      std::fprintf(stderr, "drawn on a record with pixels %s, width %d, height %d:\n",
+                   Record.Pixels == nullptr ? "none" : "kept", Record.OrgGeom.Width,
+                   Record.OrgGeom.Height);
+      PrintRoi(*Roi);
+      Broken(HasShape(*Roi) ? "statistics from a record without pixels"
+                            : "results of a ROI without a shape changed");
+    }
     Record.Pixels = Pixels;
     Record.OrgGeom.Width = Width;
     Record.OrgGeom.Height = Height;
@@ -398,7 +435,7 @@ private:
     Freehand.CloseOutline();
     for (TRoiInfo *Roi : {static_cast<TRoiInfo *>(&Ellipse), static_cast<TRoiInfo *>(&Freehand)}) {
       Roi->RecalcRequest = kRecalcAll;
-      Roi->Draw();
+      Draw(*Roi);
       int16_t Cursor = 0;
       int32_t Hit = 0;
       Roi->HitTest(0, Coordinate(In_), Coordinate(In_), Cursor, Hit);
