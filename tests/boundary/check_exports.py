@@ -7,7 +7,8 @@ import re
 import subprocess
 import sys
 
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll"}
+# advapi32 gives the stack protector its random canary.
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "advapi32.dll"}
 
 # Per bitness: the file format objdump names and the optional header's magic.
 FORMATS = {"32": ("pei-i386", "010b", "PE32"), "64": ("pei-x86-64", "020b", "PE32+")}
@@ -66,6 +67,16 @@ def main():
                         if not RUNTIME_TYPE.match(name)})
     for name in own_types:
         failures.append(f"C++ type information of the library's own: {name}")
+
+    # Hardening: randomised placement and no execution of data on both, the full 64-bit
+    # randomisation on x64, and the stack protector's check compiled in.
+    wanted = ["DYNAMIC_BASE", "NX_COMPAT"] + (["HIGH_ENTROPY_VA"] if bits == "64" else [])
+    characteristics = text.split("DllCharacteristics", 1)[-1].split("SizeOfStackReserve", 1)[0]
+    for flag in wanted:
+        if flag not in characteristics.split():
+            failures.append(f"the DLL is not marked {flag}")
+    if not re.search(r"__stack_chk_fail\b", symbols):
+        failures.append("the DLL has no stack protector (__stack_chk_fail)")
 
     imports = {m.lower() for m in re.findall(r"DLL Name:\s*(\S+)", text)}
     for dll_name in sorted(imports - SYSTEM_DLLS):
