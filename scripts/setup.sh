@@ -26,6 +26,7 @@ packages=(
   python3-gdcm python3-pil
   nlohmann-json3-dev
   valgrind
+  llvm-14 zip unzip
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
