@@ -14,27 +14,38 @@
 //               runs.
 //   Repaint     one panel repainted as the host repaints it for a redraw request: the image
 //               rendered into its display bitmap, every object's Draw, the panel window
-//               painted; with its parts timed on their own.
+//               painted; its parts timed on their own, the whole one repaint at a time, so
+//               that the slow ones show beside the median.
 //   Drag step   one ImageMouseMove during a drag of a ROI, from the call to the repainted
-//               panel, with the host's heap allocations counted around the steps.
+//               panel, one step at a time, with the host's heap allocations counted around the
+//               steps.
 //   Open, close OpenAnalysis until its settings window is shown, and CloseAnalysis until that
 //               window is gone.
 //
 // Google Benchmark is not built for Windows here, so this program times rounds itself and
-// prints the median of each case. It asserts nothing but the agreement of the pixel counts;
-// scripts/bench.sh runs it, ctest does not.
+// prints the median of each case, and for the repaint and the drag step also the 99th
+// percentile of single ones: a user feels the slow steps of a drag, not the middle one. It
+// asserts nothing but the agreement of the pixel counts; scripts/bench.sh runs it, ctest does
+// not.
+//
+// The same program is built for 32-bit and 64-bit Windows, each beside its own DLL.
+// TAMRIVEL_BENCH_FIGURES_OUT names a file for this run's figures; TAMRIVEL_BENCH_OTHER_FIGURES
+// names the file the other bitness's program wrote, whose figures the closing table sets
+// beside this run's.
 #include <windows.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BitnessFigures.h"
 #include "CountingAllocator.h"
 #include "RoiShapes.h"
 #include "SummingFloor.h"
@@ -77,6 +88,44 @@ double MedianMicroseconds(const std::function<void()> &Work) {
   }
   std::sort(PerCall.begin(), PerCall.end());
   return PerCall[kRounds / 2];
+}
+
+// Steps timed one at a time for the median and the 99th percentile: enough of them that the
+// hundredth slowest is not one unlucky step.
+constexpr int32_t kSteps = 1000;
+
+struct TSpread {
+  double Median = 0;
+  double P99 = 0;
+};
+
+// The median and the 99th percentile (nearest rank) of single timings.
+TSpread SpreadOf(std::vector<double> Samples) {
+  TSpread Spread;
+  if (Samples.empty()) return Spread;
+  std::sort(Samples.begin(), Samples.end());
+  Spread.Median = Samples[Samples.size() / 2];
+  const size_t Rank = (Samples.size() * 99 + 99) / 100;
+  Spread.P99 = Samples[Rank - 1];
+  return Spread;
+}
+
+// A ROI's results as they are stored, for comparing two DLLs byte for byte: the pixel count,
+// then the extended mean and standard deviation in hex.
+std::string ResultText(const TRoiInfo &Roi) {
+  std::string Text = std::to_string(Roi.PixelCount);
+  for (const long double *Value : {&Roi.Mean, &Roi.StdDev}) {
+    unsigned char Bytes[sizeof(long double)];
+    std::memcpy(Bytes, Value, sizeof Bytes);
+    // The ten bytes of the x87 format; the rest is padding of no value.
+    Text += ':';
+    for (int I = 9; I >= 0; --I) {
+      char Hex[3];
+      std::snprintf(Hex, sizeof Hex, "%02x", Bytes[I]);
+      Text += Hex;
+    }
+  }
+  return Text;
 }
 
 hostwin32::TWin32Platform &Win32(hostcore::THostHarness &Harness) {
@@ -292,6 +341,7 @@ std::vector<POINT> ExportedPolygon(hostcore::THostHarness &Harness) {
 
 struct TStatsCase {
   const char *Name;
+  const char *Key;
   int32_t Size;
   int32_t Display;
   bool Circle;
@@ -306,15 +356,15 @@ std::vector<TPoint> PointsOf(const std::vector<POINT> &Polygon) {
   return Points;
 }
 
-bool RunStatistics() {
+bool RunStatistics(bench::TBitnessFigures &Figures) {
   const TStatsCase Cases[] = {
-      {"512, circle r 30", 512, 512, true, 30, 0, false},
-      {"512, circle r 250", 512, 512, true, 250, 0, false},
-      {"512, freehand 1,200", 512, 512, false, 220, 0, false},
-      {"512, jittery freehand 1,200", 512, 512, false, 220, 1.5, false},
-      {"512, star 1,200 (crosses)", 512, 512, false, 230, 0, true},
-      {"4096, circle r 256", 4096, 512, true, 32, 0, false},
-      {"4096, freehand 1,200, fit", 4096, 512, false, 225, 0, false},
+      {"512, circle r 30", "512/circle_r30", 512, 512, true, 30, 0, false},
+      {"512, circle r 250", "512/circle_r250", 512, 512, true, 250, 0, false},
+      {"512, freehand 1,200", "512/freehand_1200", 512, 512, false, 220, 0, false},
+      {"512, jittery freehand 1,200", "512/jittery_1200", 512, 512, false, 220, 1.5, false},
+      {"512, star 1,200 (crosses)", "512/star_1200", 512, 512, false, 230, 0, true},
+      {"4096, circle r 256", "4096/circle_r256", 4096, 512, true, 32, 0, false},
+      {"4096, freehand 1,200, fit", "4096/freehand_1200_fit", 4096, 512, false, 225, 0, false},
   };
   std::printf("Statistics of one ROI: Tamrivel.dll's CalcStatistics against GDI's whole-image "
               "mask on the polygon the DLL exports.\n");
@@ -378,6 +428,9 @@ bool RunStatistics() {
                 Case.Name, static_cast<int>(Polygon.size()),
                 bench::ChainCount(Points), DllCount, Dll, Method, KeptMethod,
                 Method / Dll, KeptMethod / Dll, FloorTime, Dll / FloorTime, Same ? "yes" : "NO");
+    const std::string Key = std::string("statistics/") + Case.Key;
+    Figures.Add(Key, std::string("statistics, ") + Case.Name, Dll, ResultText(*Roi));
+    Figures.Add(Key + "/floor", std::string("  summing floor, ") + Case.Name, FloorTime);
     (*Harness)->Close(true);
   }
   std::printf("Targets, against GDI kept: >= 12x on 512 r 250, 512 jittery, 4096 freehand "
@@ -385,16 +438,20 @@ bool RunStatistics() {
   return AllSame;
 }
 
-void RunRepaint() {
-  std::printf("Repaint of one panel by the host, 512 x 512 display bitmap (median of %d rounds)."
-              "\n",
-              kRounds);
-  std::printf("%-34s %12s %12s %12s\n", "case", "render (us)", "draws (us)", "repaint (us)");
+void RunRepaint(bench::TBitnessFigures &Figures) {
+  std::printf("Repaint of one panel by the host, 512 x 512 display bitmap: its parts as medians "
+              "of %d rounds, the\nwhole as the median and the 99th percentile of %d single "
+              "repaints.\n",
+              kRounds, kSteps);
+  std::printf("%-34s %12s %12s %12s %12s\n", "case", "render (us)", "draws (us)",
+              "repaint (us)", "p99 (us)");
   struct TRepaintCase {
     const char *Name;
+    const char *Key;
     int32_t Size;
   };
-  const TRepaintCase Cases[] = {{"512 at zoom 1, two ROIs", 512}, {"4096 at fit, two ROIs", 4096}};
+  const TRepaintCase Cases[] = {{"512 at zoom 1, two ROIs", "512", 512},
+                                {"4096 at fit, two ROIs", "4096", 4096}};
   for (const TRepaintCase &Case : Cases) {
     std::unique_ptr<hostcore::THostHarness> Harness = MakeHost(Case.Size, 512);
     (*Harness)->Open();
@@ -407,29 +464,41 @@ void RunRepaint() {
       hostcore::DrawObjects(Image);
       GdiFlush();
     });
-    const double Repaint = MedianMicroseconds([&Harness]() {
+    std::vector<double> Repaints;
+    for (int32_t I = 0; I < kSteps; ++I) {
+      const double Start = Seconds();
       (*Harness)->RepaintPanel(0);
       GdiFlush();
-    });
-    std::printf("%-34s %12.1f %12.1f %12.1f\n", Case.Name, Render, Draws, Repaint);
+      Repaints.push_back((Seconds() - Start) * 1e6);
+    }
+    const TSpread Repaint = SpreadOf(Repaints);
+    std::printf("%-34s %12.1f %12.1f %12.1f %12.1f\n", Case.Name, Render, Draws, Repaint.Median,
+                Repaint.P99);
+    const std::string Key = std::string("repaint/") + Case.Key;
+    Figures.Add(Key, std::string("repaint, ") + Case.Name, Repaint.Median);
+    Figures.Add(Key + "/p99", std::string("  99th percentile"), Repaint.P99);
     (*Harness)->Close(true);
   }
-  std::printf("Targets: a 512 panel with two ROIs <= 3,000 us; 4096 at fit <= 8,000 us.\n\n");
+  std::printf("Targets: a 512 panel with two ROIs <= 3,000 us; 4096 at fit <= 8,000 us, the 99th "
+              "percentile too.\n\n");
 }
 
-void RunDragStep() {
+void RunDragStep(bench::TBitnessFigures &Figures) {
   std::printf("One drag step: ImageMouseMove during a drag, until the panel is repainted; then "
-              "with the message\nloop run until it is empty (median of 101 steps).\n");
-  std::printf("%-34s %12s %16s %18s\n", "case", "step (us)", "with loop (us)",
-              "host allocations");
+              "with the message\nloop run until it is empty. Median and 99th percentile of %d "
+              "single steps.\n",
+              kSteps);
+  std::printf("%-30s %10s %10s %12s %12s %12s\n", "case", "step (us)", "p99 (us)",
+              "+loop (us)", "+loop p99", "host allocs");
   struct TDragCase {
     const char *Name;
+    const char *Key;
     int32_t Size;
     bool Freehand;
   };
-  const TDragCase Cases[] = {{"512, ellipse r 60, move", 512, false},
-                             {"512, freehand 1,200, move", 512, true},
-                             {"4096 at fit, ellipse, move", 4096, false}};
+  const TDragCase Cases[] = {{"512, ellipse r 60, move", "512/ellipse", 512, false},
+                             {"512, freehand 1,200, move", "512/freehand_1200", 512, true},
+                             {"4096 at fit, ellipse, move", "4096/ellipse", 4096, false}};
   for (const TDragCase &Case : Cases) {
     std::unique_ptr<hostcore::THostHarness> Harness = MakeHost(Case.Size, 512);
     (*Harness)->Open();
@@ -469,7 +538,7 @@ void RunDragStep() {
     (*Harness)->Pump();
     std::vector<double> Steps;
     std::vector<double> WithLoop;
-    for (int32_t I = 0; I < 101; ++I) {
+    for (int32_t I = 0; I < kSteps; ++I) {
       const double Start = Seconds();
       Move();
       const double Moved = Seconds();
@@ -478,19 +547,23 @@ void RunDragStep() {
       Steps.push_back((Moved - Start) * 1e6);
       WithLoop.push_back((Pumped - Start) * 1e6);
     }
-    std::sort(Steps.begin(), Steps.end());
-    std::sort(WithLoop.begin(), WithLoop.end());
-    const double Time = Steps[Steps.size() / 2];
-    const double LoopTime = WithLoop[WithLoop.size() / 2];
+    const TSpread Time = SpreadOf(Steps);
+    const TSpread LoopTime = SpreadOf(WithLoop);
     (*Harness)->MouseUp(0, kButtonLeft, 0, PressX, PressY);
-    std::printf("%-34s %12.1f %16.1f %18.2f%s\n", Case.Name, Time, LoopTime, Allocations,
+    std::printf("%-30s %10.1f %10.1f %12.1f %12.1f %12.2f%s\n", Case.Name, Time.Median,
+                Time.P99, LoopTime.Median, LoopTime.P99, Allocations,
                 Dragging ? "" : "  (no drag started)");
+    const std::string Key = std::string("drag/") + Case.Key;
+    Figures.Add(Key, std::string("drag step, ") + Case.Name, Time.Median);
+    Figures.Add(Key + "/p99", "  99th percentile", Time.P99);
+    Figures.Add(Key + "/loop", "  with the loop", LoopTime.Median);
+    Figures.Add(Key + "/loop_p99", "  with the loop, 99th percentile", LoopTime.P99);
     (*Harness)->Close(true);
   }
-  std::printf("Target: <= 8,000 us a step, no allocation.\n\n");
+  std::printf("Target: <= 8,000 us a step, the 99th percentile too; no allocation.\n\n");
 }
 
-void RunOpenClose() {
+void RunOpenClose(bench::TBitnessFigures &Figures) {
   std::printf("Opening and closing the tool (median of %d cycles, milliseconds): OpenAnalysis, "
               "StartAnalysis and the\nmessage loop until the settings window is shown; "
               "CloseAnalysis and the loop until it is gone.\n",
@@ -530,6 +603,8 @@ void RunOpenClose() {
   std::printf("%-22s %10.2f %10s %10.2f %10.2f\n", "until gone", Median[3], "", Median[4],
               Median[3] + Median[4]);
   if (!Shown) std::printf("(the settings window was not shown and hidden as expected)\n");
+  Figures.Add("open/shown", "open until shown (ms)", Median[0] + Median[1] + Median[2]);
+  Figures.Add("open/gone", "close until gone (ms)", Median[3] + Median[4]);
 }
 
 }  // namespace
@@ -544,10 +619,13 @@ int main(int argc, char **argv) {
     }
     return false;
   };
-  const bool Same = Wanted("statistics") ? RunStatistics() : true;
-  if (Wanted("repaint")) RunRepaint();
-  if (Wanted("drag")) RunDragStep();
-  if (Wanted("open")) RunOpenClose();
+  bench::TBitnessFigures Figures;
+  const bool Same = Wanted("statistics") ? RunStatistics(Figures) : true;
+  if (Wanted("repaint")) RunRepaint(Figures);
+  if (Wanted("drag")) RunDragStep(Figures);
+  if (Wanted("open")) RunOpenClose(Figures);
+  if (const char *Out = std::getenv("TAMRIVEL_BENCH_FIGURES_OUT")) Figures.Write(Out);
+  if (const char *Other = std::getenv("TAMRIVEL_BENCH_OTHER_FIGURES")) Figures.PrintBeside(Other);
   if (!Same) {
     std::printf("\nThe DLL's statistics and the mask method disagree on some case.\n");
     return 1;
