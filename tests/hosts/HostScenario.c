@@ -21,9 +21,20 @@
 extern "C" {
 #endif
 HOST_IMPORT int32_t HOST_WINAPI wvsprintfA(char *Buffer, const char *Format, va_list Args);
+HOST_IMPORT uint32_t HOST_WINAPI GetEnvironmentVariableA(const char *Name, char *Buffer,
+                                                         uint32_t Size);
+HOST_IMPORT HOST_HANDLE HOST_WINAPI CreateFileA(const char *Name, uint32_t Access, uint32_t Share,
+                                                void *Security, uint32_t Disposition,
+                                                uint32_t Flags, HOST_HANDLE Template);
+HOST_IMPORT HOST_BOOL HOST_WINAPI CloseHandle(HOST_HANDLE Object);
 #ifdef __cplusplus
 }
 #endif
+
+#define HOST_GENERIC_WRITE 0x40000000u
+#define HOST_CREATE_ALWAYS 2u
+#define HOST_FILE_ATTRIBUTE_NORMAL 0x80u
+#define HOST_INVALID_HANDLE ((HOST_HANDLE)(intptr_t)-1)
 
 enum {
   kImageSize = 512,
@@ -453,6 +464,131 @@ static TamRoiCoord *ExportCoords(int32_t Image, int32_t *RoiCount, int32_t *Elem
   return Items;
 }
 
+/* ---- the record of what the host read ---- */
+
+/* With the environment variable TAMRIVEL_HOST_RECORD naming a file, the host writes into it,
+ * after every step, what it reads of each image's objects: their fields, their label lines,
+ * the ROIs' statistics and the coordinate export. Two builds of the plug-in (x86 and x64) are
+ * compared by these files byte for byte, so nothing in them depends on the process: no handle
+ * and no address, and each statistic as the ten bytes of its extended value, which no rounding
+ * to a decimal or a double can hide a difference in. */
+static HOST_HANDLE RecordFile;
+
+static void OpenRecord(void) {
+  char Path[600];
+  const uint32_t Length = GetEnvironmentVariableA("TAMRIVEL_HOST_RECORD", Path, sizeof(Path));
+  if (Length == 0 || Length >= sizeof(Path)) return;
+  RecordFile = CreateFileA(Path, HOST_GENERIC_WRITE, 0, NULL, HOST_CREATE_ALWAYS,
+                           HOST_FILE_ATTRIBUTE_NORMAL, NULL);
+  if (RecordFile != HOST_INVALID_HANDLE) return;
+  RecordFile = NULL;
+  ++Failures;
+  Print("%s: FAILED: cannot write the record %s, error %u\n", Host, Path, GetLastError());
+}
+
+static void CloseRecord(void) {
+  if (RecordFile != NULL) CloseHandle(RecordFile);
+  RecordFile = NULL;
+}
+
+static void WriteRecord(const char *Format, ...) {
+  char Text[1100];
+  va_list Args;
+  uint32_t Written = 0;
+  if (RecordFile == NULL) return;
+  va_start(Args, Format);
+  wvsprintfA(Text, Format, Args);
+  va_end(Args);
+  WriteFile(RecordFile, Text, (uint32_t)lstrlenA(Text), &Written, NULL);
+}
+
+/* A label line in quotes; its bytes are Shift-JIS, so any byte outside printable ASCII is
+ * written as \xNN. */
+static void RecordLabelLine(const TamLabelLine *Line) {
+  char Text[4 * TAM_LABEL_LINE_LENGTH + 1];
+  int32_t Length = Line->Length > TAM_LABEL_LINE_LENGTH ? TAM_LABEL_LINE_LENGTH : Line->Length;
+  int32_t I, At = 0;
+  for (I = 0; I < Length; ++I) {
+    const uint8_t Byte = (uint8_t)Line->Text[I];
+    if (Byte >= 0x20 && Byte < 0x7F && Byte != '\\' && Byte != '"') {
+      Text[At++] = (char)Byte;
+    } else {
+      At += wsprintfA(Text + At, "\\x%02x", Byte);
+    }
+  }
+  Text[At] = 0;
+  WriteRecord(" \"%s\"", Text);
+}
+
+/* The ten bytes of an extended value, the sign and exponent first; the padding after them is
+ * not the plug-in's to set. */
+static void RecordExtended(const char *Name, const TamExtended *Value) {
+  char Text[24];
+  int32_t I;
+  for (I = 0; I < 10; ++I) wsprintfA(Text + 2 * I, "%02x", Value->Bytes[9 - I]);
+  WriteRecord(" %s=%s", Name, Text);
+}
+
+static int IsPluginRoi(TamAnaCombiBase *Obj) {
+  const char *Name = ClassNameOf(Obj);
+  return lstrcmpA(Name, "TOvRoiInfo") == 0 || lstrcmpA(Name, "TMnRoiInfo") == 0;
+}
+
+static void RecordObject(int32_t Index, TamAnaCombiBase *Obj) {
+  int32_t Line;
+  WriteRecord("  object %d %s kind=%d param=%d selected=%d combi=%d letter=%d bksts=%d\n", Index,
+         ClassNameOf(Obj), Obj->AnaKind, Obj->AnaParam, Obj->Selected, Obj->CombiIndex,
+         Obj->LetterIndex, Obj->BkSts);
+  WriteRecord("   label");
+  for (Line = 0; Line < TAM_LABEL_LINE_COUNT; ++Line) RecordLabelLine(&Obj->Lines[Line]);
+  WriteRecord("\n");
+  if (IsPluginRoi(Obj)) {
+    const TamRoiInfo *Roi = (const TamRoiInfo *)Obj;
+    WriteRecord("   roi kind=%d draw=%d recalc=%d pixels=%d", Roi->RoiKind, Roi->DrawState,
+           Roi->RecalcRequest, Roi->PixelCount);
+    RecordExtended("mean", &Roi->Mean);
+    RecordExtended("sd", &Roi->StdDev);
+    RecordExtended("area", &Roi->Area);
+    WriteRecord("\n");
+  }
+}
+
+static void RecordPoints(const char *Name, int32_t RoiCount, const TamRoiCoord *Items,
+                         int32_t Elements) {
+  int32_t I;
+  WriteRecord("  %s rois=%d elements=%d", Name, RoiCount, Elements);
+  for (I = 0; I < Elements; ++I) WriteRecord(" %d,%d", Items[I].X, Items[I].Y);
+  WriteRecord("\n");
+}
+
+static void RecordImage(int32_t Image) {
+  TamImageRecord *Rec = Record(Image);
+  TamRoiCoord *Items;
+  TamRoiCoord *Mapped;
+  int32_t Rois, Elements, MappedRois = -1, I;
+  WriteRecord(" image %d objects=%d combi=%d\n", Image, Rec->ObjList->Count, Rec->CombiCount);
+  for (I = 0; I < Rec->ObjList->Count; ++I) RecordObject(I, Object(Image, I));
+  Items = ExportCoords(Image, &Rois, &Elements);
+  RecordPoints("export", Rois, Items, Elements);
+  Mapped = (TamRoiCoord *)HostAlloc(sizeof(TamRoiCoord) * (size_t)(Elements + 1));
+  Dll.GetRoiDataCurCoord(Rec->ObjList, Rec->OrgGeom.Width, Rec->OrgGeom.Height, &Rec->OrgGeom,
+                         Rec->CurGeom.Width, Rec->CurGeom.Height, &Rec->CurGeom, &MappedRois,
+                         Mapped, 0);
+  RecordPoints("display export", MappedRois, Mapped, Elements);
+  HostFree(Mapped);
+  HostFree(Items);
+}
+
+static void RecordStep(const char *Name) {
+  int32_t I;
+  if (RecordFile == NULL) return;
+  WriteRecord("after %s: cursor=%d hostops-disabled=%d closed=%d\n", Name, Received.Cursor,
+         Received.HostOpsDisabled, Received.AnaClosed);
+  /* Once the host has freed its lists there is nothing left to read. */
+  if (Images == NULL) return;
+  for (I = 0; I < kImageCount; ++I) RecordImage(I);
+}
+
 /* ---- the scenario ---- */
 
 static void SetUpHost(void) {
@@ -866,6 +1002,7 @@ static void DestroyThroughLists(void) {
   }
   CheckInt(HostDist2DestroyCount(), Dist2Destroyed, "no host object was destroyed twice");
   HostFreeList(Images);
+  Images = NULL;
   Check(FreeLibrary(Dll.Module) != 0, "FreeLibrary");
 }
 
@@ -873,11 +1010,13 @@ static void DestroyThroughLists(void) {
 static void Step(const char *Name, void (*Run)(void)) {
   Print("%s: %s\n", Host, Name);
   Run();
+  RecordStep(Name);
 }
 
 int RunHostScenario(const char *HostName) {
   Host = HostName;
   if (!CreateHostWindow() || !LoadPlugin()) return 1;
+  OpenRecord();
   SetUpHost();
   {
     /* The host's own object goes first into image 2, before the plug-in sees the list. */
@@ -898,6 +1037,7 @@ int RunHostScenario(const char *HostName) {
   Step("close", CloseRun);
   Step("destroy the objects through their lists", DestroyThroughLists);
   DestroyWindow(HostWnd);
+  CloseRecord();
   if (Failures != 0) {
     Print("%s: %d checks failed\n", Host, Failures);
     return 1;
