@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Monitors.h"
 #include "platform/Screen.h"
 #include "platform/WinControl.h"
 
@@ -47,6 +48,12 @@ void TForm::SetPosition(int Left, int Top) {
   Left_ = Left;
   Top_ = Top;
   Peer_->SetPosition(Left, Top);
+}
+
+void TForm::PlaceOnScreen(int Left, int Top) {
+  const TWindowPlace Wanted{Left, Top, Peer_->FrameWidth(), Peer_->FrameHeight()};
+  const TWindowPlace Placed = PlaceOnMonitors(Wanted, Monitors());
+  SetPosition(Placed.Left, Placed.Top);
 }
 
 void TForm::Show() {

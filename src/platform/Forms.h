@@ -47,6 +47,9 @@ public:
   virtual HWND Handle() const = 0;
   // The system's error code when the window could not be made; 0 when it was.
   virtual uint32_t CreationError() const = 0;
+  // The window's size on the screen, frame and caption included.
+  virtual int FrameWidth() const = 0;
+  virtual int FrameHeight() const = 0;
   virtual void SetPosition(int Left, int Top) = 0;
   // Shows or hides the window; false when the window system left it in the other state.
   // Without a window it only answers true.
@@ -91,6 +94,10 @@ public:
   int Left() const { return Left_; }
   int Top() const { return Top_; }
   void SetPosition(int Left, int Top);
+  // Moves the window to Left, Top, unless not one pixel of it would show on any monitor there:
+  // it then goes into the nearest monitor's work area (PlaceOnMonitors), so that the user can
+  // still reach it.
+  void PlaceOnScreen(int Left, int Top);
   // Whether the form is shown. A show the window system refused leaves the form hidden, so
   // that the next Show tries again.
   bool Visible() const { return Visible_; }

@@ -35,7 +35,7 @@ std::unique_ptr<TAnalysisRun> TAnalysisRun::Open(TStartupRecord &StartRec, THost
     return nullptr;
   }
   Run->Settings_ = Settings;
-  Settings->SetPosition(DispInfo->FormLeft, DispInfo->FormTop);
+  Settings->PlaceOnScreen(DispInfo->FormLeft, DispInfo->FormTop);
   StartRec.FormWnd = Settings->Handle();
   Settings->SetToolButtonDown(kToolEllipse, true);
   Run->Controller_.AttachView(Run.get());

@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/Monitors.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Module.h"
@@ -67,6 +69,8 @@ public:
     Spec.Top = Style.Top;
     Spec.Width = Frame.right - Frame.left;
     Spec.Height = Frame.bottom - Frame.top;
+    FrameWidth_ = Spec.Width;
+    FrameHeight_ = Spec.Height;
     if (Style.Position == TPosition::ScreenCenter) {
       Spec.Left = (GetSystemMetrics(SM_CXSCREEN) - Spec.Width) / 2;
       Spec.Top = (GetSystemMetrics(SM_CYSCREEN) - Spec.Height) / 2;
@@ -78,6 +82,8 @@ public:
 
   HWND Handle() const override { return TWin32Window::Handle(); }
   uint32_t CreationError() const override { return TWin32Window::CreationError(); }
+  int FrameWidth() const override { return FrameWidth_; }
+  int FrameHeight() const override { return FrameHeight_; }
 
   // A form whose window could not be made is never shown; these do nothing then, as the
   // system's calls do on a null handle.
@@ -170,12 +176,40 @@ private:
 
   TForm &Form_;
   const bool StayOnTop_;
+  int FrameWidth_ = 0;
+  int FrameHeight_ = 0;
   bool InActivate_ = false;
   WPARAM ActivateWParam_ = 0;
   LPARAM ActivateLParam_ = 0;
 };
 
+TScreenRect ScreenRectOf(const RECT &Rect) {
+  return {Rect.left, Rect.top, Rect.right, Rect.bottom};
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR Monitor, HDC, LPRECT, LPARAM Into) {
+  MONITORINFO Info = {};
+  Info.cbSize = sizeof(Info);
+  if (!GetMonitorInfoW(Monitor, &Info)) return TRUE;
+  auto &List = *reinterpret_cast<std::vector<TMonitor> *>(Into);
+  const TMonitor Found{ScreenRectOf(Info.rcMonitor), ScreenRectOf(Info.rcWork)};
+  // The system lists the monitors in an order of its own; the primary one leads here, so
+  // that it wins among equally near ones.
+  if ((Info.dwFlags & MONITORINFOF_PRIMARY) != 0) {
+    List.insert(List.begin(), Found);
+  } else {
+    List.push_back(Found);
+  }
+  return TRUE;
+}
+
 }  // namespace
+
+std::vector<TMonitor> Monitors() {
+  std::vector<TMonitor> List;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&List));
+  return List;
+}
 
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm &Form, const TFormStyle &Style) {
   return std::make_unique<TWin32FormPeer>(Form, Style);
