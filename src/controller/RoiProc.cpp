@@ -135,19 +135,33 @@ TRoiInfo *TRoiProc::RoiAt(int32_t ImgNo, int32_t ObjNo) const {
   return AsRoi(static_cast<TObject *>(Objects->Item(ObjNo)));
 }
 
-TRoiInfo *TRoiProc::HeldRoi(int32_t ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const {
+int32_t TRoiProc::FindEntry(int32_t ImgNo, int32_t Hint, const void *Wanted) const {
   const TImageRecord *Image = ImageAt(ImgNo);
-  if (Roi == nullptr || Image == nullptr) return nullptr;
+  if (Image == nullptr) return -1;
   const THostList *Objects = Image->ObjList;
-  // The list holds the objects as the plug-in added them; the address alone identifies one.
-  const void *Wanted = Roi;
-  if (ObjNo >= 0 && ObjNo < Objects->Count && Objects->Item(ObjNo) == Wanted) {
-    return RoiAt(ImgNo, ObjNo);
-  }
+  if (Hint >= 0 && Hint < Objects->Count && Objects->Item(Hint) == Wanted) return Hint;
   for (int32_t Index = 0; Index < Objects->Count; ++Index) {
-    if (Objects->Item(Index) != Wanted) continue;
+    if (Objects->Item(Index) == Wanted) return Index;
+  }
+  return -1;
+}
+
+TRoiInfo *TRoiProc::HeldRoi(int32_t &ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const {
+  if (Roi == nullptr) return nullptr;
+  // The lists hold the objects as the plug-in added them; the address alone identifies one.
+  const void *Wanted = Roi;
+  const int32_t Index = FindEntry(ImgNo, ObjNo, Wanted);
+  if (Index >= 0) {
     ObjNo = Index;
     return RoiAt(ImgNo, Index);
+  }
+  // The host closed or reordered images since: the ROI's image may stand anywhere in the list.
+  for (int32_t Other = 0; Other < ImageCount(); ++Other) {
+    const int32_t Moved = FindEntry(Other, ObjNo, Wanted);
+    if (Moved < 0) continue;
+    ImgNo = Other;
+    ObjNo = Moved;
+    return RoiAt(Other, Moved);
   }
   return nullptr;
 }

@@ -77,10 +77,12 @@ public:
   // The ROI at object index ObjNo of image ImgNo, or null when there is none (the host may
   // have changed the list).
   TRoiInfo *RoiAt(int32_t ImgNo, int32_t ObjNo) const;
-  // Roi when it is still an entry of image ImgNo's object list, or null. Roi is only compared
-  // with the entries, never read, so it may be an object the host has freed meanwhile. ObjNo is
-  // where it was last seen; it is looked at first and set to where the ROI is now.
-  TRoiInfo *HeldRoi(int32_t ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const;
+  // Roi when it is still an entry of an image's object list, or null. Roi is only compared
+  // with the entries, never read, so it may be an object the host has freed meanwhile. ImgNo
+  // and ObjNo are where it was last seen; they are looked at first and set to where the ROI is
+  // now, since closing or reordering images moves the others to new indexes. They stay as
+  // they were when the ROI is in no list.
+  TRoiInfo *HeldRoi(int32_t &ImgNo, int32_t &ObjNo, const TRoiInfo *Roi) const;
   // Makes the ROI at object index ObjNo of image ImgNo the one being drawn.
   void HoldDrawn(int32_t ImgNo, int32_t ObjNo);
   // The ROI being drawn, or null when nothing is being drawn.
@@ -136,6 +138,9 @@ private:
     int16_t Cursor = 0;
   };
   THit HitSearch(int32_t ImgNo, int32_t X, int32_t Y) const;
+  // The index of Wanted in image ImgNo's object list, looking at Hint first; -1 when the image
+  // is not in the list or does not hold it. Only the entries are compared.
+  int32_t FindEntry(int32_t ImgNo, int32_t Hint, const void *Wanted) const;
   // Every mouse event first checks what the controller holds; an event on an image the list
   // no longer has is then ignored (false).
   bool CheckEvent(int32_t ImgNo);

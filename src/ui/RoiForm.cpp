@@ -649,8 +649,10 @@ void TRoiForm::PasteButtonClick() {
 }
 
 void TRoiForm::PasteRoi(int32_t ImgNo) {
-  if (PasteSource == nullptr || ImgNo == PasteImgNo) return;
+  if (PasteSource == nullptr) return;
   if (ImgNo < 0 || ImgNo >= Controller_.ImageCount()) return;
+  // Found first: the host may have moved the source's image to another index since the paste
+  // window opened, and its own image gets no copy wherever it stands now.
   int32_t SourceObjNo = -1;
   TRoiInfo *Source = Controller_.HeldRoi(PasteImgNo, SourceObjNo, PasteSource);
   if (Source == nullptr) {
@@ -658,6 +660,7 @@ void TRoiForm::PasteRoi(int32_t ImgNo) {
     PasteSource = nullptr;
     return;
   }
+  if (ImgNo == PasteImgNo) return;
   // The host may have added images while the paste window is open; they hold no copy yet.
   const auto Index = static_cast<size_t>(ImgNo);
   if (Index >= PastedFlags.size()) PastedFlags.resize(Index + 1, false);

@@ -115,10 +115,11 @@ public:
   // image's list at any time: it is used only after that list has been asked whether it still
   // holds it.
   TRoiInfo *CurRoi = nullptr;
-  // Image index of CurRoi; kept when CurRoi becomes null.
+  // Image index of CurRoi, set anew wherever the ROI is found again; kept when CurRoi becomes
+  // null.
   int32_t CurImgNo = 0;
-  // What the paste window copies: the ROI shown when it opened, and its image. Null once the
-  // host has deleted it; the paste window then pastes nothing.
+  // What the paste window copies: the ROI shown when it opened, and its image (followed in the
+  // same way). Null once the host has deleted it; the paste window then pastes nothing.
   TRoiInfo *PasteSource = nullptr;
   int32_t PasteImgNo = -1;
   // The host cursor to restore when the paste window closes.

@@ -140,8 +140,9 @@ std::string TInvariantCheck::CheckRun() {
     if (!Host_.HostOpsEnabled()) return "the host is locked while nothing is being drawn";
     if (Run.HostLocked()) return "HostLocked while nothing is being drawn";
   } else {
+    int32_t ImgNo = Run.EditImgNo();
     int32_t ObjNo = Run.EditObjNo();
-    const TRoiInfo *Roi = Run.HeldRoi(Run.EditImgNo(), ObjNo, Run.EditRoi());
+    const TRoiInfo *Roi = Run.HeldRoi(ImgNo, ObjNo, Run.EditRoi());
     if (Roi == nullptr) {
       // The host deleted it or closed its image; the plug-in sees that at its next event.
       if (Host_.ChangedSinceEvent()) return "";
