@@ -42,27 +42,41 @@ double CurrentRotation(double RotAngle, int32_t Orient, int32_t MirrorB) {
 // A transform built by hand may carry Zoom 0; it is then read as 1 rather than divided by.
 double SafeZoom(double Zoom) { return Zoom != 0 && std::isfinite(Zoom) ? Zoom : 1; }
 
-// The two mappings of one point. With x87 arithmetic a result is exact to extended precision
-// until it is stored as a double, and a point at a half rounds by that: ImgToDisp rounds the
-// unstored value of MapImgToDisp, DispToImg the stored result of DispToImgF. Each has always
-// rounded so, and the mapper keeps both forms, so that no point moves by a pixel.
-TPointF MapImgToDisp(double X, double Y, const TDispTrans &Trans, double Cos, double Sin) {
-  const double U = Trans.Flip * Trans.Zoom * (X - Trans.CenterX);
-  const double V = Trans.Zoom * (Y - Trans.CenterY);
-  TPointF Result;
-  Result.X = Cos * U - Sin * V + (Trans.DispWidth - 1) / 2.0;
-  Result.Y = Sin * U + Cos * V + (Trans.DispHeight - 1) / 2.0;
+// The two mappings of one point, in extended precision. The x86 build evaluates every double
+// expression on the x87, in extended precision, and rounds only where a result is stored as a
+// double; the x64 build would round every step, and a point that lies a hair off a half in
+// extended precision (a quarter turn's cosine is not quite 0) would become an exact half there
+// and round the other way. Written in long double, both builds compute the same values:
+// ImgToDisp rounds the unstored value of MapImgToDisp, DispToImg the stored result of
+// DispToImgF, as the x86 build always has. The transform and the mapper's turn are worked out
+// so for the same reason.
+struct TExactPoint {
+  long double X;
+  long double Y;
+};
+
+TExactPoint MapImgToDisp(double X, double Y, const TDispTrans &Trans, double Cos, double Sin) {
+  const long double U = Trans.Flip * static_cast<long double>(Trans.Zoom) *
+                        (X - static_cast<long double>(Trans.CenterX));
+  const long double V = Trans.Zoom * (Y - static_cast<long double>(Trans.CenterY));
+  TExactPoint Result;
+  Result.X = Cos * U - Sin * V + (Trans.DispWidth - 1) / 2.0L;
+  Result.Y = Sin * U + Cos * V + (Trans.DispHeight - 1) / 2.0L;
   return Result;
 }
 
-TPointF MapDispToImg(int32_t X, int32_t Y, const TDispTrans &Trans, double Cos, double Sin) {
+TExactPoint MapDispToImg(int32_t X, int32_t Y, const TDispTrans &Trans, double Cos, double Sin) {
   const double Zoom = SafeZoom(Trans.Zoom);
-  const double A = X - (Trans.DispWidth - 1) / 2.0;
-  const double B = Y - (Trans.DispHeight - 1) / 2.0;
-  TPointF Result;
+  const long double A = X - (Trans.DispWidth - 1) / 2.0L;
+  const long double B = Y - (Trans.DispHeight - 1) / 2.0L;
+  TExactPoint Result;
   Result.X = Trans.CenterX + Trans.Flip * (Cos * A + Sin * B) / Zoom;
   Result.Y = Trans.CenterY + (-Sin * A + Cos * B) / Zoom;
   return Result;
+}
+
+TPointF Stored(TExactPoint P) {
+  return TPointF{static_cast<double>(P.X), static_cast<double>(P.Y)};
 }
 
 }  // namespace
@@ -105,11 +119,13 @@ TDispTrans DispTransOf(int32_t ImgW, int32_t ImgH, const TViewGeom &Org, int32_t
   // The pan is measured in the stored view's axes: turned by its rotation and mirrored by its
   // mirror only.
   const double Edge = static_cast<double>(PixelEdgeLength(Org));
-  const double PanX = MirrorA * (Cur.PosX - Org.PosX) / Edge;
-  const double PanY = -(Cur.PosY - Org.PosY) / Edge;
+  const long double PanX = MirrorA * (static_cast<long double>(Cur.PosX) - Org.PosX) / Edge;
+  const long double PanY = -(static_cast<long double>(Cur.PosY) - Org.PosY) / Edge;
   const double T = RotationA * kPi / 180;
-  Trans.CenterX = std::cos(T) * PanX - std::sin(T) * PanY + (ImgW - 1) / 2.0;
-  Trans.CenterY = std::sin(T) * PanX + std::cos(T) * PanY + (ImgH - 1) / 2.0;
+  Trans.CenterX =
+      static_cast<double>(std::cos(T) * PanX - std::sin(T) * PanY + (ImgW - 1) / 2.0L);
+  Trans.CenterY =
+      static_cast<double>(std::sin(T) * PanX + std::cos(T) * PanY + (ImgH - 1) / 2.0L);
   return Trans;
 }
 
@@ -130,22 +146,22 @@ TPoint DispToImg(int32_t X, int32_t Y, TDispTrans Trans) {
 }
 
 TDispMapper::TDispMapper(TDispTrans Trans) : Trans_(Trans) {
-  const double T = Trans.Angle * kPi / 180;
+  const double T = static_cast<double>(Trans.Angle * static_cast<long double>(kPi) / 180);
   Cos_ = std::cos(T);
   Sin_ = std::sin(T);
 }
 
 TPointF TDispMapper::ImgToDispF(double X, double Y) const {
-  return MapImgToDisp(X, Y, Trans_, Cos_, Sin_);
+  return Stored(MapImgToDisp(X, Y, Trans_, Cos_, Sin_));
 }
 
 TPoint TDispMapper::ImgToDisp(int32_t X, int32_t Y) const {
-  const TPointF Exact = MapImgToDisp(X, Y, Trans_, Cos_, Sin_);
+  const TExactPoint Exact = MapImgToDisp(X, Y, Trans_, Cos_, Sin_);
   return TPoint{RoundHalfEven(Exact.X), RoundHalfEven(Exact.Y)};
 }
 
 TPointF TDispMapper::DispToImgF(int32_t X, int32_t Y) const {
-  return MapDispToImg(X, Y, Trans_, Cos_, Sin_);
+  return Stored(MapDispToImg(X, Y, Trans_, Cos_, Sin_));
 }
 
 TPoint TDispMapper::DispToImg(int32_t X, int32_t Y) const {
