@@ -270,6 +270,33 @@ static int CreateHostWindow(void) {
 
 /* ---- the exports ---- */
 
+/* A host binds the exports in one of two ways: it loads the library and finds each export
+ * with GetProcAddress (the default), or, built with TAM_HOST_LINKED_IMPORTS, it is linked
+ * against an import library of Tamrivel.dll and calls the header's prototypes, which the
+ * loader binds before the host runs. Either way the scenario calls them through Dll. */
+#ifdef TAM_HOST_LINKED_IMPORTS
+
+static int LoadPlugin(void) {
+  char Version[TAM_VERSION_LENGTH + 1] = {0};
+  /* Already loaded: the host's import table names it. */
+  Dll.Module = GetModuleHandleA("Tamrivel.dll");
+  if (Dll.Module == NULL) {
+    Print("%s: Tamrivel.dll is not loaded, error %u\n", Host, GetLastError());
+    return 0;
+  }
+#define HOST_BIND_EXPORT(Ordinal, Name, ArgCount, Result, Params) Dll.Name = Name;
+  TAM_EXPORT_LIST(HOST_BIND_EXPORT)
+#undef HOST_BIND_EXPORT
+  GetVersionNo(Version);
+  Print("%s: Tamrivel.dll %s, bound by import\n", Host, Version);
+  return 1;
+}
+
+/* The loader unloads the library with the host. */
+static int UnloadPlugin(void) { return 1; }
+
+#else
+
 /* Finds an export by name and checks that its ordinal names the same function. */
 static HOST_FARPROC Bind(const char *Name, int32_t Ordinal) {
   HOST_FARPROC ByName = GetProcAddress(Dll.Module, Name);
@@ -297,6 +324,10 @@ static int LoadPlugin(void) {
 #undef HOST_BIND_EXPORT
   return Failures == FailuresBefore;
 }
+
+static int UnloadPlugin(void) { return FreeLibrary(Dll.Module) != 0; }
+
+#endif
 
 /* ---- events ---- */
 
@@ -1003,7 +1034,7 @@ static void DestroyThroughLists(void) {
   CheckInt(HostDist2DestroyCount(), Dist2Destroyed, "no host object was destroyed twice");
   HostFreeList(Images);
   Images = NULL;
-  Check(FreeLibrary(Dll.Module) != 0, "FreeLibrary");
+  Check(UnloadPlugin(), "unloading Tamrivel.dll");
 }
 
 /* Names each step in the log, so that a crash shows where it happened. */
