@@ -87,6 +87,25 @@ extra=$(LC_ALL=C comm -13 <(echo "$expected") <(echo "$entries"))
 [ -z "$missing" ] || fail "missing from the ZIP:" $missing
 [ -z "$extra" ] || fail "in the ZIP but not in a package:" $extra
 
+# What makes a ZIP the same wherever it is made: its entries in sorted order, all with one time
+# and one mode, and none with the extra fields that carry the packer's owner and time stamps.
+python3 - "$zip" <<'EOF' || fail "the ZIP's entries are not laid out reproducibly"
+import sys, zipfile
+entries = zipfile.ZipFile(sys.argv[1]).infolist()
+names = [e.filename for e in entries]
+problems = []
+if names != sorted(names):
+    problems.append('entries not in sorted order')
+if len({e.date_time for e in entries}) != 1:
+    problems.append('more than one file time')
+if len({e.external_attr for e in entries}) != 1:
+    problems.append('more than one file mode')
+problems += [f'{e.filename} has extra fields' for e in entries if e.extra]
+for problem in problems:
+    print(f'check_package: {problem}', file=sys.stderr)
+sys.exit(1 if problems else 0)
+EOF
+
 summed=$(sed 's/^[0-9a-f]\{64\}  //' SHA256SUMS | LC_ALL=C sort)
 [ "$summed" = "$(echo "$expected" | grep -vx SHA256SUMS)" ] ||
   fail "SHA256SUMS does not list every other file once"
