@@ -201,8 +201,7 @@ fi
     [ -f "examples/$host.exe" ] || continue
     mkdir "run-$host"
     cp "examples/$host.exe" bin/Tamrivel.dll "run-$host/"
-    if ! (cd "run-$host" && timeout 300 "$root/scripts/wine-test.sh" "./$host.exe") \
-      >"$host.log" 2>&1; then
+    if ! (cd "run-$host" && timeout 300 wine "./$host.exe") >"$host.log" 2>&1; then
       cat "$host.log" >&2
       fail "$host does not pass its scenario under Wine"
     fi
