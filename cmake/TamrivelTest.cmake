@@ -1,7 +1,9 @@
 # add_tamrivel_test(name SOURCES ... [LIBS ...] [WIN32_ONLY] [NATIVE_ONLY])
 #
 # One test program, one ctest entry. Under Wine a ctest entry per test case would start Wine once
-# per case, so each program is registered once and runs all of its cases.
+# per case, so each program is registered once and runs all of its cases. ctest starts a Windows
+# program through the emulator, scripts/wine-test.sh, with a display and a Wine prefix of its
+# own, so that the programs of a suite, and of the two suites, can run side by side.
 if(WIN32)
   set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources to build for Windows")
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
