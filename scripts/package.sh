@@ -85,8 +85,9 @@ pack() {
     tests/hosts/HostObjects.h tests/hosts/HostAbi.h tests/hosts/Win32Api.h "$stage/examples/"
   cp LICENSE CHANGELOG.md "$stage/"
 
-  (cd "$stage" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | LC_ALL=C sort |
-    xargs sha256sum >SHA256SUMS)
+  local sums
+  sums=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | xargs sha256sum)
+  echo "$sums" >"$stage/SHA256SUMS"
 
   # A ZIP records each file's time, its permissions, its owner (the extra fields -X leaves out)
   # and the order of its entries: all of them fixed here. Its times are local, so UTC.

@@ -84,8 +84,8 @@ entries=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 expected=$(sorted_lines "${package_files[@]}")
 missing=$(LC_ALL=C comm -23 <(echo "$expected") <(echo "$entries"))
 extra=$(LC_ALL=C comm -13 <(echo "$expected") <(echo "$entries"))
-[ -z "$missing" ] || fail "missing from the ZIP:" $missing
-[ -z "$extra" ] || fail "in the ZIP but not in a package:" $extra
+[ -z "$missing" ] || fail "missing from the ZIP:" "$(tr '\n' ' ' <<<"$missing")"
+[ -z "$extra" ] || fail "in the ZIP but not in a package:" "$(tr '\n' ' ' <<<"$extra")"
 
 # What makes a ZIP the same wherever it is made: its entries in sorted order, all with one time
 # and one mode, and none with the extra fields that carry the packer's owner and time stamps.
@@ -121,17 +121,18 @@ header_version=$(sed -n 's/^#define TAM_VERSION_TEXT "\(.*\)"$/\1/p' include/tam
   fail "bin/Tamrivel.dll is not $pe_format"
 sections=$("$objdump" -h bin/Tamrivel.dll | awk '$1 ~ /^[0-9]+$/ { print $2 }')
 if grep -q '^\.debug' <<<"$sections"; then
-  fail "bin/Tamrivel.dll keeps debug sections:" $(grep '^\.debug' <<<"$sections")
+  fail "bin/Tamrivel.dll keeps debug sections:" "$(grep '^\.debug' <<<"$sections" | tr '\n' ' ')"
 fi
 "$objdump" -h bin/Tamrivel.dll.debug | grep -q ' \.debug_info ' ||
   fail "bin/Tamrivel.dll.debug holds no .debug_info"
 
 # The debug link names the debug file and carries its CRC-32, by which a debugger knows that
 # the file it found belongs to this DLL.
-link=$("$objdump" -h bin/Tamrivel.dll | awk '$2 == ".gnu_debuglink" { print $3, $6 }')
-if [ -z "$link" ]; then
+read -r link_size link_offset < <("$objdump" -h bin/Tamrivel.dll |
+  awk '$2 == ".gnu_debuglink" { print $3, $6 }') || true
+if [ -z "${link_size:-}" ]; then
   fail "bin/Tamrivel.dll has no .gnu_debuglink"
-elif ! python3 - bin/Tamrivel.dll $link bin/Tamrivel.dll.debug <<'EOF'; then
+elif ! python3 - bin/Tamrivel.dll "$link_size" "$link_offset" bin/Tamrivel.dll.debug <<'EOF'; then
 import struct, sys, zlib
 dll, size, offset, debug = sys.argv[1], int(sys.argv[2], 16), int(sys.argv[3], 16), sys.argv[4]
 with open(dll, 'rb') as f:
@@ -191,7 +192,8 @@ fi
 
 # Each host runs in a folder of its own (the plug-in writes its settings file into the current
 # one) beside a copy of bin/Tamrivel.dll, and passes the scenario; its first line is the version
-# GetVersionNo answered through the import.
+# GetVersionNo answered through the import. The Wine environment and its exit trap stay in the
+# subshell.
 (
   failures=0
   # shellcheck source=scripts/wine-env.sh
