@@ -60,13 +60,13 @@ pack() {
   stage=$(mktemp -d "$build/package.XXXXXX")
   mkdir -p "$stage/bin" "$stage/lib" "$stage/include/tamrivel" "$stage/docs" "$stage/examples"
 
-  # The DLL without its debug sections, and the sections in a file of their own that a debugger
+  # The DLL without its debug sections and symbols, and both in a file of their own that a debugger
   # finds through the DLL's .gnu_debuglink. objcopy writes a PE time stamp, the current time
   # unless SOURCE_DATE_EPOCH says otherwise: 0 is the one the DLL is linked with.
   local objcopy=$triple-objcopy
   SOURCE_DATE_EPOCH=0 "$objcopy" --only-keep-debug "$build/bin/Tamrivel.dll" \
     "$stage/bin/Tamrivel.dll.debug"
-  (cd "$stage/bin" && SOURCE_DATE_EPOCH=0 "$objcopy" --strip-debug \
+  (cd "$stage/bin" && SOURCE_DATE_EPOCH=0 "$objcopy" --strip-all \
     --add-gnu-debuglink=Tamrivel.dll.debug "$build/bin/Tamrivel.dll" Tamrivel.dll)
 
   # The import libraries, from the export list the DLL is linked with. dlltool names the members

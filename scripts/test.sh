@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the four builds and runs their test suites.
+# Sets up the machine, builds the four builds and runs their test suites; the whole run also
+# makes and checks the release packages.
 #   scripts/test.sh            everything
 #   scripts/test.sh linux32    only the native 32-bit builds (sanitizers, fuzzing) and their tests
 #   scripts/test.sh linux64    the same on 64-bit pointers
@@ -71,6 +72,12 @@ if wanted win64; then
     cmake --build --preset win32 -j "$jobs" --target TamrivelHost Tamrivel c_host
   fi
   windows_suite win64
+fi
+# The release packages of both bitnesses: made, checked from the unpacked ZIPs alone (both
+# example hosts built against them and run), and made a second time to the same bytes.
+if [ "$which" = all ]; then
+  TAMRIVEL_SKIP_SETUP=1 bash scripts/package.sh || status=1
+  TAMRIVEL_SKIP_SETUP=1 bash tests/package/check_reproducible.sh || status=1
 fi
 
 exit $status
