@@ -152,7 +152,9 @@ TAM_STATIC_ASSERT(sizeof(TamHWND) == sizeof(void *) && sizeof(TamHDC) == sizeof(
 #define TAM_ANA_KIND_ROI 9
 #define TAM_ANA_KIND_SCALE 10
 
-/* ROI kinds (TamRoiCoord headers of the coordinate export). */
+/* ROI kinds: what TamRoiInfo.RoiKind holds, the numbers of the tools that draw the two kinds.
+ * The coordinate export does not use them: its TamRoiCoord headers carry 0 for an ellipse and 1
+ * for a freehand ROI. */
 #define TAM_ROI_KIND_ELLIPSE 40
 #define TAM_ROI_KIND_FREEHAND 50
 
