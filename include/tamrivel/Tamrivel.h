@@ -288,7 +288,9 @@ struct TamAnaCombiBase {
 };
 
 /* The plug-in's ROIs (class names "TOvRoiInfo" and "TMnRoiInfo"). Their fields after those of
- * TamAnaCombiBase are the plug-in's own; a host only calls these operations.
+ * TamAnaCombiBase are the plug-in's own. A host calls Draw (and may read ClassName); the
+ * operations below are the plug-in's own, listed so that the table is complete (the host guide
+ * says what CreateRoi and Assign leave undone if a host calls them anyway).
  *   GetCursorKind: cursor kind for a hit code on the ROI's current display.
  *   CreateRoi: a new ROI of the receiver's own class, or null without memory; the caller frees
  *     it with Destroy unless it adds it to an object list.
