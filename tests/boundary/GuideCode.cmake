@@ -19,11 +19,7 @@ set(guide_code_mingw_options)
 
 find_program(TAMRIVEL_CLANG NAMES clang-14 clang)
 if(TAMRIVEL_CLANG)
-  if(TAMRIVEL_BITS EQUAL 64)
-    set(guide_code_msvc ${TAMRIVEL_CLANG} --target=x86_64-pc-windows-msvc -ffreestanding)
-  else()
-    set(guide_code_msvc ${TAMRIVEL_CLANG} --target=i686-pc-windows-msvc -ffreestanding)
-  endif()
+  set(guide_code_msvc ${TAMRIVEL_CLANG} --target=${TAMRIVEL_MSVC_TRIPLE} -ffreestanding)
   # No Windows SDK for that ABI here: the check declares the guide's few Win32 names itself.
   set(guide_code_msvc_options --windows-stand-in)
   list(APPEND guide_code_compilers msvc)
