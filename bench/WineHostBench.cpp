@@ -29,9 +29,8 @@
 // not.
 //
 // The same program is built for 32-bit and 64-bit Windows, each beside its own DLL.
-// TAMRIVEL_BENCH_FIGURES_OUT names a file for this run's figures; TAMRIVEL_BENCH_OTHER_FIGURES
-// names the file the other bitness's program wrote, whose figures the closing table sets
-// beside this run's.
+// TAMRIVEL_BENCH_FIGURES_OUT names a file for this run's figures (FigureFile.h), from which
+// scripts/bench.sh sets the two bitnesses side by side.
 #include <windows.h>
 
 #include <algorithm>
@@ -45,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "BitnessFigures.h"
+#include "FigureFile.h"
 #include "CountingAllocator.h"
 #include "RoiShapes.h"
 #include "SummingFloor.h"
@@ -356,7 +355,7 @@ std::vector<TPoint> PointsOf(const std::vector<POINT> &Polygon) {
   return Points;
 }
 
-bool RunStatistics(bench::TBitnessFigures &Figures) {
+bool RunStatistics(bench::TFigureFile &Figures) {
   const TStatsCase Cases[] = {
       {"512, circle r 30", "512/circle_r30", 512, 512, true, 30, 0, false},
       {"512, circle r 250", "512/circle_r250", 512, 512, true, 250, 0, false},
@@ -438,7 +437,7 @@ bool RunStatistics(bench::TBitnessFigures &Figures) {
   return AllSame;
 }
 
-void RunRepaint(bench::TBitnessFigures &Figures) {
+void RunRepaint(bench::TFigureFile &Figures) {
   std::printf("Repaint of one panel by the host, 512 x 512 display bitmap: its parts as medians "
               "of %d rounds, the\nwhole as the median and the 99th percentile of %d single "
               "repaints.\n",
@@ -483,7 +482,7 @@ void RunRepaint(bench::TBitnessFigures &Figures) {
               "percentile too.\n\n");
 }
 
-void RunDragStep(bench::TBitnessFigures &Figures) {
+void RunDragStep(bench::TFigureFile &Figures) {
   std::printf("One drag step: ImageMouseMove during a drag, until the panel is repainted; then "
               "with the message\nloop run until it is empty. Median and 99th percentile of %d "
               "single steps.\n",
@@ -563,7 +562,7 @@ void RunDragStep(bench::TBitnessFigures &Figures) {
   std::printf("Target: <= 8,000 us a step, the 99th percentile too; no allocation.\n\n");
 }
 
-void RunOpenClose(bench::TBitnessFigures &Figures) {
+void RunOpenClose(bench::TFigureFile &Figures) {
   std::printf("Opening and closing the tool (median of %d cycles, milliseconds): OpenAnalysis, "
               "StartAnalysis and the\nmessage loop until the settings window is shown; "
               "CloseAnalysis and the loop until it is gone.\n",
@@ -619,13 +618,12 @@ int main(int argc, char **argv) {
     }
     return false;
   };
-  bench::TBitnessFigures Figures;
+  bench::TFigureFile Figures;
   const bool Same = Wanted("statistics") ? RunStatistics(Figures) : true;
   if (Wanted("repaint")) RunRepaint(Figures);
   if (Wanted("drag")) RunDragStep(Figures);
   if (Wanted("open")) RunOpenClose(Figures);
   if (const char *Out = std::getenv("TAMRIVEL_BENCH_FIGURES_OUT")) Figures.Write(Out);
-  if (const char *Other = std::getenv("TAMRIVEL_BENCH_OTHER_FIGURES")) Figures.PrintBeside(Other);
   if (!Same) {
     std::printf("\nThe DLL's statistics and the mask method disagree on some case.\n");
     return 1;
