@@ -9,16 +9,22 @@ that pydicom reads becomes DIR/NAME.hu16 (see host/core/RawImageFile.h), one fil
 multi-frame image (NAME-f001.hu16, ...): the stored values turned into the modality's own unit
 (Hounsfield units for CT, the dose unit for RT dose, otherwise the plain stored value) with the
 rescale slope and intercept, the pixel spacing (row, column in millimetres) kept for the ROI
-areas, and the image's display window when it has one.
+areas, and the image's display window when it has one. An enhanced multi-frame image keeps
+these per frame in its functional groups: a frame's own group wins over the shared one, and
+that over the plain attribute. A data set written without the DICOM file header (no "DICM")
+is read too.
 
-The host's pixels are signed 16-bit. Values that do not fit, or that are not whole numbers
-(a dose in Gy), are stored in steps of a power of ten: the file's "scale" line says what one
-stored step is worth in the unit, and a note on stderr says so. Nothing is clipped.
+The host's pixels are signed 16-bit (-32768 to 32767). Values outside that range, or that are
+not whole numbers (a dose in Gy), are stored in steps of a power of ten: the file's "scale"
+line says what one stored step is worth in the unit, and a note on stderr says which of the
+two it was. Nothing is clipped.
 
 The written files are printed one per line, in order: a folder's images by series, then by
-position along the slice normal (instance number where there is no position). Every file that
-is skipped gets a note on stderr that says why: not DICOM, DICOM without an image (an RT plan,
-a structure set), a colour image, too large, or compressed pixels without a decoder for them.
+position along the slice normal (instance number where there is no position); the frames of
+one file keep the file's order. Every file that is skipped gets a note on stderr that says
+why in plain words: not a DICOM file, empty, damaged, DICOM without an image (an RT plan, a
+structure set, a DICOMDIR), a colour image, too large, or compressed pixels without a decoder
+for them.
 
 --sample converts CT_small.dcm, the CT slice that Debian's python3-pydicom ships.
 
@@ -37,6 +43,7 @@ MAGIC = "TAMRIVEL-HU16 1"
 DEFAULT_WINDOW = (40, 400)  # soft tissue, for CT slices that name none
 INT16_MIN, INT16_MAX = -32768, 32767
 MAX_SIDE = 4096
+DICOMDIR_CLASS = "1.2.840.10008.1.3.10"
 DECODER_PACKAGES = "python3-gdcm and python3-pil"
 
 # The modality's unit of the values after the rescale; modalities not named here carry no
@@ -57,6 +64,8 @@ def fail_import():
 try:
     import numpy
     import pydicom
+    from pydicom.errors import InvalidDicomError
+    from pydicom.uid import ExplicitVRBigEndian, ExplicitVRLittleEndian, ImplicitVRLittleEndian
 except ImportError:
     fail_import()
 
@@ -134,28 +143,92 @@ def slice_files(path):
     return [path]
 
 
-def read_slice(path):
-    """The dataset when path is a DICOM grey-level image, else None with a note saying why."""
-    with quiet_decoders():
+def looks_like_dicom(ds):
+    """Whether a data set read without the file header is DICOM rather than bytes of some other
+    file taken for elements: a real one names its SOP class with a UID of the standard's, or at
+    least holds an image with its size."""
+    try:
+        if str(ds.get("SOPClassUID", "")).startswith("1.2.840.10008."):
+            return True
+        # Files from before the standard's SOP classes (ACR-NEMA) still say what image they hold.
+        return all(keyword in ds for keyword in ("PixelData", "Rows", "Columns"))
+    except Exception:  # elements made of another file's bytes may not even decode
+        return False
+
+
+def read_bare(path):
+    """A data set written without the DICOM file header, as older scanners and archives did;
+    None when the file is not DICOM at all. The transfer syntax the header would have named is
+    the one the elements were found to be in, so that the pixels can be decoded."""
+    try:
+        ds = pydicom.dcmread(path, force=True)
+    except Exception:  # not DICOM in any form
+        return None
+    if not looks_like_dicom(ds):
+        return None
+    if "TransferSyntaxUID" not in ds.file_meta:
+        if not ds.is_little_endian:
+            ds.file_meta.TransferSyntaxUID = ExplicitVRBigEndian
+        elif ds.is_implicit_VR:
+            ds.file_meta.TransferSyntaxUID = ImplicitVRLittleEndian
+        else:
+            ds.file_meta.TransferSyntaxUID = ExplicitVRLittleEndian
+    return ds
+
+
+def read_dataset(path):
+    """The DICOM data set in path, or None with a note saying why there is none."""
+    try:
+        if os.path.getsize(path) == 0:
+            note(path, "skipped: an empty file")
+            return None
+    except OSError as error:
+        note(path, "skipped: the file cannot be opened (%s)" % (error.strerror or error))
+        return None
+    ds, reason = None, None
+    with quiet_decoders():  # what is said here goes nowhere: the notes come after it
         try:
             ds = pydicom.dcmread(path)
-        except Exception as error:  # not DICOM, or unreadable
-            ds = None
-            reason = str(error) or type(error).__name__
+        except InvalidDicomError:  # no DICOM file header: a bare data set, or not DICOM
+            ds = read_bare(path)
+            reason = "not a DICOM file"
+        except OSError as error:
+            reason = "the file cannot be opened (%s)" % (error.strerror or error)
+        except Exception:  # a DICOM header followed by elements that do not decode
+            reason = "a damaged DICOM file that cannot be read"
     if ds is None:
-        note(path, "skipped: not a DICOM file pydicom can read (%s)" % reason)
+        note(path, "skipped: " + reason)
+    return ds
+
+
+def without_image_reason(ds):
+    meta = getattr(ds, "file_meta", None)
+    if "DirectoryRecordSequence" in ds or str(
+            getattr(meta, "MediaStorageSOPClassUID", "")) == DICOMDIR_CLASS:
+        return ("skipped: a DICOMDIR, the list of the files on a disc; the images are in the "
+                "files it lists")
+    what = str(getattr(ds, "Modality", "") or "").strip()
+    return "skipped: DICOM without an image%s" % (" (%s)" % what if what else "")
+
+
+def read_slice(path):
+    """The dataset when path is a DICOM grey-level image, else None with a note saying why."""
+    ds = read_dataset(path)
+    if ds is None:
         return None
     if "PixelData" not in ds:
-        what = str(getattr(ds, "Modality", "") or "").strip()
-        note(path, "skipped: DICOM without an image%s" % (" (%s)" % what if what else ""))
+        note(path, without_image_reason(ds))
         return None
     if int(getattr(ds, "SamplesPerPixel", 1) or 1) != 1:
         note(path, "skipped: a colour image (%s); only grey-level images are shown" %
              getattr(ds, "PhotometricInterpretation", "?"))
         return None
     rows, columns = int(getattr(ds, "Rows", 0) or 0), int(getattr(ds, "Columns", 0) or 0)
-    if not (1 <= rows <= MAX_SIDE and 1 <= columns <= MAX_SIDE):
-        note(path, "skipped: %d x %d pixels is not 1 to %d on each side" %
+    if rows < 1 or columns < 1:
+        note(path, "skipped: the file does not give the image's size (rows and columns)")
+        return None
+    if rows > MAX_SIDE or columns > MAX_SIDE:
+        note(path, "skipped: %d x %d pixels; the viewer shows at most %d pixels on each side" %
              (columns, rows, MAX_SIDE))
         return None
     return ds
@@ -181,8 +254,8 @@ def decode_failure(ds, error, said):
     """Why the pixels could not be read, naming the compression and what would help."""
     syntax = transfer_syntax(ds)
     compressed = syntax is not None and getattr(syntax, "is_compressed", False)
-    if not compressed:
-        return "skipped: its pixel data cannot be read (%s)" % (str(error) or type(error).__name__)
+    if not compressed:  # the pixels are plain: what is missing is in the file itself
+        return "skipped: its image data is incomplete or damaged"
     name = getattr(syntax, "name", str(syntax))
     have = [n for n in decoder_names() if n.lower() not in ("numpy", "rle")]
     detail = said[0] if said else str(error).splitlines()[0] if str(error) else ""
@@ -210,8 +283,38 @@ def frames_of(ds, path):
         return [pixels]
     if pixels.ndim == 3:
         return [pixels[index] for index in range(pixels.shape[0])]
-    note(path, "skipped: pixel array of shape %s is not grey-level frames" % (pixels.shape,))
+    note(path, "skipped: its pixels are not a grey-level image or frames of one")
     return None
+
+
+def present(value):
+    if value is None:
+        return False
+    try:
+        return len(value) > 0
+    except TypeError:  # a single number
+        return True
+
+
+def frame_values(ds, frame, macro, keyword):
+    """Where an attribute of one frame can be, in the order that decides: the frame's own
+    functional group, the groups shared by all frames (enhanced multi-frame images keep their
+    geometry and rescale there only), then the data set itself."""
+    for groups, index in (("PerFrameFunctionalGroupsSequence", frame),
+                          ("SharedFunctionalGroupsSequence", 0)):
+        try:
+            value = ds.get(groups)[index].get(macro)[0].get(keyword)
+        except (TypeError, IndexError, AttributeError):  # no such group, macro or item
+            continue
+        if present(value):
+            yield value
+    value = ds.get(keyword)
+    if present(value):
+        yield value
+
+
+def frame_value(ds, frame, macro, keyword):
+    return next(frame_values(ds, frame, macro, keyword), None)
 
 
 def unit_of(ds):
@@ -227,35 +330,41 @@ def unit_of(ds):
     return NO_UNIT
 
 
-def real_values(ds, pixels):
+def real_values(ds, frame, pixels):
     """The frame's values in the modality's unit, as float64."""
-    slope = first_number(getattr(ds, "RescaleSlope", None), 1.0)
-    intercept = first_number(getattr(ds, "RescaleIntercept", None), 0.0)
+    transform = "PixelValueTransformationSequence"
+    slope = first_number(frame_value(ds, frame, transform, "RescaleSlope"), 1.0)
+    intercept = first_number(frame_value(ds, frame, transform, "RescaleIntercept"), 0.0)
     values = pixels.astype(numpy.float64) * slope + intercept
     if str(getattr(ds, "Modality", "")).strip().upper() == "RTDOSE":
         values = values * first_number(getattr(ds, "DoseGridScaling", None), 1.0)
     return values
 
 
+def is_whole(values):
+    return bool(numpy.all(numpy.abs(values - numpy.rint(values)) < 1e-6))
+
+
+def fits(values, step):
+    """Whether every value, in steps of step, is a signed 16-bit number. The range is not
+    symmetric: -32768 fits, +32768 does not."""
+    return (numpy.rint(float(values.min()) / step) >= INT16_MIN and
+            numpy.rint(float(values.max()) / step) <= INT16_MAX)
+
+
 def storage_step(values):
     """What one stored step is worth: 1 when every value is a whole number that fits the
-    signed 16 bits, otherwise the finest power of ten at which the largest value still fits."""
-    if values.size == 0:
+    signed 16 bits, otherwise the finest power of ten at which every value still fits."""
+    if values.size == 0 or (is_whole(values) and fits(values, 1.0)):
         return 1.0
     largest = float(numpy.max(numpy.abs(values)))
-    whole = bool(numpy.all(numpy.abs(values - numpy.rint(values)) < 1e-6))
-    if whole and largest <= INT16_MAX:
+    if largest == 0 or not math.isfinite(largest):  # nothing a step could make fit
         return 1.0
-    if largest == 0:
-        return 1.0
-    exponent = math.ceil(math.log10(largest / INT16_MAX))
-    step = 10.0 ** exponent
-    while largest / step > INT16_MAX:  # log10 rounding at a power of ten
+    # One below the step log10 gives, then up: the range's edges decide, not the rounding.
+    exponent = math.floor(math.log10(largest / INT16_MAX))
+    while not fits(values, 10.0 ** exponent):
         exponent += 1
-        step = 10.0 ** exponent
-    if whole and step < 1:
-        step = 1.0
-    return step
+    return 10.0 ** exponent
 
 
 def format_step(step):
@@ -268,22 +377,24 @@ def stored_values(values, step):
     return numpy.clip(stored, INT16_MIN, INT16_MAX).astype("<i2")
 
 
-def spacing(ds, path):
-    for keyword in ("PixelSpacing", "ImagerPixelSpacing"):
-        value = getattr(ds, keyword, None)
-        if value is not None and len(value) >= 2:
+def spacing(ds, frame, path):
+    candidates = list(frame_values(ds, frame, "PixelMeasuresSequence", "PixelSpacing"))
+    if present(ds.get("ImagerPixelSpacing")):
+        candidates.append(ds.get("ImagerPixelSpacing"))
+    for value in candidates:
+        if len(value) >= 2:
             row, column = first_number(value[0], 0), first_number(value[1], 0)
             if row > 0 and column > 0:
                 return row, column
-    note(path, "no pixel spacing; 1 mm is assumed")
+    note(path, "the file gives no pixel spacing; areas are worked out with 1 mm pixels")
     return 1.0, 1.0
 
 
-def window(ds, stored, step, unit):
+def window(ds, frame, stored, step, unit):
     """Level and width in stored steps: the image's own window, the soft-tissue window for CT,
     or the range of the values."""
-    level = first_number(getattr(ds, "WindowCenter", None), None)
-    width = first_number(getattr(ds, "WindowWidth", None), None)
+    level = first_number(frame_value(ds, frame, "FrameVOILUTSequence", "WindowCenter"), None)
+    width = first_number(frame_value(ds, frame, "FrameVOILUTSequence", "WindowWidth"), None)
     if level is not None and width is not None and width >= step:
         return int(round(level / step)), max(int(round(width / step)), 1)
     if unit == "HU" and step == 1:
@@ -292,10 +403,10 @@ def window(ds, stored, step, unit):
     return (low + high) // 2, max(high - low, 1)
 
 
-def header(ds, path, stored, step, unit, name):
+def header(ds, frame, path, stored, step, unit, name):
     rows, columns = stored.shape
-    row_spacing, column_spacing = spacing(ds, path)
-    level, width = window(ds, stored, step, unit)
+    row_spacing, column_spacing = spacing(ds, frame, path)
+    level, width = window(ds, frame, stored, step, unit)
     lines = [
         MAGIC,
         "width %d" % columns,
@@ -313,9 +424,10 @@ def header(ds, path, stored, step, unit, name):
 
 
 def slice_position(ds):
-    """Where the slice lies along its normal, or None when it does not say."""
-    position = getattr(ds, "ImagePositionPatient", None)
-    orientation = getattr(ds, "ImageOrientationPatient", None)
+    """Where the slice (the first frame of a multi-frame image) lies along its normal, or None
+    when it does not say."""
+    position = frame_value(ds, 0, "PlanePositionSequence", "ImagePositionPatient")
+    orientation = frame_value(ds, 0, "PlaneOrientationSequence", "ImageOrientationPatient")
     try:
         point = [float(v) for v in position]
         cosines = [float(v) for v in orientation]
@@ -351,9 +463,13 @@ def unique_path(out_dir, stem, taken):
 
 
 def describe_step(path, values, step, unit):
-    note(path, "values %.6g to %.6g %s do not fit 16-bit whole numbers, so they are stored in "
-               "steps of %s %s: a value read in the viewer's labels times %s is in %s" %
-         (float(values.min()), float(values.max()), unit, format_step(step), unit,
+    if fits(values, 1.0):
+        why = "are not whole numbers"
+    else:
+        why = "do not fit the viewer's 16-bit pixels (%d to %d)" % (INT16_MIN, INT16_MAX)
+    note(path, "values %.6g to %.6g %s %s, so they are stored in steps of %s %s: a number in "
+               "the viewer's labels times %s is in %s" %
+         (float(values.min()), float(values.max()), unit, why, format_step(step), unit,
           format_step(step), unit))
 
 
@@ -379,7 +495,7 @@ def convert(paths, out_dir):
         unit = unit_of(ds)
         name = os.path.basename(path)
         stem = os.path.splitext(name)[0]
-        values = [real_values(ds, frame) for frame in frames]
+        values = [real_values(ds, number, frame) for number, frame in enumerate(frames)]
         # One step for every frame of a file, so that their numbers compare.
         step = max(storage_step(frame) for frame in values)
         if step != 1:
@@ -390,7 +506,7 @@ def convert(paths, out_dir):
             frame_stem = stem if len(frames) == 1 else "%s-f%03d" % (stem, number + 1)
             target = unique_path(out_dir, frame_stem, taken)
             with open(target, "wb") as out:
-                out.write(header(ds, path, stored, step, unit, frame_name))
+                out.write(header(ds, number, path, stored, step, unit, frame_name))
                 out.write(stored.tobytes())
             written.append(target)
     return written

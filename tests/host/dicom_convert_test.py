@@ -7,7 +7,9 @@ CONVERTED.hu16 is the sample slice as the converter wrote it (the ctest fixture 
 --sample); its header and every pixel are compared with CT_small.dcm read here with pydicom.
 The folder conversion is run on a temporary folder of two slices and a file that is not DICOM;
 pydicom's other test files give an RT dose of 32-bit values, compressed slices, a multi-frame
-file, an RT plan without an image and slices to order by position.
+file, an RT plan without an image, slices to order by position, a segmentation whose pixel
+spacing is only in its functional groups and files to skip. Slices made here from CT_small give
+the edges of the 16-bit range and enhanced multi-frame CT with per-frame geometry.
 """
 
 import atexit
@@ -20,11 +22,17 @@ import unittest
 
 import numpy
 import pydicom
+from pydicom.dataset import Dataset, FileDataset, FileMetaDataset
+from pydicom.filebase import DicomBytesIO
+from pydicom.filewriter import write_dataset
+from pydicom.sequence import Sequence
+from pydicom.uid import ExplicitVRLittleEndian, generate_uid
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONVERTER = os.path.join(HERE, "..", "..", "host", "tools", "dicom_to_hu16.py")
 TEST_FILES = os.path.join(os.path.dirname(pydicom.__file__), "data", "test_files")
 CONVERTED = None
+ENHANCED_CT = "1.2.840.10008.5.1.4.1.1.2.1"
 
 
 def convert(*paths):
@@ -51,6 +59,55 @@ def read_hu16(path):
     pixels = numpy.frombuffer(data[end:], dtype="<i2")
     assert pixels.size == width * height, (pixels.size, width, height)
     return header, pixels.reshape(height, width)
+
+
+def spacing_of(path):
+    return [float(v) for v in read_hu16(path)[0]["spacing"].split()]
+
+
+def ct_small_with(path, **changes):
+    """CT_small.dcm saved to path with the attributes changed."""
+    ds = pydicom.dcmread(os.path.join(TEST_FILES, "CT_small.dcm"))
+    for keyword, value in changes.items():
+        setattr(ds, keyword, value)
+    ds.save_as(path)
+    return ds
+
+
+def group(**macros):
+    """One functional groups item: each macro a sequence of one item with the attributes given."""
+    item = Dataset()
+    for macro, attributes in macros.items():
+        inner = Dataset()
+        for keyword, value in attributes.items():
+            setattr(inner, keyword, value)
+        setattr(item, macro, Sequence([inner]))
+    return item
+
+
+def enhanced_ct(path, frames, shared, series="1.2.826.0.1.3680043.8.498.1", **top):
+    """An enhanced multi-frame CT of 4 x 4 pixels, frame n filled with the stored value 100 n:
+    frames holds each frame's own functional groups, shared the ones for all of them, top
+    attributes on the dataset itself."""
+    meta = FileMetaDataset()
+    meta.MediaStorageSOPClassUID = ENHANCED_CT
+    meta.MediaStorageSOPInstanceUID = generate_uid()
+    meta.TransferSyntaxUID = ExplicitVRLittleEndian
+    ds = FileDataset(path, {}, file_meta=meta, preamble=b"\0" * 128)
+    ds.is_little_endian, ds.is_implicit_VR = True, False
+    ds.SOPClassUID, ds.SOPInstanceUID = ENHANCED_CT, meta.MediaStorageSOPInstanceUID
+    ds.Modality, ds.SeriesInstanceUID = "CT", series
+    ds.Rows = ds.Columns = 4
+    ds.SamplesPerPixel, ds.PhotometricInterpretation = 1, "MONOCHROME2"
+    ds.BitsAllocated, ds.BitsStored, ds.HighBit, ds.PixelRepresentation = 16, 16, 15, 1
+    ds.NumberOfFrames = len(frames)
+    ds.SharedFunctionalGroupsSequence = Sequence([shared])
+    ds.PerFrameFunctionalGroupsSequence = Sequence(frames)
+    for keyword, value in top.items():
+        setattr(ds, keyword, value)
+    pixels = numpy.stack([numpy.full((4, 4), 100 * (n + 1), "<i2") for n in range(len(frames))])
+    ds.PixelData = pixels.tobytes()
+    ds.save_as(path, write_like_original=False)
 
 
 class SampleSlice(unittest.TestCase):
@@ -128,6 +185,166 @@ class ValuesAndUnits(unittest.TestCase):
         self.assertEqual(units, {"CT_small.hu16": "HU", "MR_small.hu16": "stored value",
                                  "liver_1frame.hu16": "stored value"})
         self.assertEqual({read_hu16(p)[0]["scale"] for p in written}, {"1"})
+
+
+class SixteenBits(unittest.TestCase):
+    """The edges of the host's signed 16-bit pixels, moved onto CT_small's values by its
+    rescale intercept: what fits is kept as it is and said nothing about, what does not is
+    stored in steps of ten and says so."""
+
+    def test_values_are_kept_whole_exactly_when_they_fit_the_signed_16_bits(self):
+        stored = pydicom.dcmread(os.path.join(TEST_FILES, "CT_small.dcm")).pixel_array
+        low, high = int(stored.min()), int(stored.max())
+        cases = (  # name, rescale intercept, whether the values fit
+            ("top", 32767 - high, True),
+            ("over-top", 32768 - high, False),
+            ("bottom", -32768 - low, True),
+            ("under-bottom", -32769 - low, False),
+        )
+        with tempfile.TemporaryDirectory() as work:
+            for name, intercept, fits in cases:
+                with self.subTest(name):
+                    path = os.path.join(work, name + ".dcm")
+                    ct_small_with(path, RescaleIntercept=intercept, RescaleSlope=1)
+                    code, written, errors, _ = convert(path)
+                    self.assertEqual(code, 0, errors)
+                    header, pixels = read_hu16(written[0])
+                    expected = stored.astype(numpy.int64) + intercept
+                    if fits:
+                        self.assertEqual(header["scale"], "1")
+                        self.assertTrue(numpy.array_equal(pixels.astype(numpy.int64), expected))
+                        self.assertEqual(errors, "")
+                    else:
+                        self.assertEqual(header["scale"], "10")
+                        error = pixels.astype(numpy.int64) * 10 - expected
+                        self.assertLessEqual(numpy.abs(error).max(), 5)
+                        self.assertIn("values %d to %d HU do not fit" % (expected.min(),
+                                                                          expected.max()), errors)
+                        self.assertIn("-32768 to 32767", errors)
+
+    def test_values_that_fit_but_are_not_whole_say_that_and_nothing_else(self):
+        code, _, errors, _ = convert(os.path.join(TEST_FILES, "rtdose_1frame.dcm"))
+        self.assertEqual(code, 0, errors)
+        self.assertIn("are not whole numbers", errors)
+        self.assertNotIn("do not fit", errors)
+
+
+class Geometry(unittest.TestCase):
+    def test_the_segmentation_takes_its_pixel_spacing_from_the_shared_functional_groups(self):
+        path = os.path.join(TEST_FILES, "liver_1frame.dcm")
+        ds = pydicom.dcmread(path)
+        self.assertNotIn("PixelSpacing", ds)
+        shared = ds.SharedFunctionalGroupsSequence[0].PixelMeasuresSequence[0].PixelSpacing
+        code, written, errors, _ = convert(path)
+        self.assertEqual(code, 0, errors)
+        self.assertEqual(spacing_of(written[0]), [float(shared[0]), float(shared[1])])
+        self.assertEqual(spacing_of(written[0]), [0.810547, 0.810547])
+        self.assertNotIn("1 mm", errors)
+
+    def test_a_frame_s_own_groups_win_over_the_shared_ones_and_those_over_the_dataset(self):
+        shared = group(PixelMeasuresSequence={"PixelSpacing": [0.5, 0.5]},
+                       PixelValueTransformationSequence={"RescaleSlope": 1,
+                                                         "RescaleIntercept": -1024},
+                       FrameVOILUTSequence={"WindowCenter": 50, "WindowWidth": 350})
+        frames = [
+            group(),
+            group(PixelMeasuresSequence={"PixelSpacing": [0.25, 0.3]},
+                  PixelValueTransformationSequence={"RescaleSlope": 2, "RescaleIntercept": -1000},
+                  FrameVOILUTSequence={"WindowCenter": -600, "WindowWidth": 1500}),
+            group(FrameContentSequence={"FrameAcquisitionNumber": 3}),
+        ]
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "enhanced.dcm")
+            # The dataset's own attributes are what the groups override.
+            enhanced_ct(path, frames, shared, PixelSpacing=[9, 9], RescaleIntercept=7)
+            code, written, errors, _ = convert(path)
+        self.assertEqual(code, 0, errors)
+        headers = [read_hu16(p) for p in written]
+        self.assertEqual([spacing_of(p) for p in written], [[0.5, 0.5], [0.25, 0.3], [0.5, 0.5]])
+        self.assertEqual([int(pixels[0, 0]) for _, pixels in headers], [100 - 1024, 400 - 1000,
+                                                                          300 - 1024])
+        self.assertEqual([header["window"] for header, _ in headers],
+                         ["50 350", "-600 1500", "50 350"])
+
+    def test_enhanced_files_come_in_order_of_their_frames_positions(self):
+        def positioned(z):
+            return [group(PlanePositionSequence={"ImagePositionPatient": [0, 0, z]})]
+
+        orientation = group(PlaneOrientationSequence={"ImageOrientationPatient":
+                                                      [1, 0, 0, 0, 1, 0]})
+        with tempfile.TemporaryDirectory() as work:
+            series = os.path.join(work, "series")
+            os.makedirs(series)
+            # Names and the dataset's own positions run against the frames' positions.
+            for name, z in (("a.dcm", 20.0), ("b.dcm", -5.0), ("c.dcm", 10.0)):
+                enhanced_ct(os.path.join(series, name), positioned(z), orientation,
+                            ImagePositionPatient=[0, 0, -z], ImageOrientationPatient=[1, 0, 0,
+                                                                                     0, 1, 0])
+            code, written, errors, _ = convert(series)
+        self.assertEqual(code, 0, errors)
+        self.assertEqual([os.path.basename(p) for p in written], ["b.hu16", "c.hu16", "a.hu16"])
+
+
+class Notes(unittest.TestCase):
+    """Every skipped file is named with a reason a reader of the images understands; none of
+    the libraries' own wording reaches the terminal."""
+
+    LIBRARY_WORDS = ("force", "pydicom", "dataset", "handler", "Traceback", "Error")
+
+    def test_every_skipped_file_says_why_in_plain_words(self):
+        with tempfile.TemporaryDirectory() as work:
+            with open(os.path.join(work, "notes.txt"), "w") as notes:
+                notes.write("not a slice\n")
+            open(os.path.join(work, "empty.dcm"), "w").close()
+            with open(os.path.join(TEST_FILES, "CT_small.dcm"), "rb") as source:
+                damaged = bytearray(source.read())
+            # After the preamble, "DICM", the first tag and its VR: that element's length, made
+            # 3 bytes for a 4-byte number.
+            damaged[138:140] = b"\x03\x00"
+            with open(os.path.join(work, "damaged.dcm"), "wb") as out:
+                out.write(damaged)
+            cases = (  # file, what its note says
+                (os.path.join(work, "notes.txt"), "notes.txt: skipped: not a DICOM file"),
+                (os.path.join(work, "empty.dcm"), "empty.dcm: skipped: an empty file"),
+                (os.path.join(work, "damaged.dcm"),
+                 "damaged.dcm: skipped: a damaged DICOM file that cannot be read"),
+                (os.path.join(TEST_FILES, "rtstruct.dcm"),
+                 "rtstruct.dcm: skipped: DICOM without an image (RTSTRUCT)"),
+                (os.path.join(TEST_FILES, "MR_truncated.dcm"),
+                 "MR_truncated.dcm: skipped: its image data is incomplete or damaged"),
+                (os.path.join(TEST_FILES, "dicomdirtests", "DICOMDIR"),
+                 "DICOMDIR: skipped: a DICOMDIR"),
+                (os.path.join(TEST_FILES, "meta_missing_tsyntax.dcm"),
+                 "meta_missing_tsyntax.dcm: skipped: the file does not give the image's size"),
+            )
+            for path, expected in cases:
+                with self.subTest(os.path.basename(path)):
+                    code, written, errors, _ = convert(path)
+                    self.assertEqual((code, written), (1, []), errors)
+                    self.assertIn(expected, errors)
+                    self.assertEqual(len(errors.strip().splitlines()), 1, errors)
+                    reason = errors.partition(path + ": ")[2]
+                    for word in self.LIBRARY_WORDS:
+                        self.assertNotIn(word, reason)
+
+    def test_a_dicom_slice_without_its_file_header_is_read(self):
+        ds = pydicom.dcmread(os.path.join(TEST_FILES, "CT_small.dcm"))
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "bare.dcm")
+            # The data set alone, as older scanners and archives wrote it: no preamble, no
+            # "DICM", no file meta information.
+            with open(path, "wb") as out:
+                bare = DicomBytesIO()
+                bare.is_little_endian, bare.is_implicit_VR = True, False
+                write_dataset(bare, ds)
+                out.write(bare.getvalue())
+            code, written, errors, _ = convert(path)
+        self.assertEqual(code, 0, errors)
+        _, pixels = read_hu16(written[0])
+        expected = ds.pixel_array.astype(numpy.int64) * int(ds.RescaleSlope) + int(
+            ds.RescaleIntercept)
+        self.assertTrue(numpy.array_equal(pixels.astype(numpy.int64), expected))
+        self.assertEqual(errors, "")
 
 
 class Files(unittest.TestCase):
