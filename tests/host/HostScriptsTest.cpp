@@ -24,7 +24,7 @@
 #include "core/Json.h"
 #include "core/RoiReport.h"
 #include "core/ScriptRunner.h"
-#include "support/PointBox.h"
+#include "support/ShapeBox.h"
 #ifdef _WIN32
 #include "win32/GdiPolygonMask.h"
 #endif
@@ -501,7 +501,7 @@ TEST_F(HostScriptsTest, EllipseHandlesResizeAndRotate) {
   EXPECT_EQ(MessagesOf("move 0 - 301 256"), (TStrings{"UM_SETCURSOR -1", "UM_REDRAWPANEL p0"}));
   EXPECT_EQ(MessagesOf("up 0 left - 306 256"), (TStrings{"UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
   // Radius 40 became 45 along x, the left side stayed at 216, the centre moved to (261, 256).
-  const TPointBox Resized = TPointBox::Of(OutlineOf(Entry("coords 0", 0)));
+  const TShapeBox Resized = TShapeBox::Of(OutlineOf(Entry("coords 0", 0)));
   EXPECT_EQ(Resized.MinX, 216);
   EXPECT_EQ(Resized.MaxX, 306);
   EXPECT_EQ(Resized.MinY, 216);
@@ -516,7 +516,7 @@ TEST_F(HostScriptsTest, EllipseHandlesResizeAndRotate) {
                       "UM_REDRAWPANEL p0", "UM_REDRAWPANELS", "UM_SETCURSOR 0"}));
   const std::vector<TRoiCoord> Turned = OutlineOf(Entry("coords 0", 1));
   ASSERT_FALSE(Turned.empty());
-  const TPointBox Box = TPointBox::Of(Turned);
+  const TShapeBox Box = TShapeBox::Of(Turned);
   EXPECT_EQ(Box.MinX, 221);
   EXPECT_EQ(Box.MaxX, 301);
   EXPECT_EQ(Box.MinY, 211);

@@ -107,7 +107,7 @@ TEST_P(RoiDrawOnDisplay, LargeEllipseHandlesAreItsImageHandlesOnTheDisplay) {
 
 TEST_P(RoiDrawOnDisplay, LetterStaysOnTheImageWhenTheOutlineTouchesItsTopLeftCorner) {
   objtest::AddEllipse(Image, 20, 20, 0, 0)->Draw();
-  const TPointBox Box = objtest::ShownImageBox(*Image);
+  const TShapeBox Box = objtest::ShownImageBox(*Image);
   int Inside = 0;
   int Outside = 0;
   for (int Y = 0; Y < kDisp; ++Y) {

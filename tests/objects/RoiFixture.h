@@ -13,7 +13,7 @@
 #include "objects/MnRoiInfo.h"
 #include "objects/ObjectsFixture.h"
 #include "objects/OvRoiInfo.h"
-#include "support/PointBox.h"
+#include "support/ShapeBox.h"
 
 namespace objtest {
 
@@ -44,10 +44,10 @@ inline TPoint Shown(TImageRecord &Image, TPoint P) {
 }
 
 // Where the image lies on its display: the box of its four corner pixels as shown.
-inline TPointBox ShownImageBox(TImageRecord &Image) {
+inline TShapeBox ShownImageBox(TImageRecord &Image) {
   const int32_t Right = Image.OrgGeom.Width - 1;
   const int32_t Bottom = Image.OrgGeom.Height - 1;
-  TPointBox Box;
+  TShapeBox Box;
   for (TPoint Corner : {TPoint{0, 0}, TPoint{Right, 0}, TPoint{0, Bottom}, TPoint{Right, Bottom}}) {
     Box.Add(Shown(Image, Corner));
   }

@@ -80,7 +80,7 @@ TEST_P(Win32RoiDrawOnDisplay, OutlinePixelsLieAtTheMappedPoints) {
 
 TEST_P(Win32RoiDrawOnDisplay, LetterStaysInsideTheImageWhenTheOutlineTouchesItsCorner) {
   objtest::AddEllipse(Image, 20, 20, 0, 0)->Draw();
-  const TPointBox Box = objtest::ShownImageBox(*Image);
+  const TShapeBox Box = objtest::ShownImageBox(*Image);
   const int All = Bitmap.Count(kText);
   EXPECT_GT(All, 0);
   EXPECT_EQ(CountIn(kText, Box.MinX, Box.MinY, Box.MaxX + 1, Box.MaxY + 1), All);

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/HostHarness.h"
-#include "support/PointBox.h"
+#include "support/ShapeBox.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostMessages.h"
 
@@ -133,7 +133,7 @@ TEST_P(GeometryFaults, DrawingEditingAndStatisticsWorkAtZoomOne) {
   ASSERT_NE(Roi, nullptr);
   std::vector<std::vector<TRoiCoord>> Rois = Outlines(Harness.Session(), 0, false);
   ASSERT_EQ(Rois.size(), 1u);
-  TPointBox Box = TPointBox::Of(Rois[0]);
+  TShapeBox Box = TShapeBox::Of(Rois[0]);
   // Zoom 1 and no pan: the circle lies where it was drawn, in image pixels.
   EXPECT_NEAR((Box.MinX + Box.MaxX) / 2.0, 60, 1);
   EXPECT_NEAR((Box.MinY + Box.MaxY) / 2.0, 60, 1);
@@ -151,7 +151,7 @@ TEST_P(GeometryFaults, DrawingEditingAndStatisticsWorkAtZoomOne) {
 
   // Its outline at 45 degrees, dragged 5 pixels to the right.
   Drag(0, TRoiCoord{67, 53}, TRoiCoord{72, 53});
-  Box = TPointBox::Of(Outlines(Harness.Session(), 0, false)[0]);
+  Box = TShapeBox::Of(Outlines(Harness.Session(), 0, false)[0]);
   EXPECT_NEAR((Box.MinX + Box.MaxX) / 2.0, 65, 1);
   EXPECT_NEAR((Box.MinY + Box.MaxY) / 2.0, 60, 1);
   ASSERT_TRUE(Host->Close(false));
@@ -273,7 +273,7 @@ TEST_F(PasteSizes, AnEllipseIntoASmallerImageKeepsItsRadiiAndComesInside) {
   ASSERT_EQ(Large.size(), 1u);
   EXPECT_TRUE(SamePoints(Large[0], Source[0])) << "into a larger image exactly as it was";
   // The centre is limited to the corner; the outline's upper left quarter remains inside.
-  const TPointBox Box = TPointBox::Of(Small[0]);
+  const TShapeBox Box = TShapeBox::Of(Small[0]);
   EXPECT_EQ(Box.MaxX, 63);
   EXPECT_EQ(Box.MaxY, 47);
   EXPECT_NEAR(Box.MinX, 63 - 30, 1);
@@ -311,7 +311,7 @@ TEST_F(PasteSizes, AFreehandOutlineLargerThanTheImageIsLimitedToIt) {
   ASSERT_EQ(Large.size(), 1u);
   EXPECT_TRUE(SamePoints(Large[0], Source[0]));
   // A box of 100 x 100 pixels in an image of 64 x 48: moved to the corner and limited to it.
-  const TPointBox Box = TPointBox::Of(Small[0]);
+  const TShapeBox Box = TShapeBox::Of(Small[0]);
   EXPECT_EQ(Box.MinX, 0);
   EXPECT_EQ(Box.MinY, 0);
   EXPECT_EQ(Box.MaxX, 63);

@@ -1,11 +1,13 @@
 // The smallest box holding some points, for tests that check where a shape lies. Works with
-// any point type that has X and Y members.
+// any point type that has X and Y members. It is named apart from the rasteriser's TPointBox,
+// which is linked into the same programs and starts at zero: under one name the linker could
+// keep either one's constructor.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 
-struct TPointBox {
+struct TShapeBox {
   int32_t MinX = INT32_MAX;
   int32_t MinY = INT32_MAX;
   int32_t MaxX = INT32_MIN;
@@ -20,8 +22,8 @@ struct TPointBox {
   }
 
   template <typename TPoints>
-  static TPointBox Of(const TPoints &Points) {
-    TPointBox Box;
+  static TShapeBox Of(const TPoints &Points) {
+    TShapeBox Box;
     for (const auto &P : Points) Box.Add(P);
     return Box;
   }
