@@ -9,6 +9,7 @@
 
 #include "boundary/RoiCoordExport.h"
 #include "controller/RoiProc.h"
+#include "platform/ExtendedPrecision.h"
 #include "ui/AnalysisRun.h"
 #include "tamrivel/Exports.h"
 #include "tamrivel/HostRecords.h"
@@ -31,9 +32,11 @@ const TCpp *View(const TC *Value) {
   return reinterpret_cast<const TCpp *>(Value);
 }
 
-// Runs Call and answers Fallback instead of letting an exception out.
+// Runs Call in the library's own precision and answers Fallback instead of letting an
+// exception out.
 template <typename TResult, typename TCall>
 TResult Guarded(TResult Fallback, TCall Call) {
+  const platform::TExtendedPrecision Precision;
   try {
     return Call();
   } catch (...) {
@@ -43,6 +46,7 @@ TResult Guarded(TResult Fallback, TCall Call) {
 
 template <typename TCall>
 void GuardedVoid(TCall Call) {
+  const platform::TExtendedPrecision Precision;
   try {
     Call();
   } catch (...) {

@@ -13,6 +13,7 @@
 #include "objects/RoiHitTest.h"
 #include "objects/RoiLabel.h"
 #include "objects/RoiStatistics.h"
+#include "platform/ExtendedPrecision.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ TRoiInfo *TMnRoiInfo::CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) con
 }
 
 bool TMnRoiInfo::Draw() {
+  const platform::TExtendedPrecision Precision;
   // A ROI without vertices has nothing to show and keeps its request for later.
   if (PointCount == 0) return true;
   ServeRecalcRequest(*this);

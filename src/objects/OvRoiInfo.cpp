@@ -12,6 +12,7 @@
 #include "objects/RoiHitTest.h"
 #include "objects/RoiLabel.h"
 #include "objects/RoiStatistics.h"
+#include "platform/ExtendedPrecision.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ TRoiInfo *TOvRoiInfo::CreateRoi(int32_t AnaKindValue, int32_t AnaParamValue) con
 }
 
 bool TOvRoiInfo::Draw() {
+  const platform::TExtendedPrecision Precision;
   ServeRecalcRequest(*this);
   if (Image != nullptr && OutlineCount > 0) DrawShape(RoiDisplay(*this));
   return TRoiInfo::Draw();

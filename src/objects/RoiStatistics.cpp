@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/SpreadSums.h"
+#include "platform/ExtendedPrecision.h"
 
 void CalcPixelStats(TRoiInfo &Roi, const TPixelSums &Sums, long double PixelSize) {
   const int32_t Count = Sums.Count;
@@ -29,6 +30,7 @@ long double RoiPixelSize(const TImageGeom &OrgGeom) {
 }
 
 void CalcRoiStatistics(TRoiInfo &Roi, const TPoint *Points, int32_t PointCount) {
+  const platform::TExtendedPrecision Precision;
   const TImageRecord *ImageRec = Roi.Image;
   if (ImageRec == nullptr) return;
   const TImageGeom &Geom = ImageRec->OrgGeom;

@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Window.h"
 
+#include "platform/ExtendedPrecision.h"
 #include "platform/win32/Win32Module.h"
 
 namespace platform::win32 {
@@ -114,6 +115,7 @@ bool TWin32Window::ReflectToChild(UINT Msg, WPARAM WParam, LPARAM LParam, LRESUL
 }
 
 LRESULT CALLBACK TWin32Window::WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+  const TExtendedPrecision Precision;
   auto *Window = reinterpret_cast<TWin32Window *>(GetWindowLongPtrW(Wnd, GWLP_USERDATA));
   if (Window == nullptr) return DefWindowProcW(Wnd, Msg, WParam, LParam);
   // The notifications of the library's controls go back to them, whichever of the library's
