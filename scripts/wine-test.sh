@@ -2,11 +2,12 @@
 # ctest's emulator for the Windows programs (cmake/mingw.cmake): runs one program under Wine
 #   scripts/wine-test.sh PROGRAM [ARGUMENTS]...
 # on an Xvfb display and in a Wine prefix of its own, and exits with the program's exit code.
-# Programs that share a prefix share its wineserver, and with it which window is active, has
-# the focus and is on top; beside a program that made and destroyed windows for minutes, a
-# window test saw its shown window and a check box read as hidden. The prefix is a copy of the
-# one wine_env_start prepared in WINEPREFIX (fonts, registry), made in a fraction of a second
-# where a new one takes nine. The copy, its server and the display go when the program ends.
+# Programs that share a prefix share its wineserver and with it one desktop: a program that
+# looks for its windows by their captions finds another's as well, and which window is active,
+# has the focus and is on top is the desktop's. A display of their own does not part them; a
+# prefix of their own does. The prefix is a copy of the one wine_env_start prepared in
+# WINEPREFIX (fonts, registry), made in a fraction of a second where a new one takes nine. The
+# copy, its server and the display go when the program ends.
 set -u
 # shellcheck source=scripts/wine-env.sh
 . "$(dirname "$0")/wine-env.sh"
@@ -24,18 +25,18 @@ fi
 wine_env_variables
 
 runs=$(wine_env_runs_dir "$template")
-mkdir -p "$runs"
-run=$(mktemp -d "$runs/XXXXXX")
+mkdir -p "$runs" || exit 1
+run=$(mktemp -d "$runs/XXXXXX") || exit 1
+export WINEPREFIX="$run/prefix"
+mkdir "$WINEPREFIX" || exit 1
 
 finish() {
-  wine_env_stop_server "$WINEPREFIX"
+  wine_env_stop_server "$run/prefix"
   wine_env_stop_display
   rm -rf "$run"
 }
 trap finish EXIT
 
-export WINEPREFIX="$run/prefix"
-mkdir "$WINEPREFIX"
 wine_env_copy_prefix "$template" "$WINEPREFIX" || exit 1
 wine_env_start_display || exit 1
 # Should ctest kill this script at its timeout, wine_env_stop ends the display by this.
