@@ -6,11 +6,17 @@
 #
 # Each row: layer, header, and whether that layer's sources may include it.
 set(LayerWalls
+  raster     raster/PenLine.h              allowed
+  raster     geometry/Point.h              forbidden
+  raster     platform/Canvas.h             forbidden
+  raster     tamrivel/WinTypes.h           forbidden
   platform   platform/Forms.h              allowed
   platform   tamrivel/WinTypes.h           allowed
+  platform   raster/PenLine.h              allowed
   platform   tamrivel/HostRecords.h        forbidden
   platform   geometry/Point.h              forbidden
   geometry   geometry/Point.h              allowed
+  geometry   raster/PenLine.h              allowed
   geometry   platform/Canvas.h             forbidden
   geometry   objects/RoiInfo.h             forbidden
   geometry   tamrivel/HostRecords.h        forbidden

@@ -1,68 +1,26 @@
-// One line of a one-pixel solid pen, pixel for pixel as GDI draws it.
+// One line of a one-pixel solid pen between two points, and the walks with which the polygon
+// rasteriser steps through its lines and edges row by row.
 #pragma once
 
 #include <cstdint>
 
-#include "geometry/IntDiv.h"
 #include "geometry/Point.h"
+#include "raster/IntDiv.h"
+#include "raster/PenLine.h"
 
-// Coordinates are limited to +-kRasterCoordLimit before rasterising, which keeps every product
-// of the integer walks within 64 bits; no image comes near that size.
-constexpr int32_t kRasterCoordLimit = 1 << 24;
+// Coordinates are limited to +-kRasterCoordLimit before rasterising: the pen line's own limit,
+// so that the lines of a polygon are those of its limited points.
+constexpr int32_t kRasterCoordLimit = kPenLineCoordLimit;
 
 inline TPoint LimitRasterPoint(TPoint P) {
-  auto Limit = [](int32_t V) {
-    return V < -kRasterCoordLimit ? -kRasterCoordLimit
-                                  : (V > kRasterCoordLimit ? kRasterCoordLimit : V);
-  };
-  return TPoint{Limit(P.X), Limit(P.Y)};
+  return TPoint{LimitPenLineCoord(P.X), LimitPenLineCoord(P.Y)};
 }
 
-// A run of pixels in one row: columns X0 up to but not including X1. Empty when X1 <= X0.
-struct TRowRun {
-  int32_t X0 = 0;
-  int32_t X1 = 0;
-
-  bool Empty() const { return X1 <= X0; }
-};
-
-// The pixels of LineTo from From to To: a Bresenham walk that starts at From, steps along the
-// major axis and leaves out the pixel at To. GDI breaks the ties of the walk with a bias that
-// depends on the octant, so that a line covers the same pixels whichever way it is drawn; the
-// walk here uses the same bias. A line whose ends coincide has no pixels.
-//
-// Each row's pixels are computed directly from the row number, so a caller can ask for any row
-// without walking the line, and a line far outside the image costs nothing per row.
-class TRasterLine {
+// The pen line from From to To; the ends are limited with LimitRasterPoint.
+class TRasterLine : public TPenLine {
 public:
-  friend class TRasterLineWalk;
-
   TRasterLine() = default;
-  TRasterLine(TPoint From, TPoint To);
-
-  // The ends are limited with LimitRasterPoint.
-
-  // The rows that can hold pixels of the line.
-  int32_t TopRow() const { return Top; }
-  int32_t BottomRow() const { return Bottom; }
-
-  // The line's pixels in row Y; for a line that is steeper than 45 degrees at most one.
-  TRowRun Row(int32_t Y) const;
-
-private:
-  enum class TKind { Empty, Horizontal, Vertical, XMajor, YMajor };
-
-  TKind Kind = TKind::Empty;
-  int32_t StartX = 0;
-  int32_t StartY = 0;
-  int32_t AbsDx = 0;  // at most 2^25 between limited points
-  int32_t AbsDy = 0;
-  int32_t XStep = 1;  // +1 or -1
-  int32_t YStep = 1;
-  int32_t Bias = 0;   // 0 or 1
-  int32_t EndX = 0;   // for horizontal lines
-  int32_t Top = 0;
-  int32_t Bottom = -1;
+  TRasterLine(TPoint From, TPoint To) : TPenLine(From.X, From.Y, To.X, To.Y) {}
 };
 
 namespace raster_detail {
@@ -82,15 +40,6 @@ inline int32_t FloorQuotient(int32_t Numerator, int32_t Divisor) {
   // Division truncates; a negative remainder means the floor is one less.
   if (Divisor == 2) return Numerator / 2 - (Numerator % 2 < 0 ? 1 : 0);
   return Numerator / Divisor - (Numerator % Divisor < 0 ? 1 : 0);
-}
-
-// GDI's tie-breaking bias of a line: set for lines going up and to the left, for steep lines
-// going down and to the left and for flat lines going up and to the right. Together with the
-// plain walk of the other directions it makes a line and its reverse cover the same pixels.
-inline int32_t LineBias(int32_t Dx, int32_t Dy, bool Flat) {
-  const bool Biased = (Dx < 0 && Dy < 0) || (Dx < 0 && Dy > 0 && !Flat) ||
-                      (Dx > 0 && Dy < 0 && Flat);
-  return Biased ? 1 : 0;
 }
 
 }  // namespace raster_detail
@@ -188,7 +137,7 @@ public:
       // steps; From.X - ceil(n / d) is From.X + floor(-n / d).
       FirstY = YStep > 0 ? From.Y : From.Y - AbsDy + 1;
       LastY = YStep > 0 ? From.Y + AbsDy - 1 : From.Y;
-      const int32_t Bias = raster_detail::LineBias(Dx, Dy, false);
+      const int32_t Bias = PenLineBias(Dx, Dy, false);
       const TFloorWalk Walk = Dx >= 0 ? TFloorWalk(Slope, Bias + AbsDy - 1, 2 * AbsDy, K0, From.X)
                                       : TFloorWalk(-Slope, AbsDy - Bias, 2 * AbsDy, K0, From.X);
       SetWalks(Walk, 1, false);
@@ -201,7 +150,7 @@ public:
     // first index, upwards the walk one row ahead does; mirrored leftwards.
     FirstY = Dy > 0 ? From.Y : To.Y;
     LastY = Dy > 0 ? To.Y : From.Y;
-    const int32_t Bias = raster_detail::LineBias(Dx, Dy, true);
+    const int32_t Bias = PenLineBias(Dx, Dy, true);
     const int32_t Behind = YStep > 0 ? 1 : 0;
     if (Dx > 0) {
       LeftLimit = From.X;

@@ -1,6 +1,7 @@
 // The canvas on the software device context. It follows GDI's rules where the plug-in depends
-// on them: lines leave out their end pixel, a polyline does not draw its last point, rectangles
-// exclude their right and bottom edges, and text fills its cells in opaque mode.
+// on them: lines cover GDI's pixels, end pixel left out (the pen line rule the rasteriser counts
+// by), a polyline does not draw its last point, rectangles exclude their right and bottom edges,
+// and text fills its cells in opaque mode.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/headless/HeadlessCanvas.h"
 #include "platform/headless/SoftDC.h"
+#include "raster/PenLine.h"
 
 namespace headless {
 namespace {
@@ -50,12 +52,13 @@ void FillBox(TSoftDC &DC, int64_t Left, int64_t Top, int64_t Right, int64_t Bott
   }
 }
 
-// A line far longer than the bitmap is first cut down to the part near it, so that a point far
-// off the bitmap costs no more than one across it. Lines that fit are drawn exactly.
-bool ClipLongLine(const TSoftDC &DC, int64_t &X0, int64_t &Y0, int64_t &X1, int64_t &Y1) {
-  const int64_t Margin = 2;
-  const int64_t Span = std::max(std::llabs(X1 - X0), std::llabs(Y1 - Y0));
-  if (Span <= 4 * static_cast<int64_t>(DC.Width + DC.Height) + 1024) return true;
+// A line with an end beyond the pen line's coordinate limit is first cut down to the part near
+// the bitmap, so that the limit does not bend it on its way across. Every other line is drawn
+// exactly.
+bool ClipFarLine(const TSoftDC &DC, int64_t &X0, int64_t &Y0, int64_t &X1, int64_t &Y1) {
+  const auto Far = [](int64_t V) { return V < -kPenLineCoordLimit || V > kPenLineCoordLimit; };
+  if (!Far(X0) && !Far(Y0) && !Far(X1) && !Far(Y1)) return true;
+  const double Margin = 2;
   const double MinX = -Margin, MinY = -Margin;
   const double MaxX = DC.Width + Margin, MaxY = DC.Height + Margin;
   const double Dx = static_cast<double>(X1 - X0), Dy = static_cast<double>(Y1 - Y0);
@@ -82,25 +85,20 @@ bool ClipLongLine(const TSoftDC &DC, int64_t &X0, int64_t &Y0, int64_t &X1, int6
   return true;
 }
 
-// Bresenham's line from (X0, Y0) towards (X1, Y1), leaving out the end pixel as GDI does.
+// The line from (X0, Y0) to (X1, Y1) by the pen line rule, GDI's own, which leaves out the end
+// pixel. Only the bitmap's rows are asked for, so a line far across it costs no more than one
+// inside it.
 void PlotLine(TSoftDC &DC, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1, TColor Color) {
-  if (!ClipLongLine(DC, X0, Y0, X1, Y1)) return;
-  const int64_t Dx = std::llabs(X1 - X0);
-  const int64_t Dy = -std::llabs(Y1 - Y0);
-  const int64_t Sx = X0 < X1 ? 1 : -1;
-  const int64_t Sy = Y0 < Y1 ? 1 : -1;
-  int64_t Err = Dx + Dy;
-  while (X0 != X1 || Y0 != Y1) {
-    Plot(DC, X0, Y0, Color);
-    const int64_t E2 = 2 * Err;
-    if (E2 >= Dy) {
-      Err += Dy;
-      X0 += Sx;
-    }
-    if (E2 <= Dx) {
-      Err += Dx;
-      Y0 += Sy;
-    }
+  if (!ClipFarLine(DC, X0, Y0, X1, Y1)) return;
+  const TPenLine Line(static_cast<int32_t>(X0), static_cast<int32_t>(Y0),
+                      static_cast<int32_t>(X1), static_cast<int32_t>(Y1));
+  const int32_t Top = std::max(Line.TopRow(), 0);
+  const int32_t Bottom = std::min(Line.BottomRow(), DC.Height - 1);
+  for (int32_t Y = Top; Y <= Bottom; ++Y) {
+    const TRowRun Run = Line.Row(Y);
+    const int32_t Left = std::max(Run.X0, 0);
+    const int32_t Right = std::min(Run.X1, DC.Width);
+    for (int32_t X = Left; X < Right; ++X) Plot(DC, X, Y, Color);
   }
 }
 

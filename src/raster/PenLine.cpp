@@ -1,20 +1,22 @@
-#include "geometry/RasterLine.h"
+#include "raster/PenLine.h"
 
 #include <algorithm>
 
-#include "geometry/IntDiv.h"
+#include "raster/IntDiv.h"
 
-TRasterLine::TRasterLine(TPoint From, TPoint To) {
-  From = LimitRasterPoint(From);
-  To = LimitRasterPoint(To);
-  StartX = From.X;
-  StartY = From.Y;
-  EndX = To.X;
-  Top = std::min(From.Y, To.Y);
-  Bottom = std::max(From.Y, To.Y);
+TPenLine::TPenLine(int32_t FromX, int32_t FromY, int32_t ToX, int32_t ToY) {
+  FromX = LimitPenLineCoord(FromX);
+  FromY = LimitPenLineCoord(FromY);
+  ToX = LimitPenLineCoord(ToX);
+  ToY = LimitPenLineCoord(ToY);
+  StartX = FromX;
+  StartY = FromY;
+  EndX = ToX;
+  Top = std::min(FromY, ToY);
+  Bottom = std::max(FromY, ToY);
 
-  const int32_t Dx = To.X - From.X;
-  const int32_t Dy = To.Y - From.Y;
+  const int32_t Dx = ToX - FromX;
+  const int32_t Dy = ToY - FromY;
   AbsDx = Dx < 0 ? -Dx : Dx;
   AbsDy = Dy < 0 ? -Dy : Dy;
   XStep = Dx < 0 ? -1 : 1;
@@ -29,10 +31,10 @@ TRasterLine::TRasterLine(TPoint From, TPoint To) {
     return;
   }
   Kind = AbsDx > AbsDy ? TKind::XMajor : TKind::YMajor;
-  Bias = raster_detail::LineBias(Dx, Dy, Kind == TKind::XMajor);
+  Bias = PenLineBias(Dx, Dy, Kind == TKind::XMajor);
 }
 
-TRowRun TRasterLine::Row(int32_t Y) const {
+TRowRun TPenLine::Row(int32_t Y) const {
   // Steps from the start along y, counted in the direction of the line.
   const int64_t Along = (static_cast<int64_t>(Y) - StartY) * YStep;
   switch (Kind) {
