@@ -28,6 +28,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Test programs run under Wine; the test script provides the prefix and display. One wine command
-# runs both kinds of program once wine64 is installed beside wine32.
+# ctest runs each Windows program through scripts/wine-test.sh, which gives it a display and a
+# copy of the prefix that the test script prepares. One wine command runs both kinds of program
+# once wine64 is installed beside wine32.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-test.sh)
