@@ -95,6 +95,9 @@ public:
   virtual void HostOpsChanged(bool Enabled) { (void)Enabled; }
   // An analysis run began (true) or ended (false).
   virtual void RunStateChanged(bool Open) { (void)Open; }
+  // A line for the user about what the host saw happen (ROIs the plug-in removed), for the
+  // main window's status bar.
+  virtual void ShowStatus(const std::string &Line) { (void)Line; }
   // Clicks a control of one of the plug-in's windows as the user would, through the window
   // system; see TControlClick.
   virtual TClickResult ClickPluginControl(HWND SettingsWindow, const TControlClick &Click) = 0;

@@ -23,6 +23,17 @@ private:
   THostSession &Session_;
 };
 
+template <typename TCall>
+bool THostSession::EventCall(TCall &&Call) {
+  bool Result = false;
+  {
+    TCallScope Scope(*this);
+    Result = Call();
+  }
+  NoteRoiChanges();
+  return Result;
+}
+
 THostSession::THostSession(THostPlatform &Platform) : Platform_(Platform) {
   HostWnd_ = Platform_.CreateHostWindow([this](uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
     return Receive(Msg, WParam, LParam);
@@ -79,8 +90,9 @@ int32_t THostSession::AddRawImage(const TRawImage &Raw) {
 
 bool THostSession::RemoveImage(int32_t ImgNo) {
   if (ImgNo < 0 || ImgNo >= ImageCount()) return false;
-  // The panels stop showing it before it goes.
+  // The panels stop showing it before it goes; its ROIs go by the user's choice.
   Platform_.ShowPanels({});
+  Removals_.ForgetImage(Images_[static_cast<size_t>(ImgNo)].get());
   ImageList_.Delete(ImgNo);
   Images_.erase(Images_.begin() + ImgNo);
   if (AutoPanels_) {
@@ -170,26 +182,26 @@ bool THostSession::Open() {
   RepaintAll();
   OpenCalled_ = true;
   SetRunOpen(true);
-  TCallScope Scope(*this);
-  return Plugin().OpenAnalysis(&Startup_, &ImageList_, &Display_.Record(), nullptr, nullptr,
-                               &Display_.IndexMap(), nullptr);
+  return EventCall([this] {
+    return Plugin().OpenAnalysis(&Startup_, &ImageList_, &Display_.Record(), nullptr, nullptr,
+                                 &Display_.IndexMap(), nullptr);
+  });
 }
 
 bool THostSession::Start() {
   if (!PluginLoaded()) return false;
-  TCallScope Scope(*this);
-  return Plugin().StartAnalysis(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return EventCall([this] {
+    return Plugin().StartAnalysis(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
 }
 
 bool THostSession::Close(bool Quiet) {
   if (!PluginLoaded()) return false;
   uint8_t QuietFlag = Quiet ? 1 : 0;
-  bool Result = false;
-  {
-    TCallScope Scope(*this);
-    Result =
-        Plugin().CloseAnalysis(&QuietFlag, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  }
+  const bool Result = EventCall([this, &QuietFlag] {
+    return Plugin().CloseAnalysis(&QuietFlag, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr);
+  });
   OpenCalled_ = false;
   // A quiet close posts nothing, so nothing else would tell the host the run is over.
   if (Quiet) SetRunOpen(false);
@@ -199,57 +211,64 @@ bool THostSession::Close(bool Quiet) {
 bool THostSession::MouseDown(int32_t Panel, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
   if (!PluginLoaded()) return false;
   TButtonEvent Event = MakeButtonEvent(Panel, Button, Shift, X, Y);
-  TCallScope Scope(*this);
-  return Plugin().ImageMouseOn(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
-                               &Display_.IndexMap(), nullptr);
+  return EventCall([this, &Event] {
+    return Plugin().ImageMouseOn(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
+                                 &Display_.IndexMap(), nullptr);
+  });
 }
 
 bool THostSession::MouseMove(int32_t Panel, uint8_t Shift, int32_t X, int32_t Y) {
   if (!PluginLoaded()) return false;
   TMoveEvent Event = MakeMoveEvent(Panel, Shift, X, Y);
-  TCallScope Scope(*this);
-  return Plugin().ImageMouseMove(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
-                                 &Display_.IndexMap(), nullptr);
+  return EventCall([this, &Event] {
+    return Plugin().ImageMouseMove(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
+                                   &Display_.IndexMap(), nullptr);
+  });
 }
 
 bool THostSession::MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int32_t X, int32_t Y) {
   if (!PluginLoaded()) return false;
   TButtonEvent Event = MakeButtonEvent(Panel, Button, Shift, X, Y);
-  TCallScope Scope(*this);
-  return Plugin().ImageMouseOff(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
-                                &Display_.IndexMap(), nullptr);
+  return EventCall([this, &Event] {
+    return Plugin().ImageMouseOff(&Event, nullptr, &Display_.Record(), nullptr, nullptr,
+                                  &Display_.IndexMap(), nullptr);
+  });
 }
 
 bool THostSession::Click() {
   if (!PluginLoaded()) return false;
-  TCallScope Scope(*this);
-  return Plugin().ImageClick(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return EventCall([this] {
+    return Plugin().ImageClick(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
 }
 
 bool THostSession::DblClick() {
   if (!PluginLoaded()) return false;
-  TCallScope Scope(*this);
-  return Plugin().ImageDblClick(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return EventCall([this] {
+    return Plugin().ImageDblClick(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
 }
 
 bool THostSession::KeyDown(uint16_t Key, uint8_t Shift) {
   if (!PluginLoaded()) return false;
   TKeyEvent Event = MakeKeyEvent(Key, Shift);
-  TCallScope Scope(*this);
-  return Plugin().KeyDown(&Event, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return EventCall([this, &Event] {
+    return Plugin().KeyDown(&Event, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
 }
 
 bool THostSession::Wheel(TWheelEvent &Event) {
   if (!PluginLoaded()) return false;
-  TCallScope Scope(*this);
-  return Plugin().ImageWheel(&Event, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return EventCall([this, &Event] {
+    return Plugin().ImageWheel(&Event, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
 }
 
 bool THostSession::CallByName(const char *Name, bool &Result) {
   TAnalysisCall Call = Plugin().BooleanCall(Name);
   if (Call == nullptr) return false;
-  TCallScope Scope(*this);
-  Result = Call(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  Result = EventCall(
+      [Call] { return Call(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); });
   return true;
 }
 
@@ -284,7 +303,21 @@ void THostSession::SetRunOpen(bool Open) {
   Platform_.RunStateChanged(Open);
 }
 
-size_t THostSession::Pump() { return Platform_.PumpMessages(); }
+size_t THostSession::Pump() {
+  const size_t Delivered = Platform_.PumpMessages();
+  NoteRoiChanges();
+  return Delivered;
+}
+
+bool THostSession::NoteRoiChanges(TRemovalHint Hint) {
+  // Inside a call the plug-in may be half way through a change; the outermost call looks.
+  if (!WatchingRemovals_ || CallDepth_ > 0 || !PluginLoaded()) return false;
+  const std::string Line = Removals_.Check(*this, Hint);
+  if (Line.empty()) return false;
+  Log_.AddStatus(Line);
+  Platform_.ShowStatus(Line);
+  return true;
+}
 
 void THostSession::RepaintPanel(int32_t Panel) {
   const int32_t ImgNo = Display_.PanelImage(Panel);

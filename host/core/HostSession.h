@@ -18,6 +18,7 @@
 #include "core/MessageLog.h"
 #include "core/Phantom.h"
 #include "core/RawImageFile.h"
+#include "core/RoiRemovals.h"
 #include "tamrivel/HostRecords.h"
 
 namespace hostcore {
@@ -95,6 +96,18 @@ public:
   // Runs the message loop until nothing posted is left; returns the messages delivered.
   size_t Pump();
 
+  // The ROIs that left their images since the results were last exported. A viewer watches
+  // for them (the interactive one and the script runner); a session that only drives the
+  // plug-in for a test or a benchmark makes no calls for it.
+  TRoiRemovals &Removals() { return Removals_; }
+  void SetWatchingRemovals(bool Watching) { WatchingRemovals_ = Watching; }
+  // Looks for ROIs that have left their images since the last look (core/RoiRemovals.h). The
+  // exports above and Pump look by themselves once the outermost call returns; a shell calls
+  // it after any other way the plug-in runs: a click on its window, a message its own loop
+  // delivered. Hint is what the host knows of the cause. Returns whether some ROI went; the
+  // platform then shows the status line that says so, and the message log keeps it.
+  bool NoteRoiChanges(TRemovalHint Hint = TRemovalHint::None);
+
   // Host painting: renders the panel's image and lets its objects draw themselves.
   void RepaintPanel(int32_t Panel);
   void RepaintAll();
@@ -113,6 +126,11 @@ public:
 
 private:
   class TCallScope;
+
+  // Makes one call into the plug-in (Call returns its Boolean) and then, when it was the
+  // outermost, looks for removed ROIs.
+  template <typename TCall>
+  bool EventCall(TCall &&Call);
 
   std::unique_ptr<THostImage> MakeImage(int Width, int Height);
   int32_t AddImageRecord(std::unique_ptr<THostImage> Image);
@@ -133,6 +151,8 @@ private:
   bool RunOpen_ = false;
   int32_t Cursor_ = 0;
   bool HostOpsEnabled_ = true;
+  TRoiRemovals Removals_;
+  bool WatchingRemovals_ = false;
 };
 
 }  // namespace hostcore

@@ -1,6 +1,6 @@
 // Every message the host window receives, as it arrived: number, wParam, where it came from,
 // and for the messages that carry a record the record's 128 bytes, copied during the send
-// (the record is the sender's temporary).
+// (the record is the sender's temporary); and the status lines the host showed the user.
 #pragma once
 
 #include <array>
@@ -44,7 +44,10 @@ class THostMessageLog {
 public:
   // Makes the entry, copying the record behind LParam when the message carries one.
   void Add(uint32_t Msg, uintptr_t WParam, intptr_t LParam, TMessageOrigin Origin);
-  void Clear() { Entries_.clear(); }
+  void Clear() {
+    Entries_.clear();
+    StatusLines_.clear();
+  }
   const std::vector<THostMessage> &Entries() const { return Entries_; }
   size_t Size() const { return Entries_.size(); }
   // The entries from index First on.
@@ -53,8 +56,14 @@ public:
   // Interactive use keeps no log.
   void SetRecording(bool Recording) { Recording_ = Recording; }
 
+  void AddStatus(const std::string &Line) {
+    if (Recording_) StatusLines_.push_back(Line);
+  }
+  const std::vector<std::string> &StatusLines() const { return StatusLines_; }
+
 private:
   std::vector<THostMessage> Entries_;
+  std::vector<std::string> StatusLines_;
   bool Recording_ = true;
 };
 

@@ -127,6 +127,8 @@ TRoiListResult TRoiList::Delete(const std::vector<int32_t> &Indexes) {
     Session_.Image(It->first).Objects().Delete(It->second);
     if (Changed.empty() || Changed.back() != It->first) Changed.push_back(It->first);
   }
+  // The user chose which went, whether selected or not: deleted, whatever the lists suggest.
+  Session_.NoteRoiChanges(TRemovalHint::Delete);
   AfterChange(Changed);
   return TRoiListResult::Done;
 }

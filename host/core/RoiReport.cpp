@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <sstream>
 
 #include "core/RecordDump.h"
 #include "tamrivel/AnaObjects.h"
@@ -75,6 +77,29 @@ std::string CsvField(const std::string &Text, char Separator) {
   return Out + "\"";
 }
 
+// One line of the CSV: the statistics fields stay empty for a ROI the plug-in has not drawn
+// since its last change.
+std::string CsvRow(THostSession &Session, const TRoiReportRow &Row, char Separator) {
+  const std::string S(1, Separator);
+  std::string Out = std::to_string(Row.ImgNo) + S +
+                    CsvField(Session.Image(Row.ImgNo).FileName(), Separator) + S + Row.Letter +
+                    S + Row.Kind + S + std::to_string(Row.PosX) + S + std::to_string(Row.PosY) +
+                    S;
+  Out += Row.HasStats ? Format("%.6g", Row.Mean) + S + Format("%.6g", Row.StdDev) + S : S + S;
+  Out += Row.HasRange ? Format("%.6g", Row.Min) + S + Format("%.6g", Row.Max) + S : S + S;
+  Out += Row.HasStats ? std::to_string(Row.PixelCount) + S + Format("%.3f", Row.Area) + S : S + S;
+  Out += CsvField(Row.Unit, Separator) + S + Format("%.9g", Row.Scale) + S + Row.Removed + "\n";
+  return Out;
+}
+
+// ", among them the last results of N removed ROIs ...", or nothing without kept rows.
+std::string RemovedNote(size_t Removed) {
+  if (Removed == 0) return std::string();
+  return ", among them the last results of " + std::to_string(Removed) + " removed ROI" +
+         (Removed == 1 ? "" : "s") +
+         " (replaced by a fifth, removed by reset or deleted), kept in the results table";
+}
+
 }  // namespace
 
 void LabelPosition(const std::string &FirstLine, const std::vector<TRoiCoord> &Outline,
@@ -114,64 +139,92 @@ void LabelPosition(const std::string &FirstLine, const std::vector<TRoiCoord> &O
   Y = static_cast<int32_t>(Height / 2 - ImageY);
 }
 
+std::vector<TRoiOutline> RoiOutlines(THostSession &Session, int32_t ImgNo) {
+  std::vector<int32_t> Kinds;
+  std::vector<std::vector<TRoiCoord>> Points = SplitCoords(Session.RoiCoords(ImgNo, false), &Kinds);
+  std::vector<TRoiOutline> Outlines(Points.size());
+  for (size_t Roi = 0; Roi < Points.size(); ++Roi) {
+    Outlines[Roi].Points = std::move(Points[Roi]);
+    Outlines[Roi].Ellipse = Kinds[Roi] == kCoordKindEllipse;
+  }
+  return Outlines;
+}
+
+TRoiReportRow RoiRow(int32_t ImgNo, const THostImage &Image, const TRoiInfo &Roi) {
+  TRoiReportRow Row;
+  Row.ImgNo = ImgNo;
+  Row.Letter = LetterOf(Roi);
+  Row.Kind = KindName(Roi);
+  Row.Unit = Image.Unit();
+  Row.Scale = Image.ValueScale();
+  for (const TLabelLine &Line : Roi.Lines) Row.Lines.push_back(LineText(Line));
+  Row.HasStats = Roi.RecalcRequest != kRecalcAll && Roi.DrawState == kDrawComplete;
+  Row.Mean = static_cast<double>(Roi.Mean) * Row.Scale;
+  Row.StdDev = static_cast<double>(Roi.StdDev) * Row.Scale;
+  Row.PixelCount = Roi.PixelCount;
+  Row.Area = static_cast<double>(Roi.Area);
+  return Row;
+}
+
+void MeasureOutline(THostPlatform &Platform, const THostImage &Image, const TRoiOutline &Outline,
+                    TRoiReportRow &Row) {
+  Row.PointCount = static_cast<int32_t>(Outline.Points.size());
+  LabelPosition(Row.Lines.empty() ? std::string() : Row.Lines[0], Outline.Points, Outline.Ellipse,
+                Image.Width(), Image.Height(), Row.PosX, Row.PosY);
+  std::vector<uint8_t> Mask;
+  if (Outline.Points.empty() ||
+      !Platform.PolygonMask(Outline.Points, Image.Width(), Image.Height(), Mask)) {
+    return;
+  }
+  int32_t Count = 0;
+  int16_t Low = 0;
+  int16_t High = 0;
+  for (int Y = 0; Y < Image.Height(); ++Y) {
+    for (int X = 0; X < Image.Width(); ++X) {
+      if (Mask[static_cast<size_t>(Y) * static_cast<size_t>(Image.Width()) +
+               static_cast<size_t>(X)] == 0) {
+        continue;
+      }
+      const int16_t Value = Image.PixelAt(X, Y);
+      if (Count == 0 || Value < Low) Low = Value;
+      if (Count == 0 || Value > High) High = Value;
+      ++Count;
+    }
+  }
+  Row.HostCount = Count;
+  Row.HasRange = Count > 0;
+  Row.Min = Low * Row.Scale;
+  Row.Max = High * Row.Scale;
+}
+
 std::vector<TRoiReportRow> CollectRoiReport(THostSession &Session) {
   std::vector<TRoiReportRow> Rows;
   for (int32_t ImgNo = 0; ImgNo < Session.ImageCount(); ++ImgNo) {
     THostImage &Image = Session.Image(ImgNo);
-    std::vector<int32_t> Kinds;
-    const std::vector<std::vector<TRoiCoord>> Outlines =
-        SplitCoords(Session.RoiCoords(ImgNo, false), &Kinds);
+    const std::vector<TRoiOutline> Outlines = RoiOutlines(Session, ImgNo);
     size_t RoiNo = 0;
     THostObjectList &Objects = Image.Objects();
-    std::vector<uint8_t> Mask;
     for (int32_t Index = 0; Index < Objects.Count; ++Index) {
       const TObject *Object = Objects.Object(Index);
       if (Object == nullptr || !IsRoiObject(*Object)) continue;
-      const auto &Roi = static_cast<const TRoiInfo &>(*Object);
-      TRoiReportRow Row;
-      Row.ImgNo = ImgNo;
-      Row.Letter = LetterOf(Roi);
-      Row.Kind = KindName(Roi);
-      Row.Unit = Image.Unit();
-      Row.Scale = Image.ValueScale();
-      for (const TLabelLine &Line : Roi.Lines) Row.Lines.push_back(LineText(Line));
-      const std::vector<TRoiCoord> *Outline = RoiNo < Outlines.size() ? &Outlines[RoiNo] : nullptr;
-      const bool Ellipse = RoiNo < Kinds.size() && Kinds[RoiNo] == kCoordKindEllipse;
+      TRoiReportRow Row = RoiRow(ImgNo, Image, static_cast<const TRoiInfo &>(*Object));
+      MeasureOutline(Session.Platform(), Image,
+                     RoiNo < Outlines.size() ? Outlines[RoiNo] : TRoiOutline(), Row);
       ++RoiNo;
-      if (Outline != nullptr) Row.PointCount = static_cast<int32_t>(Outline->size());
-      LabelPosition(Row.Lines.empty() ? std::string() : Row.Lines[0],
-                    Outline != nullptr ? *Outline : std::vector<TRoiCoord>(), Ellipse,
-                    Image.Width(), Image.Height(), Row.PosX, Row.PosY);
-      Row.HasStats = Roi.RecalcRequest != kRecalcAll && Roi.DrawState == kDrawComplete;
-      Row.Mean = static_cast<double>(Roi.Mean) * Row.Scale;
-      Row.StdDev = static_cast<double>(Roi.StdDev) * Row.Scale;
-      Row.PixelCount = Roi.PixelCount;
-      Row.Area = static_cast<double>(Roi.Area);
-      if (Outline != nullptr && !Outline->empty() &&
-          Session.Platform().PolygonMask(*Outline, Image.Width(), Image.Height(), Mask)) {
-        int32_t Count = 0;
-        int16_t Low = 0;
-        int16_t High = 0;
-        for (int Y = 0; Y < Image.Height(); ++Y) {
-          for (int X = 0; X < Image.Width(); ++X) {
-            if (Mask[static_cast<size_t>(Y) * static_cast<size_t>(Image.Width()) +
-                     static_cast<size_t>(X)] == 0) {
-              continue;
-            }
-            const int16_t Value = Image.PixelAt(X, Y);
-            if (Count == 0 || Value < Low) Low = Value;
-            if (Count == 0 || Value > High) High = Value;
-            ++Count;
-          }
-        }
-        Row.HostCount = Count;
-        Row.HasRange = Count > 0;
-        Row.Min = Low * Row.Scale;
-        Row.Max = High * Row.Scale;
-      }
       Rows.push_back(Row);
     }
   }
+  return Rows;
+}
+
+std::vector<TRoiReportRow> CollectResults(THostSession &Session) {
+  std::vector<TRoiReportRow> Rows = CollectRoiReport(Session);
+  const std::vector<TRoiReportRow> Kept = Session.Removals().Rows(Session);
+  Rows.insert(Rows.end(), Kept.begin(), Kept.end());
+  // Stable: within an image its ROIs stay first, in list order, then its kept rows.
+  std::stable_sort(Rows.begin(), Rows.end(), [](const TRoiReportRow &A, const TRoiReportRow &B) {
+    return A.ImgNo < B.ImgNo;
+  });
   return Rows;
 }
 
@@ -179,7 +232,8 @@ std::string FormatReportText(THostSession &Session, const std::vector<TRoiReport
   std::string Out = "ROI statistics of the Tamrivel reference host\n";
   Out += "x, y: the label's position in image pixels from the image centre, x right, y up\n";
   Out += "  (an ellipse's centre, a freehand ROI's last vertex); area in mm2; min and max from\n";
-  Out += "  the pixels inside the exported outline; values in each image's unit\n";
+  Out += "  the pixels inside the exported outline; values in each image's unit; a removed ROI's\n";
+  Out += "  last row stays, marked, until the results are exported\n";
   char Text[320];
   for (int32_t ImgNo = 0; ImgNo < Session.ImageCount(); ++ImgNo) {
     THostImage &Image = Session.Image(ImgNo);
@@ -217,13 +271,15 @@ std::string FormatReportText(THostSession &Session, const std::vector<TRoiReport
       }
       Out += Text;
       if (Row.HasStats) {
-        std::snprintf(Text, sizeof(Text), "  %7d  %10.1f\n", static_cast<int>(Row.PixelCount),
+        std::snprintf(Text, sizeof(Text), "  %7d  %10.1f", static_cast<int>(Row.PixelCount),
                       Row.Area);
       } else {
-        std::snprintf(Text, sizeof(Text), "  %7s  %10s  (not drawn since its last change)\n",
+        std::snprintf(Text, sizeof(Text), "  %7s  %10s  (not drawn since its last change)",
                       "-", "-");
       }
       Out += Text;
+      if (!Row.Removed.empty()) Out += "  (removed: " + Row.Removed + ")";
+      Out += "\n";
     }
     if (!Any) Out += "  no ROI\n";
   }
@@ -233,27 +289,51 @@ std::string FormatReportText(THostSession &Session, const std::vector<TRoiReport
 std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportRow> &Rows,
                             char Separator) {
   const std::string S(1, Separator);
-  const auto Field = [Separator](const std::string &Text) { return CsvField(Text, Separator); };
-  // The statistics fields stay empty for a ROI the plug-in has not drawn since its last change.
   std::string Out = "image" + S + "file" + S + "letter" + S + "kind" + S + "x_from_centre_px" +
                     S + "y_up_from_centre_px" + S + "mean" + S + "sd" + S + "min" + S + "max" +
-                    S + "pixels" + S + "area_mm2" + S + "unit" + S + "label_step\n";
-  for (const TRoiReportRow &Row : Rows) {
-    Out += std::to_string(Row.ImgNo) + S + Field(Session.Image(Row.ImgNo).FileName()) + S +
-           Row.Letter + S + Row.Kind + S + std::to_string(Row.PosX) + S +
-           std::to_string(Row.PosY) + S;
-    Out += Row.HasStats ? Format("%.6g", Row.Mean) + S + Format("%.6g", Row.StdDev) + S : S + S;
-    Out += Row.HasRange ? Format("%.6g", Row.Min) + S + Format("%.6g", Row.Max) + S : S + S;
-    Out += Row.HasStats ? std::to_string(Row.PixelCount) + S + Format("%.3f", Row.Area) + S
-                        : S + S;
-    Out += Field(Row.Unit) + S + Format("%.9g", Row.Scale) + "\n";
-  }
+                    S + "pixels" + S + "area_mm2" + S + "unit" + S + "label_step" + S +
+                    "removed\n";
+  for (const TRoiReportRow &Row : Rows) Out += CsvRow(Session, Row, Separator);
   return Out;
 }
 
+std::string ResultsExported(THostSession &Session) {
+  Session.Removals().Exported();
+  return FormatReportCsv(Session, CollectResults(Session));
+}
+
 bool HasUnexportedResults(THostSession &Session, const std::string &ExportedCsv) {
-  const std::vector<TRoiReportRow> Rows = CollectRoiReport(Session);
+  const std::vector<TRoiReportRow> Rows = CollectResults(Session);
   return !Rows.empty() && FormatReportCsv(Session, Rows) != ExportedCsv;
+}
+
+std::string LeavePrompt(THostSession &Session, const std::string &ExportedCsv) {
+  if (!HasUnexportedResults(Session, ExportedCsv)) return std::string();
+  return "Some ROI results have not been exported or copied since they changed" +
+         RemovedNote(Session.Removals().Rows(Session).size()) +
+         ".\n\nExport them as CSV before leaving?";
+}
+
+std::string CloseImagePrompt(THostSession &Session, int32_t ImgNo, const std::string &ExportedCsv) {
+  if (ImgNo < 0 || ImgNo >= Session.ImageCount()) return std::string();
+  std::set<std::string> Exported;
+  std::istringstream Lines(ExportedCsv);
+  for (std::string Line; std::getline(Lines, Line);) Exported.insert(Line + "\n");
+  size_t Changed = 0;
+  size_t Removed = 0;
+  for (const TRoiReportRow &Row : CollectResults(Session)) {
+    if (Row.ImgNo != ImgNo) continue;
+    if (!Row.Removed.empty()) {
+      ++Removed;
+    } else if (Exported.count(CsvRow(Session, Row, ',')) == 0) {
+      ++Changed;
+    }
+  }
+  if (Changed == 0 && Removed == 0) return std::string();
+  return "Image " + std::to_string(ImgNo) + " (" + Session.Image(ImgNo).FileName() +
+         ") has ROI results that have not been exported or copied since they changed" +
+         RemovedNote(Removed) +
+         ". They go with the image.\n\nExport the results as CSV before closing it?";
 }
 
 TJsonValue ReportJson(const std::vector<TRoiReportRow> &Rows) {
@@ -278,6 +358,7 @@ TJsonValue ReportJson(const std::vector<TRoiReportRow> &Rows) {
     Item.Set("hostPixels", Row.HostCount);
     Item.Set("unit", Row.Unit);
     Item.Set("scale", Row.Scale);
+    Item.Set("removed", Row.Removed);
     TJsonValue Lines = TJsonValue::Array();
     for (const std::string &Line : Row.Lines) Lines.Push(Line);
     Item.Set("lines", Lines);

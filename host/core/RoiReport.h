@@ -1,7 +1,9 @@
 // What the host reports of the ROIs in its images: per ROI its letter, kind, the label's
 // position, the four statistics the plug-in computed and the minimum and maximum the host
-// finds inside the exported outline, as a text table, as CSV and as JSON; and the coordinate
-// export itself as text for the viewer's coordinate window and as JSON for a file.
+// finds inside the exported outline, as a text table, as CSV and as JSON, with the kept rows
+// of ROIs removed since the last export; the questions the viewer asks before results are
+// lost; and the coordinate export itself as text for the viewer's coordinate window and as
+// JSON for a file.
 #pragma once
 
 #include <string>
@@ -9,36 +11,10 @@
 
 #include "core/HostSession.h"
 #include "core/Json.h"
+#include "core/RoiReportRow.h"
+#include "tamrivel/AnaObjects.h"
 
 namespace hostcore {
-
-struct TRoiReportRow {
-  int32_t ImgNo = 0;
-  std::string Letter;
-  std::string Kind;       // "ellipse" or "freehand"
-  // The label's position, in the label's own convention: image pixels from the image centre,
-  // x to the right, y upwards; an ellipse's centre, a freehand ROI's last vertex.
-  int32_t PosX = 0;
-  int32_t PosY = 0;
-  int32_t PointCount = 0;  // outline points in the coordinate export
-  // The plug-in computes the statistics when it draws the ROI; until a ROI whose shape changed
-  // is drawn again, its numbers are old and the row has none.
-  bool HasStats = false;
-  // In the image's unit: the plug-in's values (of the stored pixels) times the image's scale.
-  double Mean = 0;
-  double StdDev = 0;
-  int32_t PixelCount = 0;
-  double Area = 0;         // square millimetres
-  // The smallest and largest pixel inside the exported outline, counted by the host with the
-  // plug-in's pixel rule; HostCount is how many pixels it found (the label's #P when current).
-  bool HasRange = false;
-  double Min = 0;
-  double Max = 0;
-  int32_t HostCount = 0;
-  std::string Unit;
-  double Scale = 1;
-  std::vector<std::string> Lines;  // the six label lines as the plug-in wrote them
-};
 
 // The label's position of a ROI: read from its first label line ("A:+044,-120") when the
 // plug-in has written it, else from the exported outline by the label's rule. Width and Height
@@ -46,7 +22,25 @@ struct TRoiReportRow {
 void LabelPosition(const std::string &FirstLine, const std::vector<TRoiCoord> &Outline,
                    bool Ellipse, int Width, int Height, int32_t &X, int32_t &Y);
 
+// Each ROI's exported outline in an image, in list order, and whether it is an ellipse's.
+struct TRoiOutline {
+  std::vector<TRoiCoord> Points;
+  bool Ellipse = false;
+};
+std::vector<TRoiOutline> RoiOutlines(THostSession &Session, int32_t ImgNo);
+
+// The row of one ROI of image ImgNo from its own fields: letter, kind, label lines, statistics
+// and the image's unit. MeasureOutline adds what comes from its outline: the label's position,
+// the point count and the host's minimum and maximum (an empty outline gives none).
+TRoiReportRow RoiRow(int32_t ImgNo, const THostImage &Image, const TRoiInfo &Roi);
+void MeasureOutline(THostPlatform &Platform, const THostImage &Image, const TRoiOutline &Outline,
+                    TRoiReportRow &Row);
+
+// The rows of the ROIs in the images, image by image in list order.
 std::vector<TRoiReportRow> CollectRoiReport(THostSession &Session);
+// What the results table and the exports show: each image's ROIs, then the kept rows of its
+// ROIs removed since the results were last exported (marked in Removed).
+std::vector<TRoiReportRow> CollectResults(THostSession &Session);
 
 std::string FormatReportText(THostSession &Session, const std::vector<TRoiReportRow> &Rows);
 // One header line and one line per ROI; Separator '\t' gives what a spreadsheet pastes.
@@ -54,9 +48,19 @@ std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportR
                             char Separator = ',');
 TJsonValue ReportJson(const std::vector<TRoiReportRow> &Rows);
 
-// What the viewer asks about before it closes: whether some ROI's results differ from the CSV
-// last exported or copied (ExportedCsv, empty when nothing was). No ROI, nothing to lose.
+// The results have been exported (written as CSV or copied): the kept rows of removed ROIs
+// are let go. Returns the CSV of the results as they are now, for HasUnexportedResults.
+std::string ResultsExported(THostSession &Session);
+// What the viewer asks about before it closes: whether some result differs from the CSV
+// last exported or copied (ExportedCsv, empty when nothing was), kept rows of removed ROIs
+// included. No result, nothing to lose.
 bool HasUnexportedResults(THostSession &Session, const std::string &ExportedCsv);
+// The question the viewer asks before leaving, counting the kept rows; empty when it asks
+// none.
+std::string LeavePrompt(THostSession &Session, const std::string &ExportedCsv);
+// The question the viewer asks before closing image ImgNo: when a row of one of its ROIs is
+// not in ExportedCsv or it has kept rows; empty when it asks none.
+std::string CloseImagePrompt(THostSession &Session, int32_t ImgNo, const std::string &ExportedCsv);
 
 // The coordinate export of one image as the coordinate window shows it.
 std::string FormatRoiCoords(THostSession &Session, int32_t ImgNo, bool InDisplay);

@@ -29,11 +29,12 @@ std::string ColorText(TColorRef Color) {
 }
 
 // The words of one operation after its name: each reads its own and runs it.
-using TOpHandler = bool (*)(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result);
+using TOpHandler = bool (*)(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result);
 
 constexpr int32_t kLastPanel = kMaxPanels - 1;
 
-bool OpZoom(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+bool OpZoom(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  TScriptArgs &Args = Call.Args;
   int32_t Panel = 0;
   double Factor = 1;
   if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Real("factor", Factor) || !Args.End()) {
@@ -43,7 +44,8 @@ bool OpZoom(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
   return true;
 }
 
-bool OpPan(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+bool OpPan(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  TScriptArgs &Args = Call.Args;
   int32_t Panel = 0;
   int32_t DX = 0;
   int32_t DY = 0;
@@ -56,7 +58,8 @@ bool OpPan(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
   return true;
 }
 
-bool OpTurn(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+bool OpTurn(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  TScriptArgs &Args = Call.Args;
   int32_t Panel = 0;
   int32_t Quarters = 0;
   if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Int("quarters", -3, 3, Quarters) ||
@@ -67,7 +70,8 @@ bool OpTurn(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
   return true;
 }
 
-bool OpRotate(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+bool OpRotate(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  TScriptArgs &Args = Call.Args;
   int32_t Panel = 0;
   double Degrees = 0;
   if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Real("degrees", Degrees) ||
@@ -80,21 +84,24 @@ bool OpRotate(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
 
 // mirror and fit take only the panel.
 template <THostOpResult (THostOperations::*Run)(int32_t)>
-bool OpOnPanel(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+bool OpOnPanel(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  TScriptArgs &Args = Call.Args;
   int32_t Panel = 0;
   if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.End()) return false;
   Result = (Ops.*Run)(Panel);
   return true;
 }
 
-bool OpLayout(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+bool OpLayout(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  TScriptArgs &Args = Call.Args;
   int32_t Count = 0;
   if (!Args.Int("panels", 1, kMaxPanels, Count) || !Args.End()) return false;
   Result = Ops.SetLayout(Count);
   return true;
 }
 
-bool OpStep(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+bool OpStep(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  TScriptArgs &Args = Call.Args;
   int32_t Panel = 0;
   int32_t Delta = 0;
   if (!Args.Int("panel", 0, kLastPanel, Panel) || !Args.Int("delta", -100000, 100000, Delta) ||
@@ -105,16 +112,25 @@ bool OpStep(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
   return true;
 }
 
-// closeimage and select take only the image.
-template <THostOpResult (THostOperations::*Run)(int32_t)>
-bool OpOnImage(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+bool OpSelect(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
   int32_t ImgNo = 0;
-  if (!Args.Int("image", 0, 100000, ImgNo) || !Args.End()) return false;
-  Result = (Ops.*Run)(ImgNo);
+  if (!Call.Args.Int("image", 0, 100000, ImgNo) || !Call.Args.End()) return false;
+  Result = Ops.ToggleSelected(ImgNo);
   return true;
 }
 
-bool OpWindow(TScriptArgs &Args, THostOperations &Ops, THostOpResult &Result) {
+// closeimage I: logs as "question" what the viewer asks before closing the image (empty when
+// it asks nothing), then closes it, as the answer "no" does.
+bool OpCloseImage(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  int32_t ImgNo = 0;
+  if (!Call.Args.Int("image", 0, 100000, ImgNo) || !Call.Args.End()) return false;
+  Call.Entry.Set("question", CloseImagePrompt(Call.Session, ImgNo, Call.ExportedCsv));
+  Result = Ops.CloseImage(ImgNo);
+  return true;
+}
+
+bool OpWindow(TScriptCall &Call, THostOperations &Ops, THostOpResult &Result) {
+  TScriptArgs &Args = Call.Args;
   int32_t Panel = 0;
   int32_t Level = 0;
   int32_t Width = 0;
@@ -140,8 +156,8 @@ const TOpCommand kOperations[] = {
     {"fit", OpOnPanel<&THostOperations::Fit>},
     {"layout", OpLayout},
     {"step", OpStep},
-    {"closeimage", OpOnImage<&THostOperations::CloseImage>},
-    {"select", OpOnImage<&THostOperations::ToggleSelected>},
+    {"closeimage", OpCloseImage},
+    {"select", OpSelect},
     {"window", OpWindow},
 };
 
@@ -162,7 +178,7 @@ bool Operation(TScriptCall &Call) {
   if (Op == nullptr) return Call.Fail("unknown operation: " + Name);
   THostOperations Ops(Call.Session);
   THostOpResult Result = THostOpResult::Done;
-  if (!Op->Run(Args, Ops, Result)) return false;
+  if (!Op->Run(Call, Ops, Result)) return false;
   // A refusal is the host keeping its rule, not a fault of the script: it is logged.
   Call.Entry.Set("done", Result == THostOpResult::Done);
   Call.Entry.Set("result", HostOpResultText(Result));
@@ -254,14 +270,15 @@ bool Report(TScriptCall &Call) {
   std::string Name;
   if (!Call.Args.Word("file", Name) || !Call.Args.End()) return false;
   THostSession &S = Call.Session;
-  const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
+  const std::vector<TRoiReportRow> Rows = CollectResults(S);
   const bool Csv = Name.size() >= 4 && Name.compare(Name.size() - 4, 4, ".csv") == 0;
   const std::string Text = Csv ? FormatReportCsv(S, Rows) : FormatReportText(S, Rows);
-  if (Csv) Call.ExportedCsv = Text;
   const std::string Path = Call.OutputPath(Name);
   Call.Entry.Set("file", Path);
   Call.Entry.Set("rows", ReportJson(Rows));
   if (!WriteTextFile(Path, Text)) return Call.Fail("cannot write " + Path);
+  // A CSV file is an export, as the viewer's; the table is only something to read.
+  if (Csv) Call.ExportedCsv = ResultsExported(S);
   return true;
 }
 
@@ -269,12 +286,12 @@ bool Report(TScriptCall &Call) {
 bool CopyResults(TScriptCall &Call) {
   if (!Call.Args.End()) return false;
   THostSession &S = Call.Session;
-  const std::vector<TRoiReportRow> Rows = CollectRoiReport(S);
-  const std::string Text = FormatReportCsv(S, Rows, '\t');
-  Call.ExportedCsv = FormatReportCsv(S, Rows);
+  const std::string Text = FormatReportCsv(S, CollectResults(S), '\t');
   Call.Entry.Set("copiedText", Text);
-  // Without a clipboard (the headless twin) nothing is copied.
+  // Without a clipboard (the headless twin) nothing is copied; the results count as handed on
+  // all the same, so that a script runs alike on both.
   Call.Entry.Set("copied", S.Platform().CopyText(Text));
+  Call.ExportedCsv = ResultsExported(S);
   return true;
 }
 
@@ -340,8 +357,10 @@ bool Dump(TScriptCall &Call) {
     Data.Set("HostOpsEnabled", S.HostOpsEnabled());
     Data.Set("RunOpen", S.RunOpen());
     Data.Set("ImageCount", S.ImageCount());
-    // What the viewer would ask about before closing.
+    // What the viewer would ask about before closing, and the question it would ask.
     Data.Set("UnexportedResults", HasUnexportedResults(S, Call.ExportedCsv));
+    Data.Set("RemovedRows", static_cast<int>(S.Removals().Rows(S).size()));
+    Data.Set("LeavePrompt", LeavePrompt(S, Call.ExportedCsv));
     Call.Entry.Set("data", Data);
     return true;
   }

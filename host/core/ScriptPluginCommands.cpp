@@ -216,6 +216,8 @@ bool Button(TScriptCall &Call) {
   if (Click.ToolButton < 0) Click.Caption = What;
   THostSession &S = Call.Session;
   const TClickResult Result = S.Platform().ClickPluginControl(S.Startup().FormWnd, Click);
+  // The click ran the plug-in outside any export: the host looks at its lists now.
+  S.NoteRoiChanges(RemovalHintOfCaption(Click.Caption));
   Call.Entry.Set("result", ClickResultText(Result));
   if (Result != TClickResult::Clicked) {
     const std::string State = S.Platform().DescribePluginControl(S.Startup().FormWnd, Click);

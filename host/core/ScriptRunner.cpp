@@ -22,7 +22,10 @@ struct TScriptRunner::TSnapshot {
 };
 
 TScriptRunner::TScriptRunner(THostSession &Session, TScriptOptions Options)
-    : Session_(Session), Options_(std::move(Options)) {}
+    : Session_(Session), Options_(std::move(Options)) {
+  // A script runs the viewer, which says when a ROI leaves its image.
+  Session_.SetWatchingRemovals(true);
+}
 
 bool TScriptRunner::Run(const std::string &Script) {
   std::istringstream Lines(Script);
@@ -52,6 +55,7 @@ bool TScriptRunner::RunLine(const std::string &Line, int LineNo) {
   if (Words.empty()) return true;
   Entry.Set("action", Words[0]);
   const size_t FirstMessage = Session_.Messages().Size();
+  const size_t FirstStatus = Session_.Messages().StatusLines().size();
   const TSnapshot Before = Snapshot();
   const bool Done = Execute(Words, Entry);
   const TSnapshot After = Snapshot();
@@ -65,6 +69,13 @@ bool TScriptRunner::RunLine(const std::string &Line, int LineNo) {
     Messages.Push(DescribeMessage(Message));
   }
   Entry.Set("messages", Messages);
+  // What the viewer's status bar would have said during the line.
+  const std::vector<std::string> &Status = Session_.Messages().StatusLines();
+  if (Status.size() > FirstStatus) {
+    TJsonValue Lines = TJsonValue::Array();
+    for (size_t Index = FirstStatus; Index < Status.size(); ++Index) Lines.Push(Status[Index]);
+    Entry.Set("status", Lines);
+  }
   if (!Done) {
     Error_ = "line " + std::to_string(LineNo) + ": " + Entry["error"].AsString();
   }

@@ -14,6 +14,7 @@
 #include "core/PanelGrid.h"
 #include "core/RawImageFile.h"
 #include "core/RoiReport.h"
+#include "core/ScreenPlacement.h"
 #include "core/TextFile.h"
 #include "win32/HostCommands.h"
 #include "win32/PluginWindows.h"
@@ -26,7 +27,6 @@ constexpr int32_t kPanStep = 16;
 constexpr int32_t kLevelStep = 10;
 constexpr int32_t kWidthStep = 20;
 constexpr double kRotateStep = 15;
-constexpr int kSettingsGap = 8;
 
 const char kHelpText[] =
     "TamrivelHost: CT images in panels with the Tamrivel ROI plug-in open on them.\n"
@@ -34,8 +34,22 @@ const char kHelpText[] =
     "ROIs\n"
     "  The settings window beside the viewer picks the tool (ellipse, freehand),\n"
     "  takes typed geometry, deletes ROIs and opens the paste window.\n"
+    "  A run starts with the ellipse tool on, so a single click makes a small ROI.\n"
+    "  Tools are one-shot: after each ROI no tool is on; pick one for the next ROI.\n"
+    "  Ellipse: press and drag; a circle grows from the press point. Its handles\n"
+    "    (shown on the selected ROI) make it an ellipse, resize and turn it.\n"
+    "  Freehand: strokes (press, drag, release) and clicks add to the outline;\n"
+    "    a double-click closes it.\n"
+    "  With no tool on, a click on a ROI's outline selects it (Shift adds more,\n"
+    "    in any image); drag the body of a selected ROI to move it.\n"
+    "  At most four ROIs per image: a fifth replaces the oldest.\n"
+    "  \"ﾘｾｯﾄ\" (reset) removes every ROI on every image;\n"
+    "    Delete removes the selected ones.\n"
     "  Each ROI's label shows its letter and position (image pixels from the image\n"
     "  centre, x right, y up), mean (MN), SD, pixel count (#P) and area in mm2 (AR).\n"
+    "  A ROI replaced, reset or deleted is named in the status line below the\n"
+    "  panels; its last row stays in the results table, marked removed, until the\n"
+    "  results are exported.\n"
     "\n"
     "On the pictures\n"
     "  left button          the plug-in: draw, select, drag, resize, rotate\n"
@@ -56,24 +70,25 @@ const char kHelpText[] =
     "  Space                select the image for pasting\n"
     "  C, Shift+C           ROI outlines in image or display pixels\n"
     "  Ctrl+O, Ctrl+W       open, close the analysis run\n"
-    "  Ctrl+F4              close the image of the panel\n"
+    "  Ctrl+F4              close the image of the panel (asks first when its\n"
+    "                       results are not exported)\n"
     "\n"
     "Results (menu File and ROIs)\n"
-    "  F2                   results table: every ROI of every image, with min and max\n"
+    "  F2                   results table: every ROI of every image, with min and max,\n"
+    "                       and the removed ROIs' last rows\n"
     "  F3                   ROI list: select, delete and compare ROIs across images\n"
     "  Ctrl+E               export the results as CSV\n"
     "  Ctrl+C               copy the results (tab-separated, for a spreadsheet)\n"
     "  Ctrl+J               export every ROI outline in image pixels as JSON\n"
     "  Ctrl+Shift+O         open images: converted .hu16 files, or DICOM files and\n"
     "                       folders when started by scripts/run.sh\n"
-    "  Leaving with results not yet exported asks first.\n"
+    "  Leaving with results not yet exported asks first, counting removed ROIs.\n"
     "\n"
     "While a ROI is being drawn the host's zoom, pan, turn, layout, slice and closing\n"
     "of images are disabled, as the plug-in asks.\n";
 
-constexpr int kToolGap = 8;
 constexpr int kHelpWidth = 700;
-constexpr int kHelpHeight = 640;
+constexpr int kHelpHeight = 860;
 constexpr int kResultsWidth = 860;
 constexpr int kResultsHeight = 380;
 
@@ -93,6 +108,22 @@ void ReportError(const std::string &Text) {
   MessageBoxW(nullptr, Utf8ToWide(Text).c_str(), L"TamrivelHost", MB_OK | MB_ICONERROR);
 }
 
+
+hostcore::TScreenRect ScreenRectOf(const RECT &Rect) {
+  return hostcore::TScreenRect{Rect.left, Rect.top, Rect.right, Rect.bottom};
+}
+
+// The work area of the monitor that shows most of Wnd: the screen without the task bar.
+hostcore::TScreenRect WorkAreaOf(HWND Wnd) {
+  MONITORINFO Info = {};
+  Info.cbSize = sizeof(Info);
+  if (GetMonitorInfoW(MonitorFromWindow(Wnd, MONITOR_DEFAULTTONEAREST), &Info)) {
+    return ScreenRectOf(Info.rcWork);
+  }
+  RECT Work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &Work, 0);
+  return ScreenRectOf(Work);
+}
 
 bool IsConvertedFile(const std::string &Path) {
   return Path.size() >= 5 && _stricmp(Path.c_str() + Path.size() - 5, ".hu16") == 0;
@@ -121,6 +152,7 @@ TInteractiveHost::TInteractiveHost(TWin32Platform &Platform)
     : Platform_(Platform), Session_(Platform), Ops_(Session_) {
   // A viewer keeps no message log: it would only grow.
   Session_.Messages().SetRecording(false);
+  Session_.SetWatchingRemovals(true);
 }
 
 int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
@@ -149,12 +181,18 @@ int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
                                               [this] { RefreshToolWindows(); });
   Platform_.SetInput(this);
   Platform_.ShowMainWindow();
+  Platform_.MainWindow().SetStatus("F1: help");
   SetActivePanel(0);
   OpenRun();
   MSG Msg;
   while (GetMessageW(&Msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&Msg);
     DispatchMessageW(&Msg);
+    // The plug-in also runs on the messages of its own windows (its reset and delete
+    // buttons, a paste); the viewer looks at its lists after each of them.
+    if (Session_.NoteRoiChanges(RemovalHintOfMessage(Session_.Startup().FormWnd, Msg.hwnd))) {
+      RefreshToolWindows();
+    }
   }
   Platform_.SetInput(nullptr);
   return 0;
@@ -163,7 +201,9 @@ int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
 void TInteractiveHost::PlaceSettingsWindow() {
   RECT Frame;
   if (!GetWindowRect(Platform_.AppWindow(), &Frame)) return;
-  Session_.Display().SetFormPosition(Frame.right + kSettingsGap, Frame.top);
+  const hostcore::TScreenRect Place =
+      hostcore::SettingsWindowPlace(ScreenRectOf(Frame), WorkAreaOf(Platform_.AppWindow()));
+  Session_.Display().SetFormPosition(Place.Left, Place.Top);
 }
 
 void TInteractiveHost::OpenRun() {
@@ -453,26 +493,26 @@ void TInteractiveHost::ShowCoords(bool InDisplay) {
   CoordsInDisplay_ = InDisplay;
   const std::string Title = std::string("ROI coordinates - ") +
                             (InDisplay ? "display pixels" : "image pixels");
-  if (!Coords_->Shown()) PlaceToolWindow(Coords_->Handle(), 2);
+  if (!Coords_->Shown()) PlaceToolWindow(*Coords_, 2);
   Coords_->Show(Title, hostcore::FormatRoiCoords(Session_, ImgNo, InDisplay));
 }
 
 void TInteractiveHost::ShowHelp() {
   if (Help_ == nullptr) return;
-  if (!Help_->Shown()) PlaceToolWindow(Help_->Handle(), 0);
+  if (!Help_->Shown()) PlaceToolWindow(*Help_, 0);
   Help_->Show("TamrivelHost - help", kHelpText);
 }
 
 void TInteractiveHost::ShowResults() {
   if (Results_ == nullptr) return;
-  if (!Results_->Shown()) PlaceToolWindow(Results_->Handle(), 0);
+  if (!Results_->Shown()) PlaceToolWindow(*Results_, 0);
   Results_->Show("Results - every ROI of every image",
-                 hostcore::FormatReportText(Session_, hostcore::CollectRoiReport(Session_)));
+                 hostcore::FormatReportText(Session_, hostcore::CollectResults(Session_)));
 }
 
 void TInteractiveHost::ShowRoiList() {
   if (RoiList_ == nullptr) return;
-  if (!RoiList_->Shown()) PlaceToolWindow(RoiList_->Handle(), 1);
+  if (!RoiList_->Shown()) PlaceToolWindow(*RoiList_, 1);
   RoiList_->Show();
 }
 
@@ -480,7 +520,7 @@ void TInteractiveHost::RefreshToolWindows() {
   KeepPluginWindowsOnTop(Session_.Startup().FormWnd);
   if (Results_ != nullptr && Results_->Shown()) {
     Results_->Update(
-        hostcore::FormatReportText(Session_, hostcore::CollectRoiReport(Session_)));
+        hostcore::FormatReportText(Session_, hostcore::CollectResults(Session_)));
   }
   if (RoiList_ != nullptr && RoiList_->Shown()) RoiList_->Refill();
   const int32_t ImgNo = ActiveImage();
@@ -489,35 +529,38 @@ void TInteractiveHost::RefreshToolWindows() {
   }
 }
 
-void TInteractiveHost::PlaceToolWindow(HWND Wnd, int Order) {
+void TInteractiveHost::PlaceToolWindow(const TWin32Window &Window, int Order) {
   RECT Main;
-  RECT Own;
-  if (Wnd == nullptr || !GetWindowRect(Platform_.AppWindow(), &Main) ||
-      !GetWindowRect(Wnd, &Own)) {
-    return;
+  HWND Wnd = Window.Handle();
+  if (Wnd == nullptr || !GetWindowRect(Platform_.AppWindow(), &Main)) return;
+  // The plug-in keeps its settings window above every other window: the viewer's windows go
+  // where it covers none of them.
+  hostcore::TScreenRect Settings;
+  const hostcore::TScreenRect *Avoid = nullptr;
+  RECT Form;
+  HWND FormWnd = Session_.Startup().FormWnd;
+  if (FormWnd != nullptr && IsWindow(FormWnd) && IsWindowVisible(FormWnd) &&
+      GetWindowRect(FormWnd, &Form)) {
+    Settings = ScreenRectOf(Form);
+    Avoid = &Settings;
   }
-  const int Width = Own.right - Own.left;
-  const int Height = Own.bottom - Own.top;
   // The wide ones (help, results) below the viewer; the others right of it, below the
   // settings window, which sits at the viewer's right edge.
+  const int Step = (Order - 1) * 3 * hostcore::kWindowGap;
   int Left = Main.left;
-  int Top = Main.bottom + kToolGap;
+  int Top = Main.bottom + hostcore::kWindowGap;
   if (Order > 0) {
-    Left = Main.right + kToolGap + (Order - 1) * 3 * kToolGap;
-    Top = Main.top + (Order - 1) * 3 * kToolGap;
-    RECT Settings;
-    HWND Form = Session_.Startup().FormWnd;
-    if (Form != nullptr && IsWindow(Form) && IsWindowVisible(Form) &&
-        GetWindowRect(Form, &Settings)) {
-      Top += Settings.bottom - Main.top + kToolGap;
-    }
+    Left = Main.right + hostcore::kWindowGap + Step;
+    Top = (Avoid != nullptr ? Settings.Bottom + hostcore::kWindowGap : Main.top) + Step;
   }
-  const int ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
-  const int ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
-  // Kept on the screen: over the viewer's right part rather than off the edge.
-  Left = std::max(0, std::min(Left, ScreenWidth - Width));
-  Top = std::max(0, std::min(Top, ScreenHeight - Height));
-  SetWindowPos(Wnd, HWND_TOP, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  // At the size it was made with each time it opens, whatever room it had the last time.
+  const hostcore::TScreenRect Wanted{Left, Top, Left + Window.MadeWidth(),
+                                     Top + Window.MadeHeight()};
+  // Inside the work area, however the viewer is placed or sized, and no larger than it.
+  const hostcore::TScreenRect Place =
+      hostcore::ViewerWindowPlace(Wanted, WorkAreaOf(Platform_.AppWindow()), Avoid);
+  SetWindowPos(Wnd, HWND_TOP, Place.Left, Place.Top, Place.Width(), Place.Height(),
+               SWP_NOACTIVATE);
 }
 
 bool TInteractiveHost::ExportCsv() {
@@ -525,22 +568,24 @@ bool TInteractiveHost::ExportCsv() {
       AskSavePath(Platform_.AppWindow(), L"CSV files (*.csv)\0*.csv\0All files\0*.*\0", L"csv",
                   L"results.csv");
   if (Path.empty()) return false;
-  const std::string Csv = hostcore::FormatReportCsv(Session_, hostcore::CollectRoiReport(Session_));
+  const std::string Csv = hostcore::FormatReportCsv(Session_, hostcore::CollectResults(Session_));
   if (!hostcore::WriteTextFile(Path, Csv)) {
     ReportError("cannot write " + Path);
     return false;
   }
-  ExportedCsv_ = Csv;
+  ExportedCsv_ = hostcore::ResultsExported(Session_);
+  RefreshToolWindows();
   return true;
 }
 
 bool TInteractiveHost::CopyResults() {
-  const std::vector<hostcore::TRoiReportRow> Rows = hostcore::CollectRoiReport(Session_);
+  const std::vector<hostcore::TRoiReportRow> Rows = hostcore::CollectResults(Session_);
   if (!Platform_.CopyText(hostcore::FormatReportCsv(Session_, Rows, '\t'))) {
     ReportError("cannot put the results on the clipboard");
     return false;
   }
-  ExportedCsv_ = hostcore::FormatReportCsv(Session_, Rows);
+  ExportedCsv_ = hostcore::ResultsExported(Session_);
+  RefreshToolWindows();
   return true;
 }
 
@@ -554,10 +599,6 @@ bool TInteractiveHost::ExportCoords() {
     return false;
   }
   return true;
-}
-
-bool TInteractiveHost::HasUnexportedResults() {
-  return hostcore::HasUnexportedResults(Session_, ExportedCsv_);
 }
 
 bool TInteractiveHost::AddImageFile(const std::string &Path, std::string &Problems) {
@@ -677,15 +718,9 @@ void TInteractiveHost::Command(int Id) {
     case kCmdNextPanel:
       SetActivePanel((ActivePanel_ + 1) % std::max(Session_.Display().PanelCount(), 1));
       break;
-    case kCmdCloseImage: {
-      const int32_t ImgNo = ActiveImage();
-      if (ImgNo < 0) break;
-      if (Ops_.CloseImage(ImgNo) == hostcore::THostOpResult::Done) {
-        OwnWindows_.erase(OwnWindows_.begin() + ImgNo);
-        SetActivePanel(std::min(ActivePanel_, Session_.Display().PanelCount() - 1));
-      }
+    case kCmdCloseImage:
+      CloseActiveImage();
       break;
-    }
     case kCmdZoomIn:
       Ops_.Zoom(Panel, hostcore::kZoomStep);
       break;
@@ -792,16 +827,29 @@ void TInteractiveHost::Command(int Id) {
   RefreshToolWindows();
 }
 
-void TInteractiveHost::CloseRequested() {
-  if (HasUnexportedResults()) {
-    const int Answer = MessageBoxW(
-        Platform_.AppWindow(),
-        L"Some ROI results have not been exported or copied since they changed.\n\n"
-        L"Export them as CSV before leaving?",
-        L"TamrivelHost", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1);
-    if (Answer == IDCANCEL) return;
-    if (Answer == IDYES && !ExportCsv()) return;
+void TInteractiveHost::CloseActiveImage() {
+  const int32_t ImgNo = ActiveImage();
+  if (ImgNo < 0) return;
+  // While a ROI is drawn the close is refused anyway: nothing to ask.
+  if (Session_.HostOpsEnabled() &&
+      !MayLoseResults(hostcore::CloseImagePrompt(Session_, ImgNo, ExportedCsv_))) {
+    return;
   }
+  if (Ops_.CloseImage(ImgNo) != hostcore::THostOpResult::Done) return;
+  OwnWindows_.erase(OwnWindows_.begin() + ImgNo);
+  SetActivePanel(std::min(ActivePanel_, Session_.Display().PanelCount() - 1));
+}
+
+bool TInteractiveHost::MayLoseResults(const std::string &Question) {
+  if (Question.empty()) return true;
+  const int Answer = MessageBoxW(Platform_.AppWindow(), Utf8ToWide(Question).c_str(),
+                                 L"TamrivelHost", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1);
+  if (Answer == IDCANCEL) return false;
+  return Answer != IDYES || ExportCsv();
+}
+
+void TInteractiveHost::CloseRequested() {
+  if (!MayLoseResults(hostcore::LeavePrompt(Session_, ExportedCsv_))) return;
   if (Session_.RunOpen()) Session_.Close(false);
   PostQuitMessage(0);
 }

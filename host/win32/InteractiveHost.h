@@ -55,10 +55,12 @@ private:
   void ShowRoiList();
   // The results table, the ROI list and the coordinates follow every change while shown.
   void RefreshToolWindows();
-  // Where the N-th of the viewer's own windows goes: right of the main window, below the
-  // settings window, kept on the screen.
-  void PlaceToolWindow(HWND Wnd, int Order);
-  // Places the settings window beside the main window for the next run.
+  // Where the N-th of the viewer's own windows goes: below the main window (0) or right of
+  // it, below the settings window; inside the work area, sized to fit it, and clear of the
+  // settings window, which stays above every other window.
+  void PlaceToolWindow(const TWin32Window &Window, int Order);
+  // Places the settings window beside the main window for the next run, wholly inside the
+  // work area.
   void PlaceSettingsWindow();
   void UpdateMenuAndTitle();
   // Lays the panels out to fill the main window, keeping the panel count.
@@ -69,8 +71,12 @@ private:
   bool ExportCsv();
   bool CopyResults();
   bool ExportCoords();
-  // Whether some ROI's results differ from what was last exported or copied.
-  bool HasUnexportedResults();
+  // Asks Question, when there is one, before results not yet exported would be lost: Yes
+  // exports them as CSV first, No goes on without, Cancel stops. False when the user stops or
+  // the export does not happen.
+  bool MayLoseResults(const std::string &Question);
+  // Closes the active panel's image, asking first when its results are not exported.
+  void CloseActiveImage();
 
   // Opening images while the viewer runs: converted files, DICOM files and folders.
   void OpenFiles();

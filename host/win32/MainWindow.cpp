@@ -1,5 +1,7 @@
 #include "win32/MainWindow.h"
 
+#include <algorithm>
+
 #include "tamrivel/HostRecords.h"
 #include "win32/HostCommands.h"
 #include "win32/Utf8.h"
@@ -20,6 +22,38 @@ TMainWindow::TMainWindow() {
   Create(L"TamrivelHostMain", 0, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), 0, kMainStyle,
          kMainLeft, kMainTop, 540, 560, nullptr, Utf8ToWide("TamrivelHost").c_str());
   MakeMenu();
+  MakeStatusLine();
+}
+
+void TMainWindow::MakeStatusLine() {
+  if (Handle() == nullptr) return;
+  Status_ = CreateWindowExW(0, L"STATIC", L"",
+                            WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 10, 10,
+                            Handle(), nullptr, ProgramInstance(), nullptr);
+  if (Status_ == nullptr) return;
+  HFONT Font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  SendMessageW(Status_, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  // One line of the dialog font with a little room above and below.
+  HDC DC = GetDC(Status_);
+  TEXTMETRICW Metrics = {};
+  HGDIOBJ Previous = SelectObject(DC, Font);
+  GetTextMetricsW(DC, &Metrics);
+  SelectObject(DC, Previous);
+  ReleaseDC(Status_, DC);
+  StatusHeight_ = Metrics.tmHeight + 6;
+}
+
+void TMainWindow::PanelArea(int &Width, int &Height) const {
+  Width = 0;
+  Height = 0;
+  RECT Client;
+  if (Handle() == nullptr || !GetClientRect(Handle(), &Client)) return;
+  Width = Client.right - Client.left;
+  Height = std::max(0, static_cast<int>(Client.bottom - Client.top) - StatusHeight_);
+}
+
+void TMainWindow::SetStatus(const std::string &Text) {
+  if (Status_ != nullptr) SetWindowTextW(Status_, Utf8ToWide(Text).c_str());
 }
 
 void TMainWindow::MakeMenu() {
@@ -48,7 +82,7 @@ void TMainWindow::MakeMenu() {
 
 void TMainWindow::SetClientSize(int Width, int Height) {
   if (Handle() == nullptr) return;
-  RECT Frame = {0, 0, Width, Height};
+  RECT Frame = {0, 0, Width, Height + StatusHeight_};
   AdjustWindowRectEx(&Frame, kMainStyle, GetMenu(Handle()) != nullptr ? TRUE : FALSE, 0);
   SetWindowPos(Handle(), nullptr, 0, 0, Frame.right - Frame.left, Frame.bottom - Frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -83,12 +117,16 @@ LRESULT TMainWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MOUSEWHEEL:
       if (Input_ != nullptr) Input_->Wheel(GET_WHEEL_DELTA_WPARAM(WParam));
       return 0;
-    case WM_SIZE:
-      // A minimised window keeps its panels as they were.
-      if (Input_ != nullptr && WParam != SIZE_MINIMIZED) {
-        Input_->Resized(LOWORD(LParam), HIWORD(LParam));
+    case WM_SIZE: {
+      const int Width = LOWORD(LParam);
+      const int Height = std::max(0, HIWORD(LParam) - StatusHeight_);
+      if (Status_ != nullptr) {
+        MoveWindow(Status_, 4, Height + 3, std::max(0, Width - 8), StatusHeight_ - 3, TRUE);
       }
+      // A minimised window keeps its panels as they were.
+      if (Input_ != nullptr && WParam != SIZE_MINIMIZED) Input_->Resized(Width, Height);
       return 0;
+    }
     case WM_GETMINMAXINFO: {
       auto *Limits = reinterpret_cast<MINMAXINFO *>(LParam);
       Limits->ptMinTrackSize.x = kMinTrackWidth;

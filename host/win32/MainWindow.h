@@ -1,5 +1,6 @@
-// The host's application window: the frame with the menu around the image panels. It owns
-// the plug-in's windows during a run, takes the keyboard and asks before closing.
+// The host's application window: the frame with the menu around the image panels and a
+// status line below them. It owns the plug-in's windows during a run, takes the keyboard and
+// asks before closing.
 #pragma once
 
 #include <string>
@@ -14,18 +15,26 @@ public:
   TMainWindow();
 
   void SetInput(TPanelInput *Input) { Input_ = Input; }
-  // Sizes the window so its client area is Width x Height.
+  // Sizes the window so that the area for the panels, above the status line, is Width x
+  // Height.
   void SetClientSize(int Width, int Height);
+  // The area for the panels.
+  void PanelArea(int &Width, int &Height) const;
   void EnableCommand(int Id, bool Enabled);
   void SetTitle(const std::string &Title);
+  // The status line's text (UTF-8).
+  void SetStatus(const std::string &Text);
 
 protected:
   LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 private:
   void MakeMenu();
+  void MakeStatusLine();
 
   TPanelInput *Input_ = nullptr;
+  HWND Status_ = nullptr;
+  int StatusHeight_ = 0;
 };
 
 }  // namespace hostwin32

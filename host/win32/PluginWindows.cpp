@@ -67,6 +67,14 @@ HWND FindPasteWindow() {
   return Search.Found;
 }
 
+hostcore::TRemovalHint RemovalHintOfMessage(HWND SettingsWindow, HWND Target) {
+  if (SettingsWindow == nullptr || Target == nullptr || !IsWindow(SettingsWindow) ||
+      !IsChild(SettingsWindow, Target)) {
+    return hostcore::TRemovalHint::None;
+  }
+  return hostcore::RemovalHintOfCaption(WideToUtf8(TextOf(Target)));
+}
+
 void KeepPluginWindowsOnTop(HWND SettingsWindow) {
   // The settings window first, so the paste window, which works on it, ends up above it.
   const HWND Windows[] = {SettingsWindow, FindPasteWindow()};

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/HostPlatform.h"
+#include "core/RoiRemovals.h"
 
 namespace hostwin32 {
 
@@ -25,6 +26,9 @@ void KeepPluginWindowsOnTop(HWND SettingsWindow);
 // The state of the click's window and of its matching controls as the window system has it,
 // for a click that found no control to press.
 std::string DescribePluginControl(HWND SettingsWindow, const hostcore::TControlClick &Click);
+// What a message to Target tells the host of ROIs the plug-in removes while handling it:
+// a message to the settings window's reset or delete button is that button's click.
+hostcore::TRemovalHint RemovalHintOfMessage(HWND SettingsWindow, HWND Target);
 // Finds the control and clicks it with BM_CLICK when the user could: shown and enabled.
 hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                           const hostcore::TControlClick &Click);

@@ -96,9 +96,7 @@ void TRoiListWindow::Layout(int Width, int Height) {
 void TRoiListWindow::Show() {
   if (Handle() == nullptr) return;
   Refill();
-  ShowWindow(Handle(), SW_SHOWNA);
-  // Above the viewer that owns it, without taking the viewer's keyboard.
-  SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ShowOnTop(Handle());
 }
 
 bool TRoiListWindow::Shown() const { return Handle() != nullptr && IsWindowVisible(Handle()); }

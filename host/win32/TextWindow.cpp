@@ -16,7 +16,10 @@ TTextWindow::TTextWindow(HWND Owner, int Width, int Height) {
                               ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                           0, 0, Client.right, Client.bottom, Handle(), nullptr, ProgramInstance(),
                           nullptr);
-  Font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  // Fixed pitch for the tables, asked for in the Japanese character set so that file names and
+  // the plug-in's captions the help names show: the font mapper then takes a Japanese
+  // fixed-pitch font where there is one.
+  Font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       FIXED_PITCH | FF_MODERN, L"Courier New");
   if (Edit_ != nullptr && Font_ != nullptr) {
@@ -45,9 +48,7 @@ void TTextWindow::Show(const std::string &Title, const std::string &Text) {
   if (Handle() == nullptr) return;
   SetWindowTextW(Handle(), Utf8ToWide(Title).c_str());
   SetText(Text);
-  ShowWindow(Handle(), SW_SHOWNA);
-  // Above the viewer that owns it, without taking the viewer's keyboard.
-  SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ShowOnTop(Handle());
 }
 
 void TTextWindow::Update(const std::string &Text) {

@@ -94,7 +94,7 @@ bool TWin32Platform::SaveToolWindowPicture(hostcore::THostSession &Session,
   if (Which == hostcore::TToolWindow::Results) {
     TTextWindow Window(Main_.Handle(), kResultsWidth, kResultsHeight);
     Window.Show("Results",
-                hostcore::FormatReportText(Session, hostcore::CollectRoiReport(Session)));
+                hostcore::FormatReportText(Session, hostcore::CollectResults(Session)));
     return SaveWindowPicture(Window.Handle(), Path);
   }
   TRoiListWindow Window(Main_.Handle(), Session, nullptr);
@@ -177,14 +177,9 @@ void TWin32Platform::ShowPanels(const std::vector<hostcore::TPanelView> &Panels)
   InvalidateRect(Main_.Handle(), nullptr, TRUE);
 }
 
-void TWin32Platform::ClientSize(int &Width, int &Height) const {
-  Width = 0;
-  Height = 0;
-  RECT Client;
-  if (Main_.Handle() == nullptr || !GetClientRect(Main_.Handle(), &Client)) return;
-  Width = Client.right - Client.left;
-  Height = Client.bottom - Client.top;
-}
+void TWin32Platform::ClientSize(int &Width, int &Height) const { Main_.PanelArea(Width, Height); }
+
+void TWin32Platform::ShowStatus(const std::string &Line) { Main_.SetStatus(Line); }
 
 HWND TWin32Platform::PanelHandle(int32_t Panel) const {
   for (const std::unique_ptr<TPanelWindow> &Window : Panels_) {

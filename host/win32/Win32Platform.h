@@ -35,6 +35,8 @@ public:
   void ShowCursor(int32_t Cursor) override;
   void HostOpsChanged(bool Enabled) override;
   void RunStateChanged(bool Open) override;
+  // In the main window's status line.
+  void ShowStatus(const std::string &Line) override;
   hostcore::TClickResult ClickPluginControl(HWND SettingsWindow,
                                             const hostcore::TControlClick &Click) override;
   std::string DescribePluginControl(HWND SettingsWindow,
@@ -58,7 +60,7 @@ public:
   // With FillWindow the main window keeps the size the user gave it and only grows when the
   // panels would not fit; otherwise (scripts) it is sized to the panels.
   void SetFillWindow(bool FillWindow) { FillWindow_ = FillWindow; }
-  // The main window's client area.
+  // The main window's area for the panels, above its status line.
   void ClientSize(int &Width, int &Height) const;
   TMainWindow &MainWindow() { return Main_; }
   // The panel the view commands act on; its caption strip is highlighted.

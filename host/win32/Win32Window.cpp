@@ -4,6 +4,17 @@ namespace hostwin32 {
 
 HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
 
+void ShowOnTop(HWND Wnd) {
+  if (Wnd == nullptr) return;
+  ShowWindow(Wnd, SW_SHOWNA);
+  // Shown without being activated, a window that is already first in the window order is not
+  // moved, and under Wine's X11 driver it then stays where the X server stacked it when it
+  // was made: below the main window, raised since. A real move through the always-on-top
+  // band and back puts it first among the ordinary windows on the screen as well.
+  SetWindowPos(Wnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(Wnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 TWin32Window::~TWin32Window() {
   if (Wnd_ == nullptr) return;
   SetWindowLongPtrW(Wnd_, GWLP_USERDATA, 0);
@@ -26,6 +37,8 @@ bool TWin32Window::Create(const wchar_t *ClassName, UINT ClassStyle, HCURSOR Cur
     Class.lpszClassName = ClassName;
     if (RegisterClassExW(&Class) == 0) return false;
   }
+  MadeWidth_ = Width;
+  MadeHeight_ = Height;
   Wnd_ = CreateWindowExW(ExStyle, ClassName, Title, Style, Left, Top, Width, Height, Parent,
                          nullptr, ProgramInstance(), this);
   return Wnd_ != nullptr;

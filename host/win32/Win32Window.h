@@ -15,6 +15,9 @@ public:
   virtual ~TWin32Window();
 
   HWND Handle() const { return Wnd_; }
+  // The size the window was made with, frame included.
+  int MadeWidth() const { return MadeWidth_; }
+  int MadeHeight() const { return MadeHeight_; }
 
 protected:
   // Registers ClassName once (with Style and Cursor) and creates the window. Returns false
@@ -28,8 +31,15 @@ private:
   static LRESULT CALLBACK WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 
   HWND Wnd_ = nullptr;
+  int MadeWidth_ = 0;
+  int MadeHeight_ = 0;
 };
 
 HINSTANCE ProgramInstance();
+
+// Shows Wnd, one of the viewer's windows owned by its main window, on top of the other
+// windows of the screen, below only those that stay on top, without taking the keyboard from
+// the viewer.
+void ShowOnTop(HWND Wnd);
 
 }  // namespace hostwin32
