@@ -32,7 +32,6 @@ public:
   bool IsNull() const { return Kind_ == TKind::Null; }
   bool IsObject() const { return Kind_ == TKind::Object; }
   bool IsArray() const { return Kind_ == TKind::Array; }
-  bool IsString() const { return Kind_ == TKind::String; }
   bool IsNumber() const { return Kind_ == TKind::Integer || Kind_ == TKind::Real; }
 
   bool AsBool() const { return Kind_ == TKind::Bool && Bool_; }
@@ -46,7 +45,6 @@ public:
   // The member, or a null value when there is none.
   const TJsonValue &operator[](const std::string &Key) const;
   const TJsonValue *Find(const std::string &Key) const;
-  const std::vector<std::pair<std::string, TJsonValue>> &Members() const { return Members_; }
 
   // Array elements.
   TJsonValue &Push(TJsonValue Value);

@@ -131,7 +131,6 @@ size_t TWin32Platform::PumpMessages() {
   while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
     if (Msg.message == WM_QUIT) {
       // Left for the caller's own loop, which ends on it.
-      QuitSeen_ = true;
       PostQuitMessage(static_cast<int>(Msg.wParam));
       break;
     }

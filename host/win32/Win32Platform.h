@@ -65,13 +65,10 @@ public:
   TMainWindow &MainWindow() { return Main_; }
   // The panel the view commands act on; its caption strip is highlighted.
   void SetActivePanel(int32_t Panel);
-  int32_t ActivePanel() const { return ActivePanel_; }
   // The window of a panel in use, or null.
   HWND PanelHandle(int32_t Panel) const;
   void ShowMainWindow();
   void SetInput(TPanelInput *Input);
-  // Set when the message loop met WM_QUIT while pumping.
-  bool QuitSeen() const { return QuitSeen_; }
 
 private:
   TDllPlugin Plugin_;
@@ -83,7 +80,6 @@ private:
   TCursorSet Cursors_;
   HCURSOR Cursor_ = nullptr;
   int32_t ActivePanel_ = 0;
-  bool QuitSeen_ = false;
   bool FillWindow_ = false;
 };
 

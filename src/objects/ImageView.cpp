@@ -13,8 +13,6 @@ TViewGeom ViewOf(const TImageGeom &Geom) {
   return View;
 }
 
-long double PixelEdgeLength(const TImageGeom &OrgGeom) { return PixelEdgeLength(ViewOf(OrgGeom)); }
-
 TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_t DispW,
                          int32_t DispH, TImageGeom &CurGeom) {
   const TViewGeom Org = ViewOf(OrgGeom);

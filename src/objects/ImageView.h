@@ -12,9 +12,6 @@
 // field is copied out before it is used.
 TViewGeom ViewOf(const TImageGeom &Geom);
 
-// The pixel edge length of a stored view record.
-long double PixelEdgeLength(const TImageGeom &OrgGeom);
-
 // The transform of the two view records. A free rotation of the stored view is not kept: it is
 // dropped, both views' RotAngle fields in the host's record are set to 0.0, and both turns then
 // come from the orientation codes (the stored view's counting as no turn).

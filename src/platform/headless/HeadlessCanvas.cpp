@@ -213,8 +213,6 @@ platform::TBrushHandle BrushHandle(TSoftBrush *Brush) {
 
 }  // namespace
 
-int GlyphWidth(const TSoftDC &DC) { return CellWidth(DC); }
-
 std::string ReadText(const TSoftDC &DC, int X, int Y, int Length, TColor Color) {
   std::string Text;
   for (int I = 0; I < Length; ++I) Text += ReadGlyph(DC, X + I * CellWidth(DC), Y, Color);

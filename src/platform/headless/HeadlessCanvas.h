@@ -15,7 +15,6 @@
 
 namespace headless {
 
-int GlyphWidth(const TSoftDC &DC);
 
 // The Length characters drawn in Color with the top-left corner of the first cell at (X, Y):
 // ' ' for a cell without a mark, '?' for a cell whose mark is not a whole glyph.

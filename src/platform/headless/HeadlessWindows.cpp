@@ -77,8 +77,6 @@ size_t PumpMessages() {
   return Delivered;
 }
 
-size_t PostedCount() { return Registry().Queue.size(); }
-
 bool CursorHidden() { return Registry().CursorHidden; }
 void ResetCursorHidden() { Registry().CursorHidden = false; }
 

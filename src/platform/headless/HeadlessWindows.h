@@ -35,7 +35,6 @@ bool Post(HWND Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam);
 // Delivers every posted message in order, including those posted while pumping. Returns the
 // number delivered.
 size_t PumpMessages();
-size_t PostedCount();
 
 // Whether the pointer was hidden by the plug-in since the last call of ResetCursorHidden.
 bool CursorHidden();
