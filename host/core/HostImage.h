@@ -10,6 +10,7 @@
 
 #include "core/HostDisplayBitmap.h"
 #include "core/HostObjectList.h"
+#include "core/ImageIdentity.h"
 #include "core/WindowLevel.h"
 #include "tamrivel/HostRecords.h"
 
@@ -79,6 +80,10 @@ public:
   const std::string &Unit() const { return Unit_; }
   double ValueScale() const { return ValueScale_; }
 
+  // Where the image came from (empty for an image the host made itself).
+  void SetIdentity(const TImageIdentity &Identity) { Identity_ = Identity; }
+  const TImageIdentity &Identity() const { return Identity_; }
+
 private:
   size_t Index(int X, int Y) const {
     return static_cast<size_t>(Y) * static_cast<size_t>(Width_) + static_cast<size_t>(X);
@@ -93,6 +98,7 @@ private:
   TWindowLevel Window_;
   std::string Unit_ = "HU";
   double ValueScale_ = 1;
+  TImageIdentity Identity_;
 };
 
 }  // namespace hostcore

@@ -85,6 +85,7 @@ int32_t THostSession::AddRawImage(const TRawImage &Raw) {
   Image->SetWindow(Window);
   Image->SetFileName(Raw.Name);
   Image->SetValueUnit(Raw.Unit, Raw.Scale);
+  Image->SetIdentity(Raw.Identity);
   return AddImageRecord(std::move(Image));
 }
 

@@ -42,6 +42,78 @@ std::string FormatReal(double Value) {
   return Text.str();
 }
 
+bool ParseReal(const std::string &Text, double &Out) {
+  if (Text.empty()) return false;
+  char *End = nullptr;
+  const double Value = std::strtod(Text.c_str(), &End);
+  if (*End != 0 || !std::isfinite(Value)) return false;
+  Out = Value;
+  return true;
+}
+
+constexpr long kNumberLimit = 2147483647;
+
+// The identifying lines. Returns false for a key of none of them; Error says when the value
+// is bad.
+bool ParseIdentityLine(const std::string &Key, const std::string &Value, TImageIdentity &Id,
+                       std::string &Error) {
+  long Number = 0;
+  if (Key == "study") {
+    Id.StudyUid = Value;
+  } else if (Key == "series") {
+    Id.SeriesUid = Value;
+  } else if (Key == "sop") {
+    Id.SopUid = Value;
+  } else if (Key == "seriesdesc") {
+    Id.SeriesDescription = Value;
+  } else if (Key == "seriesno" || Key == "instance") {
+    if (!ParseInt(Value, -kNumberLimit, kNumberLimit, Number)) {
+      Error = "bad " + Key + ": " + Value;
+    } else if (Key == "seriesno") {
+      Id.SeriesNumber = static_cast<int32_t>(Number);
+      Id.HasSeriesNumber = true;
+    } else {
+      Id.InstanceNumber = static_cast<int32_t>(Number);
+      Id.HasInstanceNumber = true;
+    }
+  } else if (Key == "frame") {
+    std::string Frame;
+    std::string Count;
+    SplitLine(Value, Frame, Count);
+    long FrameValue = 0;
+    long CountValue = 0;
+    if (!ParseInt(Count, 1, kNumberLimit, CountValue) ||
+        !ParseInt(Frame, 1, CountValue, FrameValue)) {
+      Error = "bad frame: " + Value;
+    } else {
+      Id.Frame = static_cast<int32_t>(FrameValue);
+      Id.FrameCount = static_cast<int32_t>(CountValue);
+    }
+  } else if (Key == "location") {
+    if (!ParseReal(Value, Id.Location)) {
+      Error = "bad location: " + Value;
+    } else {
+      Id.HasLocation = true;
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void FormatIdentity(const TImageIdentity &Id, std::string &Out) {
+  if (!Id.StudyUid.empty()) Out += "study " + Id.StudyUid + "\n";
+  if (!Id.SeriesUid.empty()) Out += "series " + Id.SeriesUid + "\n";
+  if (!Id.SopUid.empty()) Out += "sop " + Id.SopUid + "\n";
+  if (!Id.SeriesDescription.empty()) Out += "seriesdesc " + Id.SeriesDescription + "\n";
+  if (Id.HasSeriesNumber) Out += "seriesno " + std::to_string(Id.SeriesNumber) + "\n";
+  if (Id.HasInstanceNumber) Out += "instance " + std::to_string(Id.InstanceNumber) + "\n";
+  if (Id.FrameCount > 0) {
+    Out += "frame " + std::to_string(Id.Frame) + " " + std::to_string(Id.FrameCount) + "\n";
+  }
+  if (Id.HasLocation) Out += "location " + FormatReal(Id.Location) + "\n";
+}
+
 }  // namespace
 
 double TRawImage::PixelSpacing() const { return std::sqrt(RowSpacing * ColumnSpacing); }
@@ -116,6 +188,8 @@ bool ParseRawImage(const std::string &Bytes, TRawImage &Image, std::string &Erro
         Error = "bad scale: " + Value;
         return false;
       }
+    } else if (ParseIdentityLine(Key, Value, Image.Identity, Error)) {
+      if (!Error.empty()) return false;
     }
     // Other keys are notes for people (the converter writes where the slice came from).
   }
@@ -163,6 +237,7 @@ std::string FormatRawImage(const TRawImage &Image) {
   if (!Image.Unit.empty()) Out += "unit " + Image.Unit + "\n";
   Out += "scale " + FormatReal(Image.Scale) + "\n";
   if (!Image.Name.empty()) Out += "name " + Image.Name + "\n";
+  FormatIdentity(Image.Identity, Out);
   Out += "data\n";
   for (int16_t Value : Image.Pixels) {
     const auto Bits = static_cast<uint16_t>(Value);

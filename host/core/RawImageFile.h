@@ -9,16 +9,26 @@
 //   unit HU                        what the values measure (the rest of the line)
 //   scale 1                        what one stored step is worth in that unit
 //   name CT_small.dcm              the file name the image goes by (the rest of the line)
+//   study 1.3.6.1.4...             study, series and SOP instance UIDs
+//   series 1.3.6.1.4...
+//   sop 1.3.6.1.4...
+//   seriesdesc Abdomen 5mm         the series' description (the rest of the line)
+//   seriesno 3                     series and instance numbers
+//   instance 17
+//   frame 2 15                     frame 2 of a file of 15 frames (files of one frame leave it out)
+//   location -75.7                 millimetres along the slice's normal
 //   data
 //   <width x height signed 16-bit little-endian values, top row first>
 //
-// Lines end with "\n"; "window", "unit", "scale" and "name" may be left out (HU, 1, none). The
-// window is in stored steps, like the pixels.
+// Lines end with "\n"; "window", "unit", "scale", "name" and the identifying lines from "study"
+// to "location" may be left out (HU, 1, none). The window is in stored steps, like the pixels.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/ImageIdentity.h"
 
 namespace hostcore {
 
@@ -35,6 +45,7 @@ struct TRawImage {
   // numbers are stored in coarser or finer steps rather than clipped.
   double Scale = 1;
   std::vector<int16_t> Pixels;  // Width x Height, top row first
+  TImageIdentity Identity;
 
   // The one pixel edge length the host records carry: the geometric mean keeps the pixel's
   // area, which is what the ROI areas are made of.

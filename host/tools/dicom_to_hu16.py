@@ -418,16 +418,46 @@ def header(ds, frame, path, stored, step, unit, name):
         "name %s" % name,
         "source %s" % os.path.abspath(path),
         "modality %s" % getattr(ds, "Modality", "?"),
-        "data",
     ]
+    lines.extend(identity_lines(ds, frame))
+    lines.append("data")
     return ("\n".join(lines) + "\n").encode("latin-1", "replace")
 
 
-def slice_position(ds):
-    """Where the slice (the first frame of a multi-frame image) lies along its normal, or None
-    when it does not say."""
-    position = frame_value(ds, 0, "PlanePositionSequence", "ImagePositionPatient")
-    orientation = frame_value(ds, 0, "PlaneOrientationSequence", "ImageOrientationPatient")
+def one_line(value):
+    """A text attribute as one header line's value: its line breaks would end the line."""
+    return " ".join(str(value).split())
+
+
+def identity_lines(ds, frame):
+    """What finds the slice again in a study and puts it into its series: the UIDs, the series'
+    number and description, the instance number, the frame of a multi-frame file (its number
+    and the file's count) and where the frame lies along its normal in millimetres. No patient
+    attribute is written: the viewer's exports must not identify the patient."""
+    lines = []
+    for key, keyword in (("study", "StudyInstanceUID"), ("series", "SeriesInstanceUID"),
+                         ("sop", "SOPInstanceUID"), ("seriesdesc", "SeriesDescription")):
+        value = one_line(getattr(ds, keyword, "") or "")
+        if value:
+            lines.append("%s %s" % (key, value))
+    for key, keyword in (("seriesno", "SeriesNumber"), ("instance", "InstanceNumber")):
+        number = first_number(getattr(ds, keyword, None), None)
+        if number is not None and number == int(number):
+            lines.append("%s %d" % (key, int(number)))
+    count = int(first_number(getattr(ds, "NumberOfFrames", None), 1) or 1)
+    if count > 1:
+        lines.append("frame %d %d" % (frame + 1, count))
+    location = slice_position(ds, frame)
+    if location is not None:
+        lines.append("location %.9g" % location)
+    return lines
+
+
+def slice_position(ds, frame=0):
+    """Where the slice (a frame of a multi-frame image) lies along its normal, or None when it
+    does not say."""
+    position = frame_value(ds, frame, "PlanePositionSequence", "ImagePositionPatient")
+    orientation = frame_value(ds, frame, "PlaneOrientationSequence", "ImageOrientationPatient")
     try:
         point = [float(v) for v in position]
         cosines = [float(v) for v in orientation]

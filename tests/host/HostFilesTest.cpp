@@ -31,6 +31,23 @@ hostcore::TRawImage SmallImage() {
   return Image;
 }
 
+hostcore::TRawImage FrameOfSeries() {
+  hostcore::TRawImage Image = SmallImage();
+  Image.Identity.StudyUid = "1.2.3";
+  Image.Identity.SeriesUid = "1.2.3.4";
+  Image.Identity.SopUid = "1.2.3.4.5";
+  Image.Identity.SeriesDescription = "Abdomen 5 mm";
+  Image.Identity.SeriesNumber = 3;
+  Image.Identity.HasSeriesNumber = true;
+  Image.Identity.InstanceNumber = -2;
+  Image.Identity.HasInstanceNumber = true;
+  Image.Identity.Frame = 2;
+  Image.Identity.FrameCount = 15;
+  Image.Identity.Location = -75.699997;
+  Image.Identity.HasLocation = true;
+  return Image;
+}
+
 TEST(RawImageFile, WhatIsWrittenReadsBackUnchanged) {
   const hostcore::TRawImage Written = SmallImage();
   const std::string Bytes = hostcore::FormatRawImage(Written);
@@ -51,6 +68,31 @@ TEST(RawImageFile, WhatIsWrittenReadsBackUnchanged) {
   EXPECT_EQ(Read.Pixels, Written.Pixels);
   // One edge length for the host's square pixels, of the same area: sqrt(0.8 * 0.45) = 0.6.
   EXPECT_NEAR(Read.PixelSpacing(), 0.6, 1e-12);
+  // A file without the identifying lines has none.
+  EXPECT_TRUE(Read.Identity.SeriesUid.empty());
+  EXPECT_FALSE(Read.Identity.HasLocation);
+  EXPECT_EQ(Read.Identity.FrameCount, 0);
+}
+
+TEST(RawImageFile, TheIdentifyingLinesReadBackUnchanged) {
+  const hostcore::TRawImage Written = FrameOfSeries();
+  hostcore::TRawImage Read;
+  std::string Error;
+  ASSERT_TRUE(hostcore::ParseRawImage(hostcore::FormatRawImage(Written), Read, Error)) << Error;
+  const hostcore::TImageIdentity &Id = Read.Identity;
+  EXPECT_EQ(Id.StudyUid, "1.2.3");
+  EXPECT_EQ(Id.SeriesUid, "1.2.3.4");
+  EXPECT_EQ(Id.SopUid, "1.2.3.4.5");
+  EXPECT_EQ(Id.SeriesDescription, "Abdomen 5 mm");
+  EXPECT_TRUE(Id.HasSeriesNumber);
+  EXPECT_EQ(Id.SeriesNumber, 3);
+  EXPECT_TRUE(Id.HasInstanceNumber);
+  EXPECT_EQ(Id.InstanceNumber, -2);
+  EXPECT_EQ(Id.Frame, 2);
+  EXPECT_EQ(Id.FrameCount, 15);
+  EXPECT_TRUE(Id.HasLocation);
+  EXPECT_DOUBLE_EQ(Id.Location, -75.699997);
+  EXPECT_EQ(Read.Pixels, Written.Pixels);
 }
 
 TEST(RawImageFile, BrokenFilesAreRefusedWithAReason) {
@@ -67,6 +109,10 @@ TEST(RawImageFile, BrokenFilesAreRefusedWithAReason) {
       {"TAMRIVEL-HU16 1\nwidth 3\nheight 5000\ndata\n", "bad height"},
       {"TAMRIVEL-HU16 1\nwidth 3\nheight 2\nspacing 0.5 -1\ndata\n", "bad spacing"},
       {"TAMRIVEL-HU16 1\nwidth 3\nheight 2\nwindow 40 0\ndata\n", "bad window"},
+      {"TAMRIVEL-HU16 1\nwidth 3\nheight 2\nframe 16 15\ndata\n", "bad frame"},
+      {"TAMRIVEL-HU16 1\nwidth 3\nheight 2\nframe 2\ndata\n", "bad frame"},
+      {"TAMRIVEL-HU16 1\nwidth 3\nheight 2\ninstance 1.5\ndata\n", "bad instance"},
+      {"TAMRIVEL-HU16 1\nwidth 3\nheight 2\nlocation nan\ndata\n", "bad location"},
       {Good.substr(0, Good.size() - 1), "holds 11 bytes, not 12"},
       {Good + "x", "holds 13 bytes, not 12"},
   };

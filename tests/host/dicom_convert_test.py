@@ -128,6 +128,23 @@ class SampleSlice(unittest.TestCase):
         self.assertLess(int(pixels.min()), -800)
         self.assertGreater(int(pixels.max()), 1000)
 
+    def test_the_identifying_lines_and_no_patient_attribute(self):
+        ds = pydicom.dcmread(os.path.join(TEST_FILES, "CT_small.dcm"))
+        header, _ = read_hu16(CONVERTED)
+        self.assertEqual(header["study"], str(ds.StudyInstanceUID))
+        self.assertEqual(header["series"], str(ds.SeriesInstanceUID))
+        self.assertEqual(header["sop"], str(ds.SOPInstanceUID))
+        self.assertEqual(header["instance"], str(int(ds.InstanceNumber)))
+        self.assertNotIn("frame", header)
+        # An axial slice: its place along the normal is its z.
+        self.assertAlmostEqual(float(header["location"]), float(ds.ImagePositionPatient[2]), 5)
+        with open(CONVERTED, "rb") as source:
+            head = source.read().split(b"\ndata\n")[0].decode("latin-1")
+        for keyword in ("PatientName", "PatientID", "PatientBirthDate"):
+            value = str(getattr(ds, keyword, "") or "")
+            if value:
+                self.assertNotIn(value, head, keyword)
+
 
 class Folders(unittest.TestCase):
     def test_a_folder_gives_one_file_per_slice_and_skips_the_rest(self):
@@ -283,6 +300,8 @@ class Geometry(unittest.TestCase):
             code, written, errors, _ = convert(series)
         self.assertEqual(code, 0, errors)
         self.assertEqual([os.path.basename(p) for p in written], ["b.hu16", "c.hu16", "a.hu16"])
+        # Each frame's own position gives its place, not the dataset's.
+        self.assertEqual([float(read_hu16(p)[0]["location"]) for p in written], [-5, 10, 20])
 
 
 class Notes(unittest.TestCase):
@@ -398,6 +417,8 @@ class Files(unittest.TestCase):
         dose = ds.pixel_array.astype(numpy.float64) * float(ds.DoseGridScaling)
         header, last = read_hu16(written[-1])
         self.assertEqual(header["name"], "rtdose.dcm frame %d" % frames)
+        self.assertEqual(header["frame"], "%d %d" % (frames, frames))
+        self.assertEqual(read_hu16(written[0])[0]["frame"], "1 %d" % frames)
         self.assertLessEqual(numpy.abs(last * float(header["scale"]) - dose[-1]).max(),
                              float(header["scale"]))
 
