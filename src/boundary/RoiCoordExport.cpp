@@ -5,15 +5,14 @@
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"
+#include "objects/RoiKinds.h"
 
 namespace {
-
-enum : int32_t { kExportEllipse = 0, kExportFreehand = 1 };
 
 struct TRoiPoints {
   const TPoint *Points = nullptr;
   int32_t Count = 0;
-  int32_t Kind = kExportFreehand;
+  int32_t Kind = kFreehandKind.ExportCode;
 };
 
 // The points a ROI exports: an ellipse its outline, a freehand ROI its current vertices.
@@ -22,7 +21,7 @@ TRoiPoints PointsOf(const TRoiInfo &Roi) {
   if (auto *Ellipse = AsOvRoi(&Roi)) {
     Result.Points = Ellipse->Outline;
     Result.Count = Ellipse->OutlineCount;
-    Result.Kind = kExportEllipse;
+    Result.Kind = kEllipseKind.ExportCode;
   } else if (auto *Freehand = AsMnRoi(&Roi)) {
     Result.Points = Freehand->Points;
     Result.Count = Freehand->PointCount;

@@ -41,10 +41,8 @@ void TRoiProc::SetToolMode(int32_t Mode) {
   // A tool draws; a drag whose release was lost must not outlive the switch.
   DropDrag();
   ToolMode_ = Mode;
-  int32_t Cursor = kCursorDefault;
-  if (Mode == kToolEllipse) Cursor = kCursorEllipseTool;
-  if (Mode == kToolFreehand) Cursor = kCursorFreehandTool;
-  SendCursor(HostWnd_, Cursor);
+  const TRoiKindInfo *Kind = FindToolKind(Mode);
+  SendCursor(HostWnd_, Kind != nullptr ? Kind->DrawCursor : kCursorDefault);
   // The ROI left unfinished goes, unless the host has removed it already.
   if (DrawnRoi() != nullptr) {
     DeleteFromImage(ImageAt(EditImgNo_), EditObjNo_);

@@ -7,11 +7,10 @@
 
 #include "controller/RunView.h"
 #include "geometry/Point.h"
+#include "objects/RoiKinds.h"
 #include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostContract.h"
 #include "tamrivel/HostRecords.h"
-
-enum : int32_t { kToolNone = 0, kToolEllipse = 40, kToolFreehand = 50 };
 
 // What a redraw request tells the host besides "repaint": whether the image's window level
 // changed too (the jump to a ROI's mean level) or only the ROIs did.

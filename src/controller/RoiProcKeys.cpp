@@ -25,7 +25,9 @@ bool TRoiProc::RoiKeyDown(uint16_t Key, uint8_t Shift) {
 
 bool TRoiProc::DblClick() {
   CheckHostChanges();
-  if (Pasting() || ToolMode_ != kToolFreehand || EditImgNo_ < 0 || EditObjNo_ < 0) return true;
+  const TRoiKindInfo *Kind = FindToolKind(ToolMode_);
+  if (Kind == nullptr || !Kind->ClosesOnDoubleClick) return true;
+  if (Pasting() || EditImgNo_ < 0 || EditObjNo_ < 0) return true;
   auto *Roi = AsMnRoi(DrawnRoi());
   if (Roi == nullptr) return true;
   // Closing is the end of the drawing: the same finish as a released ellipse, and the press

@@ -127,7 +127,8 @@ bool TRoiProc::DrawMouseUp(int32_t ImgNo, int32_t X, int32_t Y) {
   if (IsBmpImage(*ImageAt(ImgNo)) || EditImgNo_ == -1) return true;
   TRoiInfo *Roi = DrawnRoi();
   if (Roi == nullptr) return true;
-  if (ToolMode_ == kToolFreehand) {
+  const TRoiKindInfo *Kind = FindToolKind(ToolMode_);
+  if (Kind != nullptr && Kind->ClosesOnDoubleClick) {
     if (Roi->DrawState == kDrawDragging) {
       Roi->DrawState = kDrawClicking;
       ShowRoiInfo();

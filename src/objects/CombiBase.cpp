@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "objects/RoiKinds.h"
 #include "platform/Canvas.h"
 
 namespace {
@@ -16,7 +17,7 @@ struct TCombiClass {
 // The combined classes of every plug-in that shares the object lists.
 constexpr TCombiClass CombiClassNames[] = {
     {kAnaKindDist, "TDist2Info"},   {kAnaKindDist, "TDist3Info"},
-    {kAnaKindRoi, "TOvRoiInfo"},    {kAnaKindRoi, "TMnRoiInfo"},
+    {kAnaKindRoi, kEllipseKind.ClassName}, {kAnaKindRoi, kFreehandKind.ClassName},
     {kAnaKindScale, "TCrossScale"}, {kAnaKindScale, "TGridScale"},
 };
 

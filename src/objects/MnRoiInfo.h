@@ -11,9 +11,9 @@
 #include "geometry/DispTrans.h"
 #include "geometry/Point.h"
 #include "objects/RoiInfo.h"
+#include "objects/RoiKinds.h"
 #include "tamrivel/AnaObjects.h"
 
-constexpr int32_t kRoiKindFreehand = 50;
 constexpr int32_t kFreehandCapacity = 1201;   // entries of each vertex array
 constexpr int32_t kFreehandDrawLimit = 1197;  // vertices a drawing may add
 constexpr int32_t kFreehandInsertLimit = 1200;
@@ -43,12 +43,12 @@ struct TRoiDisplay;
 
 class TMnRoiInfo final : public TRoiInfo {
 public:
-  // A ROI without vertices and without rubber point, of kind 50.
+  // A ROI without vertices and without rubber point, of the freehand kind.
   TMnRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue);
 
   // Frees the ROI (and a drag snapshot it holds); owning lists call it.
   void TAMRIVEL_STDCALL Destroy() override { delete this; }
-  const char *TAMRIVEL_STDCALL ClassName() const override { return "TMnRoiInfo"; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return kFreehandKind.ClassName; }
 
   // Serves the recalculation request and draws the outline on the image's display bitmap,
   // with the rubber-band line while drawing by clicks. A closed outline also stores its

@@ -9,9 +9,9 @@
 #include "geometry/Point.h"
 #include "objects/EllipseOutline.h"
 #include "objects/RoiInfo.h"
+#include "objects/RoiKinds.h"
 #include "tamrivel/AnaObjects.h"
 
-constexpr int32_t kRoiKindEllipse = 40;
 constexpr int32_t kEllipseMinRadius = 1;
 constexpr int32_t kEllipseMaxRadius = 256;
 
@@ -28,12 +28,12 @@ struct TRoiDisplay;
 
 class TOvRoiInfo final : public TRoiInfo {
 public:
-  // A ROI without geometry (all five values kNotSet) and without outline, of kind 40.
+  // A ROI without geometry (all five values kNotSet) and without outline, of the ellipse kind.
   TOvRoiInfo(int32_t AnaKindValue, int32_t AnaParamValue);
 
   // Frees the ROI (and a drag snapshot it holds); owning lists call it.
   void TAMRIVEL_STDCALL Destroy() override { delete this; }
-  const char *TAMRIVEL_STDCALL ClassName() const override { return "TOvRoiInfo"; }
+  const char *TAMRIVEL_STDCALL ClassName() const override { return kEllipseKind.ClassName; }
 
   // Serves the recalculation request, draws the outline on the image's display bitmap and,
   // once finished, stores the display handles and draws the letter; a selected ellipse that
