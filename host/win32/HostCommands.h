@@ -1,4 +1,6 @@
-// The commands of the Win32 host's menu, and the menu they make.
+// The ids of the Win32 host's commands: a menu entry sends its id in WM_COMMAND, and a key
+// runs the command of the same id. What each one does, its keys, its menu entry and its help
+// line are in the command table (win32/HostCommandTable.h).
 #pragma once
 
 namespace hostwin32 {
@@ -44,23 +46,17 @@ enum THostCommand : int {
   kCmdExportCsv,
   kCmdCopyResults,
   kCmdExportCoords,
+  // Keys without a menu entry: the big steps with Shift and the slices.
+  kCmdPanLeftFar = 900,
+  kCmdPanRightFar,
+  kCmdPanUpFar,
+  kCmdPanDownFar,
+  kCmdLevelUpFar,
+  kCmdLevelDownFar,
+  kCmdWidthUpFar,
+  kCmdWidthDownFar,
+  kCmdNextSlice,
+  kCmdPreviousSlice,
 };
-
-struct TMenuItem {
-  int Id;  // 0: a separator
-  const char *Text;  // UTF-8; a tab separates the key
-};
-
-struct TMenu {
-  const char *Title;
-  const TMenuItem *Items;
-  int Count;
-};
-
-// The menu bar, left to right.
-const TMenu *HostMenus(int &Count);
-
-// The commands refused while the plug-in has disabled the host's operations.
-bool IsLockedCommand(int Id);
 
 }  // namespace hostwin32

@@ -11,7 +11,9 @@
 #include "core/HostOperations.h"
 #include "core/HostSession.h"
 #include "core/RawImageFile.h"
+#include "win32/ImageImport.h"
 #include "win32/PanelInput.h"
+#include "win32/ResultsExport.h"
 #include "win32/RoiListWindow.h"
 #include "win32/TextWindow.h"
 #include "win32/Win32Platform.h"
@@ -32,69 +34,72 @@ public:
   void MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override;
   void DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override;
   void StripClicked(int32_t Panel) override;
+  // The plug-in gets every key first; then the key's command of the table, if it has one.
   void KeyDown(uint16_t Key, uint8_t Shift) override;
   void Wheel(int Delta) override;
+  // Runs the command of the table with this id (a menu entry's).
   void Command(int Id) override;
   void CloseRequested() override;
   void HostStateChanged() override;
   void Resized(int Width, int Height) override;
 
-private:
-  // What a held mouse button does for the host itself.
-  enum class TDrag { None, Pan, Window };
-
+  // What the commands of the table (win32/HostCommandTable.cpp) do, on the active panel.
+  hostcore::THostOperations &Ops() { return Ops_; }
+  int32_t ActivePanel() const { return ActivePanel_; }
+  int32_t ActiveImage();
   void OpenRun();
   void CloseRun();
-  void SetActivePanel(int32_t Panel);
-  int32_t ActiveImage();
+  // Lays the panels out to fill the main window, keeping the panel count.
+  void FillWindow(int32_t PanelCount);
+  void NextPanel();
+  // Closes the active panel's image, asking first when its results are not exported.
+  void CloseActiveImage();
   void ShiftWindow(int32_t LevelStep, int32_t WidthStep);
   void ApplyPreset(int32_t Level, int32_t Width);
+  // The active image's window level and width as the image came.
+  void ApplyOwnWindow();
   void ShowCoords(bool InDisplay);
   void ShowHelp();
   void ShowResults();
   void ShowRoiList();
-  // The results table, the ROI list and the coordinates follow every change while shown.
-  void RefreshToolWindows();
-  // Where the N-th of the viewer's own windows goes: below the main window (0) or right of
-  // it, below the settings window; inside the work area, sized to fit it, and clear of the
-  // settings window, which stays above every other window.
-  void PlaceToolWindow(const TWin32Window &Window, int Order);
-  // Places the settings window beside the main window for the next run, wholly inside the
-  // work area.
-  void PlaceSettingsWindow();
-  void UpdateMenuAndTitle();
-  // Lays the panels out to fill the main window, keeping the panel count.
-  void FillWindow(int32_t PanelCount);
-
-  // Results out of the viewer. Each returns false when nothing was written (cancelled or
-  // failed, the failure reported).
+  // Each returns false when nothing was written (cancelled or failed, the failure reported).
   bool ExportCsv();
   bool CopyResults();
   bool ExportCoords();
+  // Opening images while the viewer runs: converted files, DICOM files and folders.
+  void OpenFiles();
+  void OpenFolder();
+
+private:
+  // What a held mouse button does for the host itself.
+  enum class TDrag { None, Pan, Window };
+
+  void SetActivePanel(int32_t Panel);
+  // The results table, the ROI list and the coordinates follow every change while shown.
+  void RefreshToolWindows();
+  // Places the settings window beside the main window for the next run, wholly inside the
+  // work area.
+  void PlaceSettingsWindow();
+  // Where the N-th of the viewer's own windows goes (win32/WindowPlacement.h).
+  void PlaceToolWindow(const TWin32Window &Window, int Order);
+  void UpdateMenuAndTitle();
   // Asks Question, when there is one, before results not yet exported would be lost: Yes
   // exports them as CSV first, No goes on without, Cancel stops. False when the user stops or
   // the export does not happen.
   bool MayLoseResults(const std::string &Question);
-  // Closes the active panel's image, asking first when its results are not exported.
-  void CloseActiveImage();
-
-  // Opening images while the viewer runs: converted files, DICOM files and folders.
-  void OpenFiles();
-  void OpenFolder();
-  // Adds the images of Paths (.hu16 as they are; anything else through the DICOM converter
-  // when run.sh named it) and lays the panels out again.
+  // Adds the images of Paths and lays the panels out again; refused while a ROI is drawn.
   void AddImages(const std::vector<std::string> &Paths);
-  bool AddImageFile(const std::string &Path, std::string &Problems);
 
   TWin32Platform &Platform_;
   hostcore::THostSession Session_;
   hostcore::THostOperations Ops_;
+  TImageImport Import_;
+  TResultsExport Export_;
   std::unique_ptr<TTextWindow> Coords_;
   std::unique_ptr<TTextWindow> Results_;
   std::unique_ptr<TTextWindow> Help_;
   std::unique_ptr<TRoiListWindow> RoiList_;
   bool CoordsInDisplay_ = false;
-  std::string ExportedCsv_;  // the results as last exported or copied
   bool ResizePending_ = false;
   std::vector<hostcore::TWindowLevel> OwnWindows_;  // each image's window as it came
   int32_t ActivePanel_ = 0;

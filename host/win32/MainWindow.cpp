@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tamrivel/HostRecords.h"
-#include "win32/HostCommands.h"
+#include "win32/HostCommandTable.h"
 #include "win32/Utf8.h"
 
 namespace hostwin32 {
@@ -60,22 +60,24 @@ void TMainWindow::MakeMenu() {
   if (Handle() == nullptr) return;
   HMENU Bar = CreateMenu();
   if (Bar == nullptr) return;
-  int Count = 0;
-  const TMenu *Menus = HostMenus(Count);
-  for (int Index = 0; Index < Count; ++Index) {
+  int MenuCount = 0;
+  const THostMenuTitle *Menus = HostMenuTitles(MenuCount);
+  int CommandCount = 0;
+  const THostCommandEntry *Commands = HostCommandTable(CommandCount);
+  for (int Menu = 0; Menu < MenuCount; ++Menu) {
     HMENU Popup = CreatePopupMenu();
     if (Popup == nullptr) continue;
-    for (int Item = 0; Item < Menus[Index].Count; ++Item) {
-      const TMenuItem &Entry = Menus[Index].Items[Item];
-      if (Entry.Id == 0) {
+    for (int Index = 0; Index < CommandCount; ++Index) {
+      const THostCommandEntry &Entry = Commands[Index];
+      if (Entry.Menu != Menus[Menu].Menu || Entry.MenuText == nullptr) continue;
+      if (Entry.SeparatorBefore && GetMenuItemCount(Popup) > 0) {
         AppendMenuW(Popup, MF_SEPARATOR, 0, nullptr);
-      } else {
-        AppendMenuW(Popup, MF_STRING, static_cast<UINT_PTR>(Entry.Id),
-                    Utf8ToWide(Entry.Text).c_str());
       }
+      AppendMenuW(Popup, MF_STRING, static_cast<UINT_PTR>(Entry.Id),
+                  Utf8ToWide(MenuItemText(Entry)).c_str());
     }
     AppendMenuW(Bar, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup),
-                Utf8ToWide(Menus[Index].Title).c_str());
+                Utf8ToWide(Menus[Menu].Title).c_str());
   }
   SetMenu(Handle(), Bar);
 }

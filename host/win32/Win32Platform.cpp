@@ -15,14 +15,12 @@
 #include "win32/RoiListWindow.h"
 #include "win32/TextWindow.h"
 #include "win32/Utf8.h"
+#include "win32/WindowPlacement.h"
 
 namespace hostwin32 {
 namespace {
 
 constexpr int kMinClientSize = 256;
-// The results table's window: its widest line, in the fixed font, fits without scrolling.
-constexpr int kResultsWidth = 860;
-constexpr int kResultsHeight = 380;
 
 // The screen's pixels under Rect, or an empty picture when they cannot be read.
 BOOL CALLBACK PaintNow(HWND Wnd, LPARAM) {

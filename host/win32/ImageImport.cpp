@@ -1,0 +1,102 @@
+#include "win32/ImageImport.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/RawImageFile.h"
+#include "win32/Utf8.h"
+
+namespace hostwin32 {
+
+bool IsConvertedFile(const std::string &Path) {
+  return Path.size() >= 5 && _stricmp(Path.c_str() + Path.size() - 5, ".hu16") == 0;
+}
+
+std::vector<std::string> TImageImport::AskFiles() const {
+  std::vector<wchar_t> Names(32768, L'\0');
+  OPENFILENAMEW Dialog = {};
+  Dialog.lStructSize = sizeof(Dialog);
+  Dialog.hwndOwner = Platform_.AppWindow();
+  Dialog.lpstrFilter = L"Images (*.hu16, *.dcm)\0*.hu16;*.dcm\0All files\0*.*\0";
+  Dialog.lpstrFile = Names.data();
+  Dialog.nMaxFile = static_cast<DWORD>(Names.size());
+  Dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameW(&Dialog)) return {};
+  // One name: the path. Several: the folder, then each name, each ending in a zero.
+  std::vector<std::string> Parts;
+  for (const wchar_t *Part = Names.data(); *Part != 0; Part += wcslen(Part) + 1) {
+    Parts.push_back(WideToUtf8(Part));
+  }
+  if (Parts.size() == 1) return Parts;
+  std::vector<std::string> Paths;
+  for (size_t Index = 1; Index < Parts.size(); ++Index) {
+    Paths.push_back(Parts[0] + "\\" + Parts[Index]);
+  }
+  return Paths;
+}
+
+std::vector<std::string> TImageImport::AskFolder() const {
+  BROWSEINFOW Browse = {};
+  Browse.hwndOwner = Platform_.AppWindow();
+  Browse.lpszTitle = L"A folder of DICOM images (with its subfolders) or of converted .hu16 files";
+  Browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  PIDLIST_ABSOLUTE Chosen = SHBrowseForFolderW(&Browse);
+  if (Chosen == nullptr) return {};
+  wchar_t Folder[MAX_PATH] = {};
+  const bool Got = SHGetPathFromIDListW(Chosen, Folder) != FALSE;
+  CoTaskMemFree(Chosen);
+  if (!Got) return {};
+  std::vector<std::string> Converted;
+  std::error_code Error;
+  for (const auto &Entry : std::filesystem::directory_iterator(Folder, Error)) {
+    const std::string Path = WideToUtf8(Entry.path().wstring());
+    if (Entry.is_regular_file(Error) && IsConvertedFile(Path)) Converted.push_back(Path);
+  }
+  std::sort(Converted.begin(), Converted.end());
+  if (Converted.empty()) return {WideToUtf8(Folder)};
+  return Converted;
+}
+
+bool TImageImport::AddImageFile(const std::string &Path, std::string &Problems) {
+  hostcore::TRawImage Raw;
+  std::string Error;
+  if (!hostcore::ReadRawImage(Path, Raw, Error)) {
+    Problems += Error + "\n";
+    return false;
+  }
+  Session_.AddRawImage(Raw);
+  return true;
+}
+
+TImportResult TImageImport::AddImages(const std::vector<std::string> &Paths) {
+  std::vector<std::string> Converted;
+  std::vector<std::string> Dicom;
+  for (const std::string &Path : Paths) (IsConvertedFile(Path) ? Converted : Dicom).push_back(Path);
+  TImportResult Result;
+  if (!Dicom.empty()) {
+    std::vector<std::string> Written;
+    std::string Notes;
+    if (!Platform_.ConvertDicom(Dicom, Written, Notes)) {
+      Result.Problems += Notes.empty() ? std::string(hostcore::kNoConverterNote) + "\n" : Notes;
+    } else {
+      Result.Problems += Notes;
+      Converted.insert(Converted.end(), Written.begin(), Written.end());
+    }
+  }
+  const int32_t Before = Session_.ImageCount();
+  for (const std::string &Path : Converted) AddImageFile(Path, Result.Problems);
+  Result.Added = Session_.ImageCount() - Before;
+  if (Result.Added == 0 && Result.Problems.empty()) Result.Problems = "No image was found.\n";
+  return Result;
+}
+
+void TImageImport::Report(const TImportResult &Result) const {
+  if (Result.Problems.empty()) return;
+  MessageBoxW(Platform_.AppWindow(), Utf8ToWide(Result.Problems).c_str(), L"TamrivelHost - open",
+              MB_OK | (Result.Added > 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
+}
+
+}  // namespace hostwin32
