@@ -109,6 +109,18 @@ public:
     (void)Click;
     return {};
   }
+  // Types into the settings window as the user does, without a mouse event on the images:
+  // the edit with Tag (the plug-in's tags: 40 centre x, 41 centre y, 42 and 43 the radii, 44
+  // the angle of an ellipse; 50, 51 a freehand ROI's position) gets the focus with its text
+  // selected, Text (ASCII) is typed character by character, then Enter applies it. NotFound
+  // when no edit has the tag, Hidden when it is not shown, Disabled when not enabled.
+  virtual TClickResult TypeInPluginEdit(HWND SettingsWindow, int32_t Tag,
+                                        const std::string &Text) {
+    (void)SettingsWindow;
+    (void)Tag;
+    (void)Text;
+    return TClickResult::NoWindow;
+  }
   // Writes a picture of the host's main window as a BMP file; WholeScreen takes the whole
   // screen instead, with the plug-in's windows on it. Without a screen, the panels.
   virtual bool SaveScreenshot(const std::string &Path, bool WholeScreen) = 0;

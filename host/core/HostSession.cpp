@@ -337,6 +337,22 @@ void THostSession::RepaintPanelsOf(int32_t ImgNo) {
   }
 }
 
+void THostSession::NotifyRedrawn() {
+  for (const auto &Entry : RedrawListeners_) Entry.second();
+}
+
+int THostSession::AddRedrawListener(std::function<void()> Listener) {
+  const int Token = NextListenerToken_++;
+  RedrawListeners_.emplace_back(Token, std::move(Listener));
+  return Token;
+}
+
+void THostSession::RemoveRedrawListener(int Token) {
+  RedrawListeners_.erase(std::remove_if(RedrawListeners_.begin(), RedrawListeners_.end(),
+                                        [Token](const auto &Entry) { return Entry.first == Token; }),
+                         RedrawListeners_.end());
+}
+
 void THostSession::RepaintForMessage(int32_t Panel, bool LevelChanged) {
   if (Panel < 0 || Panel >= kMaxPanels) return;
   const int32_t ImgNo = Display_.PanelImage(Panel);
@@ -354,6 +370,7 @@ intptr_t THostSession::Receive(uint32_t Msg, uintptr_t WParam, intptr_t LParam) 
       TPanelRedrawRecord Record;
       std::memcpy(&Record, reinterpret_cast<const void *>(LParam), sizeof(Record));
       RepaintForMessage(Record.Panel, Record.LevelChanged31 != 0);
+      NotifyRedrawn();
       return 0;
     }
     case UM_REDRAWPANELS: {
@@ -363,6 +380,7 @@ intptr_t THostSession::Receive(uint32_t Msg, uintptr_t WParam, intptr_t LParam) 
       for (int32_t Entry : Record.Panels) {
         if (Entry >= 0) RepaintForMessage(Entry, Record.LevelChanged115 != 0);
       }
+      NotifyRedrawn();
       return 0;
     }
     case UM_SETCURSOR:

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,15 @@ public:
   // platform then shows the status line that says so, and the message log keeps it.
   bool NoteRoiChanges(TRemovalHint Hint = TRemovalHint::None);
 
+  // Whoever shows results listens here: Listener is called each time the host has repainted
+  // for a redraw request of the plug-in (UM_REDRAWPANEL, UM_REDRAWPANELS), which it sends
+  // whenever it changed a ROI, from a typed number in its settings window as from a paste or
+  // a mouse event. It is called inside the plug-in's send: it may only note that the results
+  // are out of date and look at them once the plug-in has returned. Returns the token that
+  // RemoveRedrawListener takes.
+  int AddRedrawListener(std::function<void()> Listener);
+  void RemoveRedrawListener(int Token);
+
   // Host painting: renders the panel's image and lets its objects draw themselves.
   void RepaintPanel(int32_t Panel);
   void RepaintAll();
@@ -135,6 +145,7 @@ private:
   std::unique_ptr<THostImage> MakeImage(int Width, int Height);
   int32_t AddImageRecord(std::unique_ptr<THostImage> Image);
   void RepaintForMessage(int32_t Panel, bool LevelChanged);
+  void NotifyRedrawn();
   void SetRunOpen(bool Open);
   TCanvasStyle CanvasStyle() const;
 
@@ -153,6 +164,8 @@ private:
   bool HostOpsEnabled_ = true;
   TRoiRemovals Removals_;
   bool WatchingRemovals_ = false;
+  std::vector<std::pair<int, std::function<void()>>> RedrawListeners_;
+  int NextListenerToken_ = 1;
 };
 
 }  // namespace hostcore

@@ -1,6 +1,9 @@
 #include "core/RoiRemovals.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "core/HostPlatform.h"
 #include "core/HostSession.h"
@@ -97,6 +100,59 @@ const TRoiRemovals::TSeen *TRoiRemovals::Find(const std::vector<TSeen> &List, co
   return nullptr;
 }
 
+TRoiRemovals::TStamp TRoiRemovals::StampOf(const TRoiInfo &Roi) {
+  TStamp Stamp;
+  Stamp.DrawState = Roi.DrawState;
+  Stamp.RecalcRequest = Roi.RecalcRequest;
+  Stamp.PixelCount = Roi.PixelCount;
+  Stamp.RoiKind = Roi.RoiKind;
+  Stamp.LetterIndex = Roi.LetterIndex;
+  Stamp.Mean = Roi.Mean;
+  Stamp.StdDev = Roi.StdDev;
+  Stamp.Area = Roi.Area;
+  std::copy(std::begin(Roi.Lines), std::end(Roi.Lines), std::begin(Stamp.Lines));
+  return Stamp;
+}
+
+bool TRoiRemovals::SameStamp(const TStamp &A, const TStamp &B) {
+  // Bit for bit for the numbers: a NaN mean is the same result again, not a change.
+  const auto Same = [](long double X, long double Y) {
+    return X == Y || (std::isnan(X) && std::isnan(Y));
+  };
+  if (A.DrawState != B.DrawState || A.RecalcRequest != B.RecalcRequest ||
+      A.PixelCount != B.PixelCount || A.RoiKind != B.RoiKind || A.LetterIndex != B.LetterIndex ||
+      !Same(A.Mean, B.Mean) || !Same(A.StdDev, B.StdDev) || !Same(A.Area, B.Area)) {
+    return false;
+  }
+  for (int Line = 0; Line < kLabelLineCount; ++Line) {
+    const TLabelLine &X = A.Lines[Line];
+    const TLabelLine &Y = B.Lines[Line];
+    const size_t Length = std::min<size_t>(X.Length, kLabelLineLength);
+    if (X.Length != Y.Length || std::memcmp(X.Text, Y.Text, Length) != 0) return false;
+  }
+  return true;
+}
+
+bool TRoiRemovals::Unchanged(THostSession &Session) const {
+  size_t Next = 0;
+  for (int32_t ImgNo = 0; ImgNo < Session.ImageCount(); ++ImgNo) {
+    THostImage &Image = Session.Image(ImgNo);
+    THostObjectList &Objects = Image.Objects();
+    for (int32_t Index = 0; Index < Objects.Count; ++Index) {
+      const TObject *Object = Objects.Object(Index);
+      if (Object == nullptr || !IsRoiObject(*Object)) continue;
+      const auto &Roi = static_cast<const TRoiInfo &>(*Object);
+      if (Next >= Seen_.size()) return false;
+      const TSeen &Seen = Seen_[Next++];
+      if (Seen.Object != &Roi || Seen.Image != &Image || Seen.Selected != Roi.Selected ||
+          !SameStamp(Seen.Stamp, StampOf(Roi))) {
+        return false;
+      }
+    }
+  }
+  return Next == Seen_.size();
+}
+
 std::vector<TRoiRemovals::TSeen> TRoiRemovals::Look(THostSession &Session) const {
   std::vector<TSeen> Now;
   for (int32_t ImgNo = 0; ImgNo < Session.ImageCount(); ++ImgNo) {
@@ -109,22 +165,32 @@ std::vector<TRoiRemovals::TSeen> TRoiRemovals::Look(THostSession &Session) const
         Rois.push_back(static_cast<const TRoiInfo *>(Object));
       }
     }
-    // Images without ROIs cost no call into the plug-in.
+    // Images without ROIs cost no call into the plug-in; nor do images whose ROIs were all
+    // measured as they are now at the last look: their rows and outlines are those kept.
     if (Rois.empty()) continue;
-    const std::vector<TRoiOutline> Outlines = RoiOutlines(Session, ImgNo);
+    std::vector<TRoiOutline> Outlines;
+    bool Exported = false;
     for (size_t RoiNo = 0; RoiNo < Rois.size(); ++RoiNo) {
       const TRoiInfo &Roi = *Rois[RoiNo];
       TSeen Seen;
-      if (const TSeen *Before = Find(Seen_, &Roi, &Image)) Seen = *Before;
+      const TSeen *Before = Find(Seen_, &Roi, &Image);
+      if (Before != nullptr) Seen = *Before;
       Seen.Object = &Roi;
       Seen.Image = &Image;
       Seen.Selected = Roi.Selected;
+      const TStamp Stamp = StampOf(Roi);
+      const bool Same = Before != nullptr && SameStamp(Before->Stamp, Stamp);
+      Seen.Stamp = Stamp;
       // While a ROI is drawn or changed its numbers are not results yet: the row it had last
       // stays until the plug-in has measured it again.
-      TRoiReportRow Row = RoiRow(ImgNo, Image, Roi);
-      if (Row.HasStats) {
+      const bool HasStats = Roi.RecalcRequest != kRecalcAll && Roi.DrawState == kDrawComplete;
+      if (HasStats && !Same) {
+        if (!Exported) {
+          Outlines = RoiOutlines(Session, ImgNo);
+          Exported = true;
+        }
         Seen.Measured = true;
-        Seen.Row = std::move(Row);
+        Seen.Row = RoiRow(ImgNo, Image, Roi);
         Seen.Outline = RoiNo < Outlines.size() ? Outlines[RoiNo].Points : std::vector<TRoiCoord>();
         Seen.Ellipse = RoiNo < Outlines.size() && Outlines[RoiNo].Ellipse;
       }
@@ -149,6 +215,7 @@ TRoiRemoval TRoiRemovals::Cause(const std::vector<TSeen> &Now, const THostImage 
 }
 
 std::string TRoiRemovals::Check(THostSession &Session, TRemovalHint Hint) {
+  if (Unchanged(Session)) return std::string();
   std::vector<TSeen> Now = Look(Session);
   std::vector<const TSeen *> Gone;
   bool UnselectedGone = false;

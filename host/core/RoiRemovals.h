@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/RoiReportRow.h"
+#include "tamrivel/AnaObjects.h"
 #include "tamrivel/HostRecords.h"
 
 namespace hostcore {
@@ -48,11 +49,27 @@ public:
   void ForgetImage(const THostImage *Image);
 
 private:
+  // The fields of a ROI its row is made from, as plain values: while they stay the same, so
+  // do its row and (for all a row tells) its outline, and the host need not export the
+  // outline again nor format the row. The label's first line holds the position, so a move
+  // changes them too.
+  struct TStamp {
+    int32_t DrawState = 0;
+    int32_t RecalcRequest = 0;
+    int32_t PixelCount = 0;
+    int32_t RoiKind = 0;
+    int32_t LetterIndex = 0;
+    long double Mean = 0;
+    long double StdDev = 0;
+    long double Area = 0;
+    TLabelLine Lines[kLabelLineCount];
+  };
   // A ROI as the last look found it, with its last row that had statistics.
   struct TSeen {
     const void *Object = nullptr;
     const THostImage *Image = nullptr;
     bool Selected = false;
+    TStamp Stamp;
     bool Measured = false;
     TRoiReportRow Row;  // without the outline's part: that is measured when the ROI goes
     std::vector<TRoiCoord> Outline;
@@ -63,6 +80,12 @@ private:
     TRoiReportRow Row;
   };
 
+  static TStamp StampOf(const TRoiInfo &Roi);
+  static bool SameStamp(const TStamp &A, const TStamp &B);
+  // Whether every image holds exactly the ROIs of the last look, each with the same
+  // selection and stamp: then nothing can have gone and no row changed. Makes no call into
+  // the plug-in and no allocation, for it runs after every mouse move.
+  bool Unchanged(THostSession &Session) const;
   std::vector<TSeen> Look(THostSession &Session) const;
   static const TSeen *Find(const std::vector<TSeen> &List, const void *Object,
                            const THostImage *Image);

@@ -77,18 +77,36 @@ std::string CsvField(const std::string &Text, char Separator) {
   return Out + "\"";
 }
 
+// Decimals of the CSV's numbers: one fixed count per column, so that a column reads the same
+// down a spreadsheet and a file compares equal when its results did not change.
+constexpr char kValueFormat[] = "%.2f";     // mean, SD, minimum, maximum
+constexpr char kAreaFormat[] = "%.1f";      // area, perimeter
+constexpr char kLocationFormat[] = "%.2f";  // slice location
+
 // One line of the CSV: the statistics fields stay empty for a ROI the plug-in has not drawn
 // since its last change.
 std::string CsvRow(THostSession &Session, const TRoiReportRow &Row, char Separator) {
   const std::string S(1, Separator);
-  std::string Out = std::to_string(Row.ImgNo) + S +
-                    CsvField(Session.Image(Row.ImgNo).FileName(), Separator) + S + Row.Letter +
-                    S + Row.Kind + S + std::to_string(Row.PosX) + S + std::to_string(Row.PosY) +
-                    S;
-  Out += Row.HasStats ? Format("%.6g", Row.Mean) + S + Format("%.6g", Row.StdDev) + S : S + S;
-  Out += Row.HasRange ? Format("%.6g", Row.Min) + S + Format("%.6g", Row.Max) + S : S + S;
-  Out += Row.HasStats ? std::to_string(Row.PixelCount) + S + Format("%.3f", Row.Area) + S : S + S;
-  Out += CsvField(Row.Unit, Separator) + S + Format("%.9g", Row.Scale) + S + Row.Removed + "\n";
+  const THostImage &Image = Session.Image(Row.ImgNo);
+  const TImageIdentity &Identity = Image.Identity();
+  std::string Out = std::to_string(Row.ImgNo) + S + CsvField(Image.FileName(), Separator) + S +
+                    Row.Letter + S + Row.Kind + S + std::to_string(Row.PosX) + S +
+                    std::to_string(Row.PosY) + S;
+  Out += Row.HasStats ? Format(kValueFormat, Row.Mean) + S + Format(kValueFormat, Row.StdDev) + S
+                      : S + S;
+  Out += Row.HasRange ? Format(kValueFormat, Row.Min) + S + Format(kValueFormat, Row.Max) + S
+                      : S + S;
+  Out += Row.HasStats ? std::to_string(Row.PixelCount) + S + Format(kAreaFormat, Row.Area) + S
+                      : S + S;
+  Out += (Row.HasPerimeter ? Format(kAreaFormat, Row.Perimeter) : std::string()) + S;
+  Out += CsvField(Row.Unit, Separator) + S + Format("%.9g", Row.Scale) + S;
+  Out += CsvField(Identity.StudyUid, Separator) + S + CsvField(Identity.SeriesUid, Separator) +
+         S + CsvField(Identity.SopUid, Separator) + S;
+  Out += (Identity.HasInstanceNumber ? std::to_string(Identity.InstanceNumber) : std::string()) +
+         S;
+  Out += (Identity.FrameCount > 0 ? std::to_string(Identity.Frame) : std::string()) + S;
+  Out += (Identity.HasLocation ? Format(kLocationFormat, Identity.Location) : std::string()) + S;
+  Out += Row.Removed + "\n";
   return Out;
 }
 
@@ -150,6 +168,16 @@ std::vector<TRoiOutline> RoiOutlines(THostSession &Session, int32_t ImgNo) {
   return Outlines;
 }
 
+double OutlinePerimeter(const std::vector<TRoiCoord> &Points) {
+  double Length = 0;
+  for (size_t Index = 0; Index < Points.size(); ++Index) {
+    const TRoiCoord &From = Points[Index];
+    const TRoiCoord &To = Points[(Index + 1) % Points.size()];
+    Length += std::hypot(static_cast<double>(To.X) - From.X, static_cast<double>(To.Y) - From.Y);
+  }
+  return Length;
+}
+
 TRoiReportRow RoiRow(int32_t ImgNo, const THostImage &Image, const TRoiInfo &Roi) {
   TRoiReportRow Row;
   Row.ImgNo = ImgNo;
@@ -169,6 +197,8 @@ TRoiReportRow RoiRow(int32_t ImgNo, const THostImage &Image, const TRoiInfo &Roi
 void MeasureOutline(THostPlatform &Platform, const THostImage &Image, const TRoiOutline &Outline,
                     TRoiReportRow &Row) {
   Row.PointCount = static_cast<int32_t>(Outline.Points.size());
+  Row.HasPerimeter = !Outline.Points.empty();
+  Row.Perimeter = OutlinePerimeter(Outline.Points) * Image.PixelSpacing();
   LabelPosition(Row.Lines.empty() ? std::string() : Row.Lines[0], Outline.Points, Outline.Ellipse,
                 Image.Width(), Image.Height(), Row.PosX, Row.PosY);
   std::vector<uint8_t> Mask;
@@ -231,11 +261,17 @@ std::vector<TRoiReportRow> CollectResults(THostSession &Session) {
 std::string FormatReportText(THostSession &Session, const std::vector<TRoiReportRow> &Rows) {
   std::string Out = "ROI statistics of the Tamrivel reference host\n";
   Out += "x, y: the label's position in image pixels from the image centre, x right, y up\n";
-  Out += "  (an ellipse's centre, a freehand ROI's last vertex); area in mm2; min and max from\n";
+  Out += "  (an ellipse's centre, a freehand ROI's last vertex); area in mm2, perimeter in mm\n";
+  Out += "  (the exported outline's length, closed); min and max from\n";
   Out += "  the pixels inside the exported outline; values in each image's unit; a removed ROI's\n";
   Out += "  last row stays, marked, until the results are exported\n";
   char Text[320];
   for (int32_t ImgNo = 0; ImgNo < Session.ImageCount(); ++ImgNo) {
+    // Only images with results: a study of many slices would bury them among empty ones.
+    const bool HasRows = std::any_of(Rows.begin(), Rows.end(), [ImgNo](const TRoiReportRow &Row) {
+      return Row.ImgNo == ImgNo;
+    });
+    if (!HasRows) continue;
     THostImage &Image = Session.Image(ImgNo);
     std::snprintf(Text, sizeof(Text), "\nimage %d: %s, %d x %d pixels of %.4g mm, values in %s",
                   static_cast<int>(ImgNo), Image.FileName().c_str(), Image.Width(),
@@ -246,13 +282,17 @@ std::string FormatReportText(THostSession &Session, const std::vector<TRoiReport
                     Image.ValueScale(), Image.Unit().c_str());
       Out += Text;
     }
+    const TImageIdentity &Identity = Image.Identity();
+    if (Identity.HasInstanceNumber) Out += ", instance " + std::to_string(Identity.InstanceNumber);
+    if (Identity.FrameCount > 0) Out += ", frame " + std::to_string(Identity.Frame);
+    if (Identity.HasLocation) Out += Format(", location %.2f mm", Identity.Location);
     Out += "\n";
     bool Any = false;
     for (const TRoiReportRow &Row : Rows) {
       if (Row.ImgNo != ImgNo) continue;
       if (!Any) {
         Out += "  ROI  kind         x     y        mean        SD       min       max   pixels"
-               "        area\n";
+               "        area  perimeter\n";
         Any = true;
       }
       std::snprintf(Text, sizeof(Text), "  %-3s  %-8s  %+04d  %+04d", Row.Letter.c_str(),
@@ -271,8 +311,8 @@ std::string FormatReportText(THostSession &Session, const std::vector<TRoiReport
       }
       Out += Text;
       if (Row.HasStats) {
-        std::snprintf(Text, sizeof(Text), "  %7d  %10.1f", static_cast<int>(Row.PixelCount),
-                      Row.Area);
+        std::snprintf(Text, sizeof(Text), "  %7d  %10.1f  %9.1f", static_cast<int>(Row.PixelCount),
+                      Row.Area, Row.Perimeter);
       } else {
         std::snprintf(Text, sizeof(Text), "  %7s  %10s  (not drawn since its last change)",
                       "-", "-");
@@ -281,7 +321,6 @@ std::string FormatReportText(THostSession &Session, const std::vector<TRoiReport
       if (!Row.Removed.empty()) Out += "  (removed: " + Row.Removed + ")";
       Out += "\n";
     }
-    if (!Any) Out += "  no ROI\n";
   }
   return Out;
 }
@@ -289,10 +328,14 @@ std::string FormatReportText(THostSession &Session, const std::vector<TRoiReport
 std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportRow> &Rows,
                             char Separator) {
   const std::string S(1, Separator);
-  std::string Out = "image" + S + "file" + S + "letter" + S + "kind" + S + "x_from_centre_px" +
-                    S + "y_up_from_centre_px" + S + "mean" + S + "sd" + S + "min" + S + "max" +
-                    S + "pixels" + S + "area_mm2" + S + "unit" + S + "label_step" + S +
-                    "removed\n";
+  static const char *const kColumns[] = {
+      "image",      "file",        "letter", "kind",     "x_from_centre_px", "y_up_from_centre_px",
+      "mean",       "sd",          "min",    "max",      "pixels",           "area_mm2",
+      "perimeter_mm", "unit",      "label_step", "study_uid", "series_uid",  "sop_uid",
+      "instance",   "frame",       "location_mm", "removed"};
+  std::string Out;
+  for (const char *Column : kColumns) Out += (Out.empty() ? "" : S) + Column;
+  Out += "\n";
   for (const TRoiReportRow &Row : Rows) Out += CsvRow(Session, Row, Separator);
   return Out;
 }
@@ -351,6 +394,7 @@ TJsonValue ReportJson(const std::vector<TRoiReportRow> &Rows) {
     Item.Set("sd", Row.StdDev);
     Item.Set("pixels", Row.PixelCount);
     Item.Set("area", Row.Area);
+    if (Row.HasPerimeter) Item.Set("perimeter", Row.Perimeter);
     if (Row.HasRange) {
       Item.Set("min", Row.Min);
       Item.Set("max", Row.Max);
@@ -393,6 +437,15 @@ TJsonValue RoiCoordsJson(THostSession &Session) {
     TJsonValue Entry = TJsonValue::Object();
     Entry.Set("image", ImgNo);
     Entry.Set("file", Image.FileName());
+    // The slice's identity, so that a program finds it again in its study; no patient
+    // attribute is kept to be written.
+    const TImageIdentity &Identity = Image.Identity();
+    Entry.Set("studyUid", Identity.StudyUid);
+    Entry.Set("seriesUid", Identity.SeriesUid);
+    Entry.Set("sopUid", Identity.SopUid);
+    if (Identity.HasInstanceNumber) Entry.Set("instance", Identity.InstanceNumber);
+    if (Identity.FrameCount > 0) Entry.Set("frame", Identity.Frame);
+    if (Identity.HasLocation) Entry.Set("locationMm", Identity.Location);
     Entry.Set("width", Image.Width());
     Entry.Set("height", Image.Height());
     Entry.Set("rois", Rois);

@@ -29,6 +29,9 @@ struct TRoiOutline {
 };
 std::vector<TRoiOutline> RoiOutlines(THostSession &Session, int32_t ImgNo);
 
+// The length of an outline in image pixels, closed from its last point to its first.
+double OutlinePerimeter(const std::vector<TRoiCoord> &Points);
+
 // The row of one ROI of image ImgNo from its own fields: letter, kind, label lines, statistics
 // and the image's unit. MeasureOutline adds what comes from its outline: the label's position,
 // the point count and the host's minimum and maximum (an empty outline gives none).
@@ -42,8 +45,15 @@ std::vector<TRoiReportRow> CollectRoiReport(THostSession &Session);
 // ROIs removed since the results were last exported (marked in Removed).
 std::vector<TRoiReportRow> CollectResults(THostSession &Session);
 
+// The results as a text table, image by image; an image without rows is left out.
 std::string FormatReportText(THostSession &Session, const std::vector<TRoiReportRow> &Rows);
-// One header line and one line per ROI; Separator '\t' gives what a spreadsheet pastes.
+// One header line and one line per ROI; Separator '\t' gives what a spreadsheet pastes. Each
+// row names its slice by the study, series and SOP instance UIDs, the instance number, the
+// frame and the slice location, so that a database finds it again; no patient attribute is
+// written. Numbers have a fixed number of decimals per column (mean, SD, minimum, maximum
+// and location 2, area and perimeter 1). The columns, in order: image, file, letter, kind, x_from_centre_px, y_up_from_centre_px,
+// mean, sd, min, max, pixels, area_mm2, perimeter_mm, unit, label_step, study_uid,
+// series_uid, sop_uid, instance, frame, location_mm, removed.
 std::string FormatReportCsv(THostSession &Session, const std::vector<TRoiReportRow> &Rows,
                             char Separator = ',');
 TJsonValue ReportJson(const std::vector<TRoiReportRow> &Rows);

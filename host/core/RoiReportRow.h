@@ -27,6 +27,11 @@ struct TRoiReportRow {
   double StdDev = 0;
   int32_t PixelCount = 0;
   double Area = 0;  // square millimetres
+  // The length of the exported outline in millimetres, closed (an ellipse's outline repeats
+  // its first point; a freehand one is closed from its last vertex to its first); none
+  // without an outline.
+  bool HasPerimeter = false;
+  double Perimeter = 0;
   // The smallest and largest pixel inside the exported outline, counted by the host with the
   // plug-in's pixel rule; HostCount is how many pixels it found (the label's #P when current).
   bool HasRange = false;

@@ -1,6 +1,6 @@
 // The commands that call the plug-in's exports: the run's open, start and close, the mouse and
 // key events of a panel, the seven-argument calls by name, the version and the ROI coordinates,
-// and the clicks on the plug-in's own buttons.
+// and the clicks on the plug-in's own buttons and the typing into its edits.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -228,6 +228,25 @@ bool Button(TScriptCall &Call) {
   return true;
 }
 
+// type TAG TEXT: TEXT and Enter into the settings window's edit with TAG.
+bool Type(TScriptCall &Call) {
+  int32_t Tag = 0;
+  std::string Text;
+  if (!Call.Args.Int("edit", 0, 65535, Tag) || !Call.Args.Word("text", Text) ||
+      !Call.Args.End()) {
+    return false;
+  }
+  THostSession &S = Call.Session;
+  const TClickResult Result = S.Platform().TypeInPluginEdit(S.Startup().FormWnd, Tag, Text);
+  // The typing ran the plug-in outside any export: the host looks at its lists now.
+  S.NoteRoiChanges();
+  Call.Entry.Set("result", ClickResultText(Result));
+  if (Result != TClickResult::Clicked) {
+    return Call.Fail("type into edit " + std::to_string(Tag) + ": " + ClickResultText(Result));
+  }
+  return true;
+}
+
 const TScriptCommand kCommands[] = {
     {"open", TScriptNeed::Plugin, Open},
     {"start", TScriptNeed::Plugin, Start},
@@ -244,6 +263,7 @@ const TScriptCommand kCommands[] = {
     {"version", TScriptNeed::Plugin, Version},
     {"coords", TScriptNeed::Plugin, Coords},
     {"button", TScriptNeed::Plugin, Button},
+    {"type", TScriptNeed::Plugin, Type},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "core/BmpFile.h"
 #include "core/PolygonPixels.h"
+#include "headless/PluginEdits.h"
 #include "headless/PluginWindows.h"
 #include "headless/SoftBitmap.h"
 #include "headless/StaticPlugin.h"
@@ -41,6 +42,11 @@ size_t THeadlessPlatform::PumpMessages() { return headless::PumpMessages(); }
 hostcore::TClickResult THeadlessPlatform::ClickPluginControl(
     HWND SettingsWindow, const hostcore::TControlClick &Click) {
   return hostheadless::ClickPluginControl(SettingsWindow, Click);
+}
+
+hostcore::TClickResult THeadlessPlatform::TypeInPluginEdit(HWND SettingsWindow, int32_t Tag,
+                                                           const std::string &Text) {
+  return hostheadless::TypeInPluginEdit(SettingsWindow, Tag, Text);
 }
 
 std::string THeadlessPlatform::DescribePluginControl(HWND SettingsWindow,

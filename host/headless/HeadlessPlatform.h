@@ -27,6 +27,8 @@ public:
                                             const hostcore::TControlClick &Click) override;
   std::string DescribePluginControl(HWND SettingsWindow,
                                     const hostcore::TControlClick &Click) override;
+  hostcore::TClickResult TypeInPluginEdit(HWND SettingsWindow, int32_t Tag,
+                                          const std::string &Text) override;
   // The panels composed as the Win32 main window lays them out, whichever is asked for.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
   // The converter run by the shell, its notes read back from a file.

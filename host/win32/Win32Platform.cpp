@@ -11,6 +11,7 @@
 #include "win32/DibBitmap.h"
 #include "win32/DicomConverter.h"
 #include "win32/GdiPolygonMask.h"
+#include "win32/PluginEdits.h"
 #include "win32/PluginWindows.h"
 #include "win32/RoiListWindow.h"
 #include "win32/TextWindow.h"
@@ -211,6 +212,11 @@ void TWin32Platform::RunStateChanged(bool Open) {
 hostcore::TClickResult TWin32Platform::ClickPluginControl(HWND SettingsWindow,
                                                           const hostcore::TControlClick &Click) {
   return hostwin32::ClickPluginControl(SettingsWindow, Click);
+}
+
+hostcore::TClickResult TWin32Platform::TypeInPluginEdit(HWND SettingsWindow, int32_t Tag,
+                                                        const std::string &Text) {
+  return hostwin32::TypeInPluginEdit(SettingsWindow, Tag, Text);
 }
 
 std::string TWin32Platform::DescribePluginControl(HWND SettingsWindow,

@@ -41,6 +41,8 @@ public:
                                             const hostcore::TControlClick &Click) override;
   std::string DescribePluginControl(HWND SettingsWindow,
                                     const hostcore::TControlClick &Click) override;
+  hostcore::TClickResult TypeInPluginEdit(HWND SettingsWindow, int32_t Tag,
+                                          const std::string &Text) override;
   // The main window (frame included) or the whole screen as it is, or, when the screen
   // cannot be read, the panels composed as the window shows them.
   bool SaveScreenshot(const std::string &Path, bool WholeScreen) override;
