@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+// The host states the display rules once more on its own, in plain double precision: it
+// builds on the C header alone and may not share the plug-in's sources, and as a second
+// statement it is the check that the plug-in maps the pointer to what the host shows
+// (tests/geometry/HostViewTransformTest.cpp compares the two over every orientation code).
 namespace hostcore {
 namespace {
 
@@ -40,7 +44,9 @@ double CurrentRotation(int16_t Orient, double Angle, int Mirror) {
 }  // namespace
 
 long double PanUnit(const TImageGeom &Org) {
-  // The record is byte-packed: the fields are copied out before they are used.
+  // The host's own statement of the plug-in's pixel edge length, with the plug-in's rule for a
+  // view without one (it pans in image pixels). The record is byte-packed: the fields are
+  // copied out before they are used.
   const long double Base = Org.PixelBase;
   const long double Width = Org.Width;
   const long double Scale = Org.Scale;

@@ -9,6 +9,7 @@
 
 #include "boundary/RoiCoordExport.h"
 #include "controller/RoiProc.h"
+#include "objects/ImageView.h"
 #include "platform/ExtendedPrecision.h"
 #include "ui/AnalysisRun.h"
 #include "tamrivel/Exports.h"
@@ -53,16 +54,6 @@ void GuardedVoid(TCall Call) {
   }
 }
 
-// The image index of the event's panel, or -1 when the panel shows no image. The panel table
-// has room for 25 panels; an event on any other panel number is refused. The slot is the
-// host's to keep within its index map, which carries no length to check it against.
-int32_t EventImage(const TDisplayRecord *DispInfo, const TIndexMap *IndexMap, int32_t Panel) {
-  if (Panel < 0 || Panel >= kMaxPanels) return -1;
-  int32_t Slot = DispInfo->Panels[Panel].ImgSlot;
-  if (Slot < 0) return -1;
-  return IndexMap->SlotToImage[Slot];
-}
-
 }  // namespace
 
 TAMRIVEL_EXPORT TamBool OpenAnalysis(TamStartupRecord *StartRec, TamHostList *ImgList,
@@ -104,7 +95,7 @@ TAMRIVEL_EXPORT TamBool ImageMouseOn(const TamButtonEvent *Event, TamArg,
   return Guarded(true, [&] {
     TRoiProc *Controller = RunController();
     if (Controller == nullptr || Event->Button == kButtonRight) return true;
-    int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
+    int32_t ImgNo = PanelImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
                                Event->Panel);
     if (ImgNo < 0) return true;
     return Controller->MouseDown(ImgNo, Event->Button, Event->Shift, Event->X, Event->Y);
@@ -117,7 +108,7 @@ TAMRIVEL_EXPORT TamBool ImageMouseMove(const TamMoveEvent *Event, TamArg,
   return Guarded(true, [&] {
     TRoiProc *Controller = RunController();
     if (Controller == nullptr) return true;
-    int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
+    int32_t ImgNo = PanelImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
                                Event->Panel);
     if (ImgNo < 0) return true;
     return Controller->MouseMove(ImgNo, Event->Shift, Event->X, Event->Y);
@@ -130,7 +121,7 @@ TAMRIVEL_EXPORT TamBool ImageMouseOff(const TamButtonEvent *Event, TamArg,
   return Guarded(true, [&] {
     TRoiProc *Controller = RunController();
     if (Controller == nullptr || Event->Button == kButtonRight) return true;
-    int32_t ImgNo = EventImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
+    int32_t ImgNo = PanelImage(View<TDisplayRecord>(DispInfo), View<TIndexMap>(IndexMap),
                                Event->Panel);
     if (ImgNo < 0) return true;
     return Controller->MouseUp(ImgNo, Event->Button, Event->Shift, Event->X, Event->Y);

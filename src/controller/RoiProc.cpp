@@ -216,10 +216,7 @@ void TRoiProc::CheckHostChanges() {
 }
 
 int32_t TRoiProc::PanelImage(int32_t Panel) const {
-  if (Panel < 0 || Panel >= kMaxPanels) return -1;
-  int32_t Slot = DispInfo_->Panels[Panel].ImgSlot;
-  if (Slot < 0) return -1;
-  return ImgIndexMap_->SlotToImage[Slot];
+  return ::PanelImage(DispInfo_, ImgIndexMap_, Panel);
 }
 
 void TRoiProc::RedrawImage(int32_t ImgNo, TLevel Changed) {

@@ -3,22 +3,16 @@
 // move with the button up only asks the host for the matching cursor.
 #include "controller/RoiProc.h"
 #include "objects/MnRoiInfo.h"
+#include "objects/RoiHitTest.h"
 #include "objects/RoiInfo.h"
 #include "platform/Cursor.h"
 #include "platform/Messages.h"
 #include "tamrivel/HostMessages.h"
 
-namespace {
-
-enum : int32_t { kHitBody = 1 };
-enum : int32_t { kHitHandles = 1, kHitOutline = 0 };
-
-}  // namespace
-
 TRoiProc::THit TRoiProc::HitSearch(int32_t ImgNo, int32_t X, int32_t Y) const {
   THostList *Objects = ImageAt(ImgNo)->ObjList;
   // Handles of selected ROIs first, then outlines; the last object, drawn on top, first.
-  for (int32_t Mode : {kHitHandles, kHitOutline}) {
+  for (int32_t Mode : {kHitTestHandles, kHitTestOutline}) {
     for (int32_t ObjNo = Objects->Count - 1; ObjNo >= 0; --ObjNo) {
       TRoiInfo *Roi = RoiAt(ImgNo, ObjNo);
       if (Roi == nullptr) continue;
@@ -108,7 +102,7 @@ void TRoiProc::DragStep(int32_t Op, TPoint Now) {
     Roi.RecalcRequest = kRecalcLabel;
   };
   Edit(*Hit);
-  if (HitCode_ != kHitBody) {
+  if (HitCode_ != kHitMove) {
     RedrawImage(HitImgNo_, TLevel::Same);
     return;
   }

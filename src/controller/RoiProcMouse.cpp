@@ -1,6 +1,7 @@
 // Mouse dispatch, the pointer-position readout and drawing new ROIs with the two tools.
 #include <cmath>
-#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "controller/ImageFile.h"
 #include "controller/RoiProc.h"
@@ -9,6 +10,7 @@
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiInfo.h"
+#include "objects/RoiLabel.h"
 
 bool TRoiProc::CheckEvent(int32_t ImgNo) {
   CheckHostChanges();
@@ -49,13 +51,14 @@ bool TRoiProc::MouseUp(int32_t ImgNo, uint8_t Button, uint8_t Shift, int32_t X, 
 void TRoiProc::ShowPosition(int32_t ImgNo, int32_t X, int32_t Y) {
   if (View_ == nullptr) return;
   const TImageRecord &Image = *ImageAt(ImgNo);
-  TPoint P = ToImage(ImgNo, X, Y);
-  long long RX = static_cast<long long>(P.X) - Image.OrgGeom.Width / 2;
-  long long RY = static_cast<long long>(Image.OrgGeom.Height / 2) - P.Y;
+  const TCentredPoint P = CentredOf(ToImage(ImgNo, X, Y), Image.OrgGeom.Width, Image.OrgGeom.Height);
   char Text[64];
-  std::snprintf(Text, sizeof(Text), "%c%.03lld , %c%.03lld", RX >= 0 ? '+' : '-',
-                RX >= 0 ? RX : -RX, RY >= 0 ? '+' : '-', RY >= 0 ? RY : -RY);
-  View_->ShowPosition(Text);
+  size_t Length = FormatCentredCoord(P.X, Text, sizeof(Text));
+  const char Separator[] = " , ";
+  std::memcpy(Text + Length, Separator, sizeof(Separator) - 1);
+  Length += sizeof(Separator) - 1;
+  Length += FormatCentredCoord(P.Y, Text + Length, sizeof(Text) - Length);
+  View_->ShowPosition(std::string(Text, Length));
 }
 
 bool TRoiProc::DrawMouseDown(int32_t ImgNo, int32_t X, int32_t Y) {

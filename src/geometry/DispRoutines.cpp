@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/GeomConst.h"
+#include "raster/Pi.h"
 #include "geometry/Rounding.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/GeomConst.h"
+#include "raster/Pi.h"
 #include "geometry/Rounding.h"
 
 namespace {
@@ -85,9 +85,9 @@ long double PixelEdgeLength(const TViewGeom &Org) {
   const long double Base = Org.PixelBase;
   const long double Width = Org.Width;
   const long double Scale = Org.Scale;
-  if (Scale == 0) return 1;
+  if (Scale == 0) return 0;
   const long double Edge = Base * 1000 * Width / (Scale * 512);
-  if (Edge == 0 || !std::isfinite(Edge)) return 1;
+  if (!std::isfinite(Edge)) return 0;
   return Edge;
 }
 
@@ -118,7 +118,9 @@ TDispTrans DispTransOf(int32_t ImgW, int32_t ImgH, const TViewGeom &Org, int32_t
 
   // The pan is measured in the stored view's axes: turned by its rotation and mirrored by its
   // mirror only.
-  const double Edge = static_cast<double>(PixelEdgeLength(Org));
+  // A view without a pixel size pans in image pixels, so that nothing divides by zero.
+  const long double Size = PixelEdgeLength(Org);
+  const double Edge = static_cast<double>(Size != 0 ? Size : 1);
   const long double PanX = MirrorA * (static_cast<long double>(Cur.PosX) - Org.PosX) / Edge;
   const long double PanY = -(static_cast<long double>(Cur.PosY) - Org.PosY) / Edge;
   const double T = RotationA * kPi / 180;

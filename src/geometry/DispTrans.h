@@ -34,8 +34,11 @@ struct TViewGeom {
 };
 
 // Edge length of one image pixel in the unit of the views' PosX and PosY, from the stored
-// view; the same quantity is the pixel size of ROI areas. A view whose Scale, PixelBase or
-// Width makes it zero or undefined gives 1, so that nothing downstream divides by zero.
+// view: PixelBase x 1000 x Width / (Scale x 512), in extended precision; the same quantity is the
+// pixel size of ROI areas. A view whose Scale, PixelBase or Width makes it zero or not finite
+// has no pixel size and gives 0. That is the one answer for "unknown" because only the caller
+// knows what unknown means: a ROI's area is then 0 (no area is made up), while the transform
+// pans such a view in image pixels, and 0 is the one value that no real size can take.
 long double PixelEdgeLength(const TViewGeom &Org);
 
 // Builds the transform from the stored view (Org) and the current view (Cur). A free rotation

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "objects/RoiInfo.h"
 #include "objects/RoiKinds.h"
 #include "platform/Canvas.h"
 
@@ -157,12 +158,7 @@ private:
 bool IsBlankOrControl(char C) { return static_cast<unsigned char>(C) <= 32; }
 
 // Label positions come from the host; a sum beyond the 32-bit range is limited into it.
-int32_t LimitedSum(int32_t Base, int64_t Offset) {
-  const int64_t Sum = int64_t{Base} + Offset;
-  if (Sum < INT32_MIN) return INT32_MIN;
-  if (Sum > INT32_MAX) return INT32_MAX;
-  return static_cast<int32_t>(Sum);
-}
+int32_t LimitedSum(int32_t Base, int64_t Offset) { return LimitToInt32(int64_t{Base} + Offset); }
 
 }  // namespace
 

@@ -4,10 +4,9 @@
 
 #include "geometry/Rounding.h"
 #include "objects/RoiInfo.h"
+#include "raster/Pi.h"
 
 namespace {
-
-constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 
 // A point of the outline before it is limited to the image, and the same sums at 1/10000 pixel
 // for the handles, which are never limited.

@@ -31,3 +31,10 @@ TDispTrans GetDispTrans(TImageRecord &ImageRec) {
   const int32_t DispH = ImageRec.CurGeom.Height;
   return MakeDispTrans(ImgW, ImgH, ImageRec.OrgGeom, DispW, DispH, ImageRec.CurGeom);
 }
+
+int32_t PanelImage(const TDisplayRecord *DispInfo, const TIndexMap *IndexMap, int32_t Panel) {
+  if (Panel < 0 || Panel >= kMaxPanels) return -1;
+  const int32_t Slot = DispInfo->Panels[Panel].ImgSlot;
+  if (Slot < 0) return -1;
+  return IndexMap->SlotToImage[Slot];
+}

@@ -18,5 +18,12 @@ TViewGeom ViewOf(const TImageGeom &Geom);
 TDispTrans MakeDispTrans(int32_t ImgW, int32_t ImgH, TImageGeom &OrgGeom, int32_t DispW,
                          int32_t DispH, TImageGeom &CurGeom);
 
-// The transform of an image record's current display.
+// The transform of an image record's current display. It writes the record it reads: a free
+// rotation of the stored view is dropped there, as MakeDispTrans does, which is why it takes the
+// record by non-const reference.
 TDispTrans GetDispTrans(TImageRecord &ImageRec);
+
+// The image index shown in panel Panel, or -1 when the panel shows no image. The panel table
+// has room for 25 panels; any other panel number is refused. The slot is the host's to keep
+// within its index map, which carries no length to check it against.
+int32_t PanelImage(const TDisplayRecord *DispInfo, const TIndexMap *IndexMap, int32_t Panel);

@@ -17,13 +17,10 @@
 
 namespace {
 
-enum : int32_t { kCodeMove = 1, kCodeFirstHandle = 2, kCodeLastHandle = 9 };
 enum : int32_t { kValueFirstX = 0, kValueFirstY = 1 };
 
-// Within these distances of an edge the outline is hit: beside it when inserting a vertex,
+// Within kOutlineReach of an edge the outline is hit: beside it when inserting a vertex,
 // anywhere near it (its ends included, the fraction dropped) otherwise.
-constexpr double kOutlineReach = 3.0;
-constexpr int32_t kSegmentReach = 3;
 
 constexpr int32_t kBoxStartMin = 2147483647;
 constexpr int32_t kBoxStartMax = -2147483647;
@@ -36,9 +33,7 @@ int32_t Limit64(int64_t Value, int64_t Low, int64_t High) {
   } else if (Value > High) {
     Value = High;
   }
-  if (Value < INT32_MIN) return INT32_MIN;
-  if (Value > INT32_MAX) return INT32_MAX;
-  return static_cast<int32_t>(Value);
+  return LimitToInt32(Value);
 }
 
 int64_t Distance2(TPoint A, TPoint B) {
@@ -198,7 +193,7 @@ int32_t TMnRoiInfo::HitHandle(int32_t X, int32_t Y) {
   if (Mode == kVertexInsert) return 0;
   if (Mode != kVertexMove && Mode != kVertexDelete) {
     const int32_t Handle = FirstHitMark(DisplayHandles, kFreehandHandleCount, kMarkSquare, X, Y);
-    return Handle < 0 ? 0 : Handle + kCodeFirstHandle;
+    return Handle < 0 ? 0 : Handle + kHitFirstBoxHandle;
   }
   if (Image == nullptr) return 0;
   const TDispMapper Mapper(GetDispTrans(*Image));
@@ -228,8 +223,8 @@ int32_t TMnRoiInfo::HitOutline(int32_t X, int32_t Y) {
     if (Inserting) {
       // A new vertex goes onto an edge, so the pointer must be beside one, not beyond its ends.
       if (LineDist(From.X, From.Y, To.X, To.Y, X, Y) < kOutlineReach) return kCodeInsertVertex;
-    } else if (SegmentDist(TPoint{X, Y}, From, To) < kSegmentReach) {
-      return kCodeMove;
+    } else if (SegmentDist(TPoint{X, Y}, From, To) < kOutlineReach) {
+      return kHitMove;
     }
     From = To;
   }
@@ -413,17 +408,17 @@ void TMnRoiInfo::DeleteCrowdedVertices() {
 }
 
 int32_t TMnRoiInfo::EffectiveBoxCode(int32_t Code) const {
-  if (Code < 2 || Code > 5) return Code;
+  if (Code < kHitTopLeft || Code > kHitBottomLeft) return Code;
   const bool Width = MasterHasWidth();
   const bool Height = MasterHasHeight();
-  if (!Width && !Height) return kCodeMove;
+  if (!Width && !Height) return kHitMove;
   if (!Width) {
-    constexpr int32_t kTopOrBottom[4] = {6, 7, 6, 7};
-    return kTopOrBottom[Code - 2];
+    constexpr int32_t kTopOrBottom[4] = {kHitTop, kHitBottom, kHitTop, kHitBottom};
+    return kTopOrBottom[Code - kHitTopLeft];
   }
   if (!Height) {
-    constexpr int32_t kLeftOrRight[4] = {8, 9, 9, 8};
-    return kLeftOrRight[Code - 2];
+    constexpr int32_t kLeftOrRight[4] = {kHitLeft, kHitRight, kHitRight, kHitLeft};
+    return kLeftOrRight[Code - kHitTopLeft];
   }
   return Code;
 }
@@ -464,7 +459,7 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
     DragVertex(*Snapshot, Code - kCodeMoveVertex, Dx, Dy);
     return 0;
   }
-  if (Code >= kCodeMove && Code <= kCodeLastHandle) DragBox(*Snapshot, Code, Dx, Dy);
+  if (Code >= kHitMove && Code <= kHitLastBoxHandle) DragBox(*Snapshot, Code, Dx, Dy);
   ApplyBox();
   return 0;
 }
@@ -495,7 +490,7 @@ void TMnRoiInfo::DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, i
   const int64_t MinY = int64_t{S.MinY} + Dy, MaxY = int64_t{S.MaxY} + Dy;
   TRoiBox &B = PointBox;
   switch (EffectiveBoxCode(Code)) {
-    case kCodeMove: {
+    case kHitMove: {
       const int64_t MoveX = KeepInside(Dx, S.MinX, S.MaxX, Size.Width - 1);
       const int64_t MoveY = KeepInside(Dy, S.MinY, S.MaxY, Size.Height - 1);
       B = TRoiBox{Limit64(S.MinX + MoveX, INT32_MIN, INT32_MAX),
@@ -504,23 +499,23 @@ void TMnRoiInfo::DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, i
                   Limit64(S.MaxY + MoveY, INT32_MIN, INT32_MAX)};
       break;
     }
-    case 2:  // handle 0, top-left
+    case kHitTopLeft:
       B.MinX = Limit64(MinX, 0, int64_t{S.MaxX} - 1);
       B.MinY = Limit64(MinY, 0, int64_t{S.MaxY} - 1);
       break;
-    case 3:  // handle 1, bottom-right
+    case kHitBottomRight:
       B.MaxX = Limit64(MaxX, int64_t{S.MinX} + 1, W1);
       B.MaxY = Limit64(MaxY, int64_t{S.MinY} + 1, H1);
       break;
-    case 4:  // handle 2, top-right
+    case kHitTopRight:
       B.MaxX = Limit64(MaxX, int64_t{S.MinX} + 1, W1);
       B.MinY = Limit64(MinY, 0, int64_t{S.MaxY} - 1);
       break;
-    case 5:  // handle 3, bottom-left
+    case kHitBottomLeft:
       B.MinX = Limit64(MinX, 0, int64_t{S.MaxX} - 1);
       B.MaxY = Limit64(MaxY, int64_t{S.MinY} + 1, H1);
       break;
-    case 6:  // handle 4, top; a shape of one row moves as a whole
+    case kHitTop:  // a shape of one row moves as a whole
       if (!MasterHasHeight()) {
         B.MinY = Limit64(MinY, 0, H1);
         B.MaxY = B.MinY;
@@ -528,7 +523,7 @@ void TMnRoiInfo::DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, i
         B.MinY = Limit64(MinY, 0, int64_t{S.MaxY} - 1);
       }
       break;
-    case 7:  // handle 5, bottom
+    case kHitBottom:
       if (!MasterHasHeight()) {
         B.MaxY = Limit64(MaxY, 0, H1);
         B.MinY = B.MaxY;
@@ -536,7 +531,7 @@ void TMnRoiInfo::DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, i
         B.MaxY = Limit64(MaxY, int64_t{S.MinY} + 1, H1);
       }
       break;
-    case 8:  // handle 6, left; a shape of one column moves as a whole
+    case kHitLeft:  // a shape of one column moves as a whole
       if (!MasterHasWidth()) {
         B.MinX = Limit64(MinX, 0, W1);
         B.MaxX = B.MinX;
@@ -544,7 +539,7 @@ void TMnRoiInfo::DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, i
         B.MinX = Limit64(MinX, 0, int64_t{S.MaxX} - 1);
       }
       break;
-    case 9:  // handle 7, right
+    case kHitRight:
       if (!MasterHasWidth()) {
         B.MaxX = Limit64(MaxX, 0, W1);
         B.MinX = B.MaxX;

@@ -13,13 +13,12 @@
 #include "objects/RoiLabel.h"
 #include "objects/RoiStatistics.h"
 #include "platform/ExtendedPrecision.h"
+#include "raster/Pi.h"
 
 namespace {
 
-constexpr long double kPiL = 3.141592653589793238462643383279502884L;
-
-enum : int32_t { kCodeMove = 1, kCodeFirstHandle = 2, kCodeLastResize = 9, kCodeRotateA = 10,
-                 kCodeRotateB = 11 };
+// The ellipse's own hit codes after the box handles: its two rotation handles 8 and 9.
+enum : int32_t { kCodeRotateA = 10, kCodeRotateB = 11 };
 
 // Handles 0 to 7 resize and are drawn as squares, 8 and 9 turn and are drawn as circles.
 constexpr int32_t kEllipseFirstRotateHandle = 8;
@@ -32,12 +31,6 @@ struct THandleSigns {
 constexpr THandleSigns kResizeSigns[8] = {
     {-1, -1}, {+1, +1}, {+1, -1}, {-1, +1}, {0, -1}, {0, +1}, {-1, 0}, {+1, 0},
 };
-
-int32_t Limited32(int64_t Value) {
-  if (Value < INT32_MIN) return INT32_MIN;
-  if (Value > INT32_MAX) return INT32_MAX;
-  return static_cast<int32_t>(Value);
-}
 
 long double Length(long double X, long double Y) { return std::sqrt(X * X + Y * Y); }
 
@@ -150,12 +143,12 @@ bool TOvRoiInfo::HitTest(int32_t Mode, int32_t X, int32_t Y, int16_t &Cursor, in
                        kEllipseHandleCount - kEllipseFirstRotateHandle, kMarkCircle, X, Y);
       if (Rotate >= 0) Handle = kEllipseFirstRotateHandle + Rotate;
     }
-    return AnswerHit(*this, Handle < 0 ? 0 : Handle + kCodeFirstHandle, Cursor, Code);
+    return AnswerHit(*this, Handle < 0 ? 0 : Handle + kHitFirstBoxHandle, Cursor, Code);
   }
   const int32_t Count = LimitTo(OutlineCount, 0, kEllipseOutlineCapacity);
   const bool OnOutline =
       Image != nullptr && HitBesideSegments(Outline, Count, GetDispTrans(*Image), X, Y);
-  return AnswerHit(*this, OnOutline ? kCodeMove : 0, Cursor, Code);
+  return AnswerHit(*this, OnOutline ? kHitMove : 0, Cursor, Code);
 }
 
 void TOvRoiInfo::Assign(const TObject *Source) {
@@ -227,11 +220,11 @@ int32_t TOvRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
   // A drag step without a begun drag has nothing to work from.
   const auto *Snapshot = AsOvRoi(EditSnapshot);
   if (Snapshot == nullptr) return 0;
-  const int32_t Dx = Limited32(int64_t{XNow} - XPress);
-  const int32_t Dy = Limited32(int64_t{YNow} - YPress);
-  if (Code == kCodeMove) {
+  const int32_t Dx = LimitToInt32(int64_t{XNow} - XPress);
+  const int32_t Dy = LimitToInt32(int64_t{YNow} - YPress);
+  if (Code == kHitMove) {
     DragMove(*Snapshot, Dx, Dy);
-  } else if (Code >= kCodeFirstHandle && Code <= kCodeLastResize) {
+  } else if (Code >= kHitFirstBoxHandle && Code <= kHitLastBoxHandle) {
     DragResize(*Snapshot, Code, Dx, Dy);
   } else if (Code == kCodeRotateA || Code == kCodeRotateB) {
     DragRotate(*Snapshot, TPoint{XPress, YPress}, TPoint{XNow, YNow});
@@ -255,8 +248,8 @@ void TOvRoiInfo::DragMove(const TOvRoiInfo &Snapshot, int32_t Dx, int32_t Dy) {
   } else if (Cy + MoveY > Size.Height - 1) {
     MoveY = Size.Height - 1 - Cy;
   }
-  CenterX = Limited32(Cx + MoveX);
-  CenterY = Limited32(Cy + MoveY);
+  CenterX = LimitToInt32(Cx + MoveX);
+  CenterY = LimitToInt32(Cy + MoveY);
   RadiusX = Snapshot.RadiusX;
   RadiusY = Snapshot.RadiusY;
   Angle = Snapshot.Angle;
@@ -265,7 +258,7 @@ void TOvRoiInfo::DragMove(const TOvRoiInfo &Snapshot, int32_t Dx, int32_t Dy) {
 
 void TOvRoiInfo::DragResize(const TOvRoiInfo &Snapshot, int32_t Code, int32_t Dx, int32_t Dy) {
   const TImageSize Size = RoiImageSize(*this);
-  const THandleSigns Sign = kResizeSigns[Code - kCodeFirstHandle];
+  const THandleSigns Sign = kResizeSigns[Code - kHitFirstBoxHandle];
   const long double Theta = Snapshot.Angle * kPiL / 180.0L;
   const long double C = std::cos(Theta);
   const long double S = std::sin(Theta);
@@ -277,11 +270,11 @@ void TOvRoiInfo::DragResize(const TOvRoiInfo &Snapshot, int32_t Code, int32_t Dx
   int32_t NewRadiusY = Snapshot.RadiusY;
   if (Sign.X != 0) {
     const int64_t Grown = int64_t{Snapshot.RadiusX} + RoundHalfEven(Sign.X * U / 2);
-    NewRadiusX = LimitTo(Limited32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
+    NewRadiusX = LimitTo(LimitToInt32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
   }
   if (Sign.Y != 0) {
     const int64_t Grown = int64_t{Snapshot.RadiusY} + RoundHalfEven(Sign.Y * V / 2);
-    NewRadiusY = LimitTo(Limited32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
+    NewRadiusY = LimitTo(LimitToInt32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
   }
   const int64_t GrowX = int64_t{NewRadiusX} - Snapshot.RadiusX;
   const int64_t GrowY = int64_t{NewRadiusY} - Snapshot.RadiusY;

@@ -5,13 +5,6 @@
 #include "geometry/HandleMark.h"
 #include "tamrivel/HostMessages.h"
 
-namespace {
-
-// Within this many display pixels beside an outline segment the outline is hit.
-constexpr double kOutlineReach = 3.0;
-
-}  // namespace
-
 int16_t CursorNumber(int32_t Kind) {
   switch (Kind) {
     case kCursorKindMove: return kCursorSizeAll;
@@ -30,15 +23,15 @@ int16_t CursorNumber(int32_t Kind) {
 
 int32_t BoxCodeKind(int32_t Code) {
   switch (Code) {
-    case 1: return kCursorKindMove;
-    case 2:
-    case 3: return kCursorKindSizeNwse;
-    case 4:
-    case 5: return kCursorKindSizeNesw;
-    case 6:
-    case 7: return kCursorKindSizeNs;
-    case 8:
-    case 9: return kCursorKindSizeWe;
+    case kHitMove: return kCursorKindMove;
+    case kHitTopLeft:
+    case kHitBottomRight: return kCursorKindSizeNwse;
+    case kHitTopRight:
+    case kHitBottomLeft: return kCursorKindSizeNesw;
+    case kHitTop:
+    case kHitBottom: return kCursorKindSizeNs;
+    case kHitLeft:
+    case kHitRight: return kCursorKindSizeWe;
     default: return kCursorKindNone;
   }
 }

@@ -9,8 +9,31 @@
 #include "geometry/Point.h"
 #include "tamrivel/AnaObjects.h"
 
-// The HitTest mode that tests the handles (or vertices); every other mode tests the outline.
-constexpr int32_t kHitTestHandles = 1;
+// The HitTest modes: the handles (or vertices) of a selected ROI, or its outline. A caller
+// tries the handles of every ROI first; any mode other than kHitTestHandles tests the outline.
+enum : int32_t { kHitTestOutline = 0, kHitTestHandles = 1 };
+
+// The hit codes both kinds answer: nothing, the outline (a drag moves the whole ROI), and the
+// eight box handles 0 to 7 as codes 2 to 9. The handles lie on the ROI's box, in the ellipse's
+// case on the box of its own axes: the corners first (each followed by the opposite one), then
+// the middles of the sides.
+enum : int32_t {
+  kHitNothing = 0,
+  kHitMove = 1,
+  kHitTopLeft = 2,      // handle 0
+  kHitBottomRight = 3,  // handle 1
+  kHitTopRight = 4,     // handle 2
+  kHitBottomLeft = 5,   // handle 3
+  kHitTop = 6,          // handle 4
+  kHitBottom = 7,       // handle 5
+  kHitLeft = 8,         // handle 6
+  kHitRight = 9,        // handle 7
+  kHitFirstBoxHandle = kHitTopLeft,
+  kHitLastBoxHandle = kHitRight,
+};
+
+// Within this many display pixels of an outline segment the outline is hit.
+constexpr int32_t kOutlineReach = 3;
 
 // Cursor kinds: what a drag from the pointer would do.
 enum : int32_t {
@@ -44,7 +67,7 @@ double DisplayTurn(TDispTrans Trans);
 // Index of the first of Count marks of Style at Marks that (X, Y) hits, or -1.
 int32_t FirstHitMark(const TPoint *Marks, int32_t Count, int32_t Style, int32_t X, int32_t Y);
 
-// Whether (X, Y) lies less than 3 display pixels beside one of the segments from point k to
+// Whether (X, Y) lies less than kOutlineReach display pixels beside one of the segments from point k to
 // point k + 1 of the image points, each mapped onto the display; a point beyond the ends of a
 // segment is not beside it.
 bool HitBesideSegments(const TPoint *Points, int32_t Count, TDispTrans Trans, int32_t X,

@@ -59,3 +59,12 @@ inline int32_t LimitTo(int32_t Value, int32_t Low, int32_t High) {
   if (Value > High) return High;
   return Value;
 }
+
+// A 64-bit result limited into the 32-bit range: sums and differences of host coordinates are
+// worked out in 64 bits, so that a far mouse movement or label offset cannot overflow, and come
+// back to the fields' width here.
+inline int32_t LimitToInt32(int64_t Value) {
+  if (Value < INT32_MIN) return INT32_MIN;
+  if (Value > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(Value);
+}

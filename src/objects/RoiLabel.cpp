@@ -142,7 +142,7 @@ public:
   void AppendDecimal(long double Value, int32_t Decimals, TSignStyle Sign) {
     Advance(FormatDecimal(Value, Decimals, Sign, Text_ + Length_, Room()));
   }
-  void AppendCentredCoord(int32_t Value) {
+  void AppendCentredCoord(int64_t Value) {
     Advance(FormatCentredCoord(Value, Text_ + Length_, Room()));
   }
   void AppendInteger(int64_t Value) {
@@ -198,7 +198,11 @@ size_t FormatDecimal(long double Value, int32_t Decimals, TSignStyle Sign, char 
   return Text.Length();
 }
 
-size_t FormatCentredCoord(int32_t Value, char *Out, size_t Capacity) {
+TCentredPoint CentredOf(TPoint P, int32_t ImageWidth, int32_t ImageHeight) {
+  return TCentredPoint{int64_t{P.X} - ImageWidth / 2, int64_t{ImageHeight / 2} - P.Y};
+}
+
+size_t FormatCentredCoord(int64_t Value, char *Out, size_t Capacity) {
   TTextOut Text(Out, Capacity);
   Text.Put(Value < 0 ? '-' : '+');
   Text.PutDigits(Magnitude(Value), 3);
@@ -216,19 +220,15 @@ void SetLabelLine(TLabelLine &Line, std::string_view Text) {
 
 void MakeRoiLabelText(TRoiInfo &Roi, TPoint Reference) {
   const TImageSize Size = RoiImageSize(Roi);
-  // Centred coordinates: the image centre is (0, 0) and y grows upwards.
-  const int64_t X = int64_t{Reference.X} - Size.Width / 2;
-  const int64_t Y = int64_t{Size.Height / 2} - Reference.Y;
-  auto Limited = [](int64_t V) {
-    return static_cast<int32_t>(V < INT32_MIN ? INT32_MIN : (V > INT32_MAX ? INT32_MAX : V));
-  };
+  const TCentredPoint Centred = CentredOf(Reference, Size.Width, Size.Height);
   TLineText Position;
   const char Letter[1] = {GetLetter(Roi)};
   Position.Append(std::string_view(Letter, 1));
   Position.Append(":");
-  Position.AppendCentredCoord(Limited(X));
+  // The label shows a coordinate within 32 bits, as the ROI's own fields hold it.
+  Position.AppendCentredCoord(LimitToInt32(Centred.X));
   Position.Append(",");
-  Position.AppendCentredCoord(Limited(Y));
+  Position.AppendCentredCoord(LimitToInt32(Centred.Y));
   SetLabelLine(Roi.Lines[0], Position.View());
 
   TLineText Mean;

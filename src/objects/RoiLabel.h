@@ -25,9 +25,18 @@ enum class TSignStyle {
 size_t FormatDecimal(long double Value, int32_t Decimals, TSignStyle Sign, char *Out,
                      size_t Capacity);
 
+// A point of an image in centred coordinates: the image centre (half the width and half the
+// height, rounded towards zero) is (0, 0), x grows to the right and y upwards. In 64 bits: a
+// host may report positions anywhere in 32 bits.
+struct TCentredPoint {
+  int64_t X = 0;
+  int64_t Y = 0;
+};
+TCentredPoint CentredOf(TPoint P, int32_t ImageWidth, int32_t ImageHeight);
+
 // A centred coordinate: its sign and at least three digits, "+044", "-120", "+000". Writes and
 // answers as FormatDecimal does.
-size_t FormatCentredCoord(int32_t Value, char *Out, size_t Capacity);
+size_t FormatCentredCoord(int64_t Value, char *Out, size_t Capacity);
 
 // Sets the line to Text cut to its first 32 characters.
 void SetLabelLine(TLabelLine &Line, std::string_view Text);

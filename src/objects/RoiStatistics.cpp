@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/DispTrans.h"
+#include "objects/ImageView.h"
 #include "objects/SpreadSums.h"
 #include "platform/ExtendedPrecision.h"
 
@@ -21,14 +23,6 @@ void CalcPixelStats(TRoiInfo &Roi, const TPixelSums &Sums, long double PixelSize
   Roi.Area = std::isfinite(Area) ? Area : 0;
 }
 
-long double RoiPixelSize(const TImageGeom &OrgGeom) {
-  const long double Base = OrgGeom.PixelBase;
-  const long double Divisor = static_cast<long double>(OrgGeom.Scale) * 512.0L;
-  if (!std::isfinite(Base) || Divisor == 0) return 0;
-  const long double Size = Base * 1000.0L * OrgGeom.Width / Divisor;
-  return std::isfinite(Size) ? Size : 0;
-}
-
 void CalcRoiStatistics(TRoiInfo &Roi, const TPoint *Points, int32_t PointCount) {
   const platform::TExtendedPrecision Precision;
   const TImageRecord *ImageRec = Roi.Image;
@@ -37,12 +31,13 @@ void CalcRoiStatistics(TRoiInfo &Roi, const TPoint *Points, int32_t PointCount) 
   // A record with no pixels to read, or with a size that holds none, covers no pixel: the
   // results are those of an empty ROI, never the last image's.
   if (ImageRec->Pixels == nullptr || Geom.Width <= 0 || Geom.Height <= 0) {
-    CalcPixelStats(Roi, TPixelSums{}, RoiPixelSize(Geom));
+    CalcPixelStats(Roi, TPixelSums{}, PixelEdgeLength(ViewOf(Geom)));
     return;
   }
   // A large ROI's values are read on several processors at once.
   static TTaskRunSpreader Spreader;
   const TPixelSums Sums =
       SumPolygonPixels(Points, PointCount, ImageRec->Pixels, Geom.Width, Geom.Height, &Spreader);
-  CalcPixelStats(Roi, Sums, RoiPixelSize(Geom));
+  // A header without a pixel size gives edge length 0, and so areas of 0.
+  CalcPixelStats(Roi, Sums, PixelEdgeLength(ViewOf(Geom)));
 }

@@ -8,11 +8,6 @@
 #include "geometry/PolygonRaster.h"
 #include "tamrivel/AnaObjects.h"
 
-// Edge length of one pixel, F * 1000 * W / (M * 512) from the stored view's PixelBase F, width
-// W and Scale M, in extended precision. A header that gives no finite size (M, F or W zero, a
-// value not finite) gives 0, so its areas are 0.
-long double RoiPixelSize(const TImageGeom &OrgGeom);
-
 // Sets PixelCount, Mean, population StdDev and Area (PixelSize squared times the count) from the
 // sums. No pixels (a copy pasted wholly outside a smaller image) give all four 0.
 void CalcPixelStats(TRoiInfo &Roi, const TPixelSums &Sums, long double PixelSize);

@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessCanvas.h"
 #include "platform/headless/SoftDC.h"
 #include "raster/PenLine.h"
+#include "raster/Pi.h"
 
 namespace headless {
 namespace {
@@ -370,7 +371,6 @@ bool TCanvas::Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int3
   const double Rx = (BoxRight - BoxLeft - 1) / 2.0;
   const double Ry = (BoxBottom - BoxTop - 1) / 2.0;
   if (Rx < 0 || Ry < 0) return true;
-  const double Pi = 3.141592653589793;
   // Directions with y up: angles grow counter-clockwise on the screen, whose y axis points down.
   const headless::TDirection Start = headless::RayTo(XStart - Cx, Cy - YStart);
   const headless::TDirection End = headless::RayTo(XEnd - Cx, Cy - YEnd);
@@ -382,7 +382,7 @@ bool TCanvas::Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int3
   // One quadrant is sampled and mirrored, rounding away from the centre, so the ellipse is
   // exactly symmetric about both axes, as GDI draws it.
   for (int I = 0; I <= Steps; ++I) {
-    const double T = Pi / 2 * I / Steps;
+    const double T = kPi / 2 * I / Steps;
     const double Ox = Rx * std::cos(T);
     const double Oy = Ry * std::sin(T);
     for (int Sx : {1, -1}) {
