@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/BitBtn.h"
 #include "platform/Button.h"
@@ -25,11 +24,14 @@
 #include "platform/StaticText.h"
 #include "platform/TabSheet.h"
 #include "tamrivel/AnaObjects.h"
+#include "ui/PasteState.h"
 
 class TAnalysisRun;
 class TRoiProc;
+enum class TRoiFormControl : int32_t;
 
-class TRoiForm final : public platform::TForm {
+// The paste state is the window's own: the paste window makes each copy through it.
+class TRoiForm final : public platform::TForm, public TPasteState {
 public:
   TRoiForm(TRoiProc &Controller, TAnalysisRun &Run);
 
@@ -61,8 +63,8 @@ public:
   // is refreshed.
   void WMActivate(bool Active) override;
 
-  // The controls, in the order they are made: parents first, and where two overlap the later
-  // one lies above.
+  // The controls, in the order they are made (RoiFormLayout.h): parents first, and where two
+  // overlap the later one lies above.
   platform::TSpeedButton NoSetSpeedButton;
   platform::TSpeedButton OvRoiSpeedButton;
   platform::TSpeedButton MnRoiSpeedButton;
@@ -118,14 +120,6 @@ public:
   // Image index of CurRoi, set anew wherever the ROI is found again; kept when CurRoi becomes
   // null.
   int32_t CurImgNo = 0;
-  // What the paste window copies: the ROI shown when it opened, and its image (followed in the
-  // same way). Null once the host has deleted it; the paste window then pastes nothing.
-  TRoiInfo *PasteSource = nullptr;
-  int32_t PasteImgNo = -1;
-  // The host cursor to restore when the paste window closes.
-  int16_t PasteCursor = 0;
-  // Images that hold the ROI since the paste window opened, the source image included.
-  std::vector<bool> PastedFlags;
 
 protected:
   void FormHide() override;
@@ -147,11 +141,22 @@ private:
   void PasteButtonClick();
   void CloseBtnClick() { Close(); }
 
-  void SetUpEdit(platform::TEdit &Edit, int32_t Tag, int32_t TabOrder);
-  void SetUpLabel(platform::TLabel &Label, const char *Caption, platform::TAlignment Alignment);
+  // The layout (RoiFormLayout.cpp): the control of a row of the window's table (null for the
+  // form itself), the parent and place a control is made with, and the settings of the table
+  // and beside it, given once the controls are made.
+  platform::TControl *ControlOf(TRoiFormControl Control);
+  platform::TWinControl *ParentOf(TRoiFormControl Control);
+  static platform::TBounds BoundsOf(TRoiFormControl Control);
+  void ApplyDesign();
+  void SetUpEdit(platform::TEdit &Edit);
+
+  // The handlers, attached to the controls (RoiFormEvents.cpp).
   void AttachHandlers();
-  // The six vertex-editing controls.
-  void EnableVertexControls(bool Enabled);
+
+  // The six vertex-editing controls made unusable.
+  void DisableVertexControls();
+  // The three mode buttons and the thinning button, usable exactly when Enabled.
+  void EnableVertexModes(bool Enabled);
   // CurRoi while it is still in its image's list, or null. Without Refresh only asks; with it a
   // ROI that is gone makes the window show the selection as it now is.
   enum class TRefresh { No, Yes };
