@@ -39,6 +39,11 @@ struct TFormStyle {
   int ClientHeight = 0;
 };
 
+// The message a form's window is sent by PostRelease, in both backends: the window destroys its
+// form when it arrives, after every message queued before it. It lies in the application's own
+// range (WM_APP, 0x8000, up to 0xBFFF), which no system window or control sends.
+constexpr uint32_t kFormReleaseMessage = 0x8000 + 0x100;
+
 // The backend half of a form.
 class TFormPeer {
 public:

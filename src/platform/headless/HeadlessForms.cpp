@@ -12,14 +12,12 @@
 namespace platform {
 namespace {
 
-constexpr uint32_t kReleaseMessage = 0x8000 + 0x100;  // WM_APP + 0x100
-
 class THeadlessFormPeer final : public TFormPeer {
 public:
   THeadlessFormPeer(TForm &Form, const TFormStyle &Style)
       : FrameWidth_(Style.ClientWidth), FrameHeight_(Style.ClientHeight) {
     Handle_ = headless::CreateWindowHandle([&Form](uint32_t Msg, uintptr_t, intptr_t) -> intptr_t {
-      if (Msg == kReleaseMessage) Form.Destroy();
+      if (Msg == kFormReleaseMessage) Form.Destroy();
       return 0;
     });
   }
@@ -38,7 +36,7 @@ public:
   bool SetVisible(bool) override { return true; }
   void SetEnabled(bool) override {}
   void SetCaption(const std::string &) override {}
-  void PostRelease() override { headless::Post(Handle_, kReleaseMessage, 0, 0); }
+  void PostRelease() override { headless::Post(Handle_, kFormReleaseMessage, 0, 0); }
   void DefaultActivation(bool) override {}
   void FocusForm() override {}
 

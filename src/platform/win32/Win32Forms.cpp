@@ -26,7 +26,8 @@ HINSTANCE ThisModule() {
 
 namespace {
 
-constexpr UINT kReleaseMessage = WM_APP + 0x100;
+static_assert(kFormReleaseMessage >= WM_APP && kFormReleaseMessage < 0xC000,
+              "the release message lies in the application's own range");
 constexpr wchar_t kFormClass[] = L"TamrivelForm";
 
 // Returns the system's error code, 0 once the class is registered. A failed registration is
@@ -125,7 +126,7 @@ public:
   }
   void PostRelease() override {
     // A null window would make this a message to the host's thread.
-    if (Handle() != nullptr) PostMessageW(Handle(), kReleaseMessage, 0, 0);
+    if (Handle() != nullptr) PostMessageW(Handle(), kFormReleaseMessage, 0, 0);
   }
 
   void DefaultActivation(bool) override {
@@ -141,7 +142,7 @@ public:
 protected:
   LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override {
     switch (Msg) {
-      case kReleaseMessage:
+      case kFormReleaseMessage:
         Form_.Destroy();  // destroys this peer and the window
         return 0;
       case WM_CLOSE:
