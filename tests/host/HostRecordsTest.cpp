@@ -10,6 +10,8 @@
 #include "core/HostDisplay.h"
 #include "core/HostEvents.h"
 #include "core/HostImage.h"
+#include "geometry/DispTrans.h"
+#include "objects/ImageView.h"
 
 namespace {
 
@@ -101,12 +103,10 @@ TEST_F(HostImageTest, RecordPointsToTheImagesOwnParts) {
 TEST_F(HostImageTest, PixelSpacingIsThePixelEdgeLengthThePlugInComputes) {
   for (double Spacing : {0.5, 0.625, 0.9765625, 2.0}) {
     Image.SetPixelSpacing(Spacing);
-    const TImageRecord &R = Image.Record();
-    const double Base = FloatAt(R, TAM_AT(71180, 3) + 318);
-    const double Scale = Int16At(R, TAM_AT(71180, 3) + 316);
-    const double Width = Int16At(R, TAM_AT(71922, 3));
-    EXPECT_EQ(Scale, 512);
-    EXPECT_NEAR(Base * 1000 * Width / (Scale * 512), Spacing, 1e-6) << Spacing;
+    // The plug-in reads the stored view of the record as it reads it for every transform and
+    // every area; the base is a float, so the edge length is as near as a float allows.
+    const long double Edge = PixelEdgeLength(ViewOf(Image.Record().OrgGeom));
+    EXPECT_NEAR(static_cast<double>(Edge), Spacing, 1e-6) << Spacing;
   }
 }
 
