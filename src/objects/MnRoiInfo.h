@@ -10,6 +10,7 @@
 
 #include "geometry/DispTrans.h"
 #include "geometry/Point.h"
+#include "geometry/PointBox.h"
 #include "objects/RoiInfo.h"
 #include "objects/RoiKinds.h"
 #include "tamrivel/AnaObjects.h"
@@ -28,13 +29,8 @@ constexpr int32_t kCodeMoveVertex = 10000;
 constexpr int32_t kCodeDeleteVertex = 20000;
 constexpr int32_t kCodeInsertVertex = 30000;
 
-// An axis-parallel box, its edges included.
-struct TRoiBox {
-  int32_t MinX = 0;
-  int32_t MinY = 0;
-  int32_t MaxX = 0;
-  int32_t MaxY = 0;
-};
+// The ROI's boxes are point boxes as the rasteriser finds them: axis-parallel, edges included.
+using TRoiBox = TPointBox;
 
 // Whether AddVertex takes a vertex equal to the last one and one beyond the drawing limit.
 enum class TAddVertex { IfNew, Force };

@@ -68,3 +68,15 @@ inline int32_t LimitToInt32(int64_t Value) {
   if (Value > INT32_MAX) return INT32_MAX;
   return static_cast<int32_t>(Value);
 }
+
+// Limits Value into Low .. High as LimitTo does, a value below Low first, and the result into
+// the 32-bit range; in 64 bits, so that a far mouse movement added to a coordinate cannot
+// overflow.
+inline int32_t Limit64(int64_t Value, int64_t Low, int64_t High) {
+  if (Value < Low) {
+    Value = Low;
+  } else if (Value > High) {
+    Value = High;
+  }
+  return LimitToInt32(Value);
+}
