@@ -133,41 +133,93 @@ THostOpResult THostOperations::SetLayout(int32_t PanelCount, int CellWidth, int 
   if (CellWidth == 0 || CellHeight == 0) CellWidth = CellHeight = CellSide(PanelCount);
   // Zooms follow the shorter side, which decides how much of the image a display shows.
   const int Cell = std::min(CellWidth, CellHeight);
-  std::vector<int32_t> Slots;
-  for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
-    const bool Shown = Panel < Session_.ImageCount();
-    Slots.push_back(Shown ? Panel : -1);
-    if (!Shown) continue;
+  const std::vector<int32_t> Shown = LayoutImages(PanelCount);
+  std::vector<bool> Sized(static_cast<size_t>(Session_.ImageCount()), false);
+  for (int32_t ImgNo : Shown) {
+    // An image shown in two panels is sized once.
+    if (ImgNo < 0 || Sized[static_cast<size_t>(ImgNo)]) continue;
+    Sized[static_cast<size_t>(ImgNo)] = true;
     // Slot s is image s in this host's index map.
-    Session_.Display().SetSlotImage(Panel, Panel);
-    THostImage &Image = Session_.Image(Panel);
+    Session_.Display().SetSlotImage(ImgNo, ImgNo);
+    THostImage &Image = Session_.Image(ImgNo);
     TImageGeom &Cur = Image.Record().CurGeom;
     Cur.Scale = LimitScale(static_cast<double>(Cur.Scale) * Cell / DisplaySide(Image));
     Image.SetDisplaySize(CellWidth, CellHeight);
   }
-  Session_.SetPanelSlots(Slots);
+  Session_.SetPanelSlots(Shown);
   return THostOpResult::Done;
 }
 
-THostOpResult THostOperations::StepImage(int32_t Panel, int32_t Delta) {
-  const THostImage *Shown = PanelImage(Panel);
-  if (Shown == nullptr) return THostOpResult::NoImage;
-  const int32_t Next = Session_.Display().PanelImage(Panel) + Delta;
-  if (Next < 0 || Next >= Session_.ImageCount() || Next >= kSlotCount) {
-    return THostOpResult::NoImage;
+std::vector<int32_t> THostOperations::LayoutImages(int32_t PanelCount) {
+  const TSeriesIndex &Series = Session_.Series();
+  std::vector<int32_t> Shown(static_cast<size_t>(PanelCount), -1);
+  std::vector<bool> SeriesShown(static_cast<size_t>(Series.SeriesCount()), false);
+  for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
+    const int32_t ImgNo = Session_.Display().PanelImage(Panel);
+    if (ImgNo < 0 || ImgNo >= Session_.ImageCount()) continue;
+    Shown[static_cast<size_t>(Panel)] = ImgNo;
+    SeriesShown[static_cast<size_t>(Series.Place(ImgNo).Series)] = true;
   }
-  if (Locked()) return THostOpResult::Refused;
-  const int Width = Shown->DisplayWidth();
-  const int Height = Shown->DisplayHeight();
+  int32_t Next = 0;
+  for (int32_t &ImgNo : Shown) {
+    if (ImgNo >= 0) continue;
+    while (Next < Series.SeriesCount() &&
+           (SeriesShown[static_cast<size_t>(Next)] || Series.FirstImage(Next) >= kSlotCount)) {
+      ++Next;
+    }
+    if (Next == Series.SeriesCount()) break;
+    ImgNo = Series.FirstImage(Next++);
+  }
+  return Shown;
+}
+
+void THostOperations::ShowInPanel(int32_t Panel, int32_t ImgNo) {
+  int Width = CellSide(Session_.Display().PanelCount());
+  int Height = Width;
+  // The panels of a layout are cells of one size: an empty one takes another's.
+  for (int32_t Other : {Panel, 0}) {
+    const THostImage *Image = PanelImage(Other);
+    if (Image == nullptr) continue;
+    Width = Image->DisplayWidth();
+    Height = Image->DisplayHeight();
+    break;
+  }
   std::vector<int32_t> Slots;
   for (int32_t Index = 0; Index < Session_.Display().PanelCount(); ++Index) {
     Slots.push_back(Session_.Display().PanelSlot(Index));
   }
   // Slot s is image s in this host's index map.
-  Session_.Display().SetSlotImage(Next, Next);
-  Slots[static_cast<size_t>(Panel)] = Next;
-  Session_.Image(Next).SetDisplaySize(Width, Height);
+  Session_.Display().SetSlotImage(ImgNo, ImgNo);
+  Slots[static_cast<size_t>(Panel)] = ImgNo;
+  Session_.Image(ImgNo).SetDisplaySize(Width, Height);
   Session_.SetPanelSlots(Slots);
+}
+
+THostOpResult THostOperations::StepImage(int32_t Panel, int32_t Delta) {
+  const THostImage *Shown = PanelImage(Panel);
+  if (Shown == nullptr) return THostOpResult::NoImage;
+  if (Locked()) return THostOpResult::Refused;
+  const int32_t Next = Session_.Series().Step(Session_.Display().PanelImage(Panel), Delta);
+  if (Next < 0 || Next >= kSlotCount) return THostOpResult::NoImage;
+  THostImage &Target = Session_.Image(Next);
+  const TImageGeom &From = Shown->Record().CurGeom;
+  TImageGeom &To = Target.Record().CurGeom;
+  To.Scale = From.Scale;
+  To.PosX = From.PosX;
+  To.PosY = From.PosY;
+  To.Orient = From.Orient;
+  To.RotAngle = From.RotAngle;
+  Target.SetWindow(Shown->Window());
+  ShowInPanel(Panel, Next);
+  return THostOpResult::Done;
+}
+
+THostOpResult THostOperations::ShowSeries(int32_t Panel, int32_t Series) {
+  if (Panel < 0 || Panel >= Session_.Display().PanelCount()) return THostOpResult::NoImage;
+  const int32_t ImgNo = Session_.Series().FirstImage(Series);
+  if (ImgNo < 0 || ImgNo >= kSlotCount) return THostOpResult::NoImage;
+  if (Locked()) return THostOpResult::Refused;
+  ShowInPanel(Panel, ImgNo);
   return Fit(Panel);
 }
 
@@ -212,7 +264,7 @@ THostOpResult THostOperations::ToggleSelected(int32_t ImgNo) {
   return THostOpResult::Done;
 }
 
-std::string DescribeView(const THostImage &Image) {
+std::string DescribeView(const THostImage &Image, const std::string &Series) {
   const TImageRecord &Record = Image.Record();
   const TWindowLevel &Window = Image.Window();
   const double Zoom = static_cast<double>(Record.CurGeom.Scale) / Record.OrgGeom.Scale;
@@ -226,7 +278,7 @@ std::string DescribeView(const THostImage &Image) {
                   static_cast<int>(Window.LowLevel), static_cast<int>(Window.LowWidth),
                   static_cast<int>(Window.UpLevel), static_cast<int>(Window.UpWidth), Zoom);
   }
-  std::string Out = Text;
+  std::string Out = Series.empty() ? std::string(Text) : Series + "  " + Text;
   if (Turn.Angle != 0) {
     std::snprintf(Text, sizeof(Text), "  %g deg", Turn.Angle);
     Out += Text;

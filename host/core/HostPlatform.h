@@ -54,11 +54,14 @@ TControlClick CaptionClick(const char *Caption, bool InPasteWindow = false);
 enum class TClickResult { Clicked, NoWindow, NotFound, Disabled, Hidden };
 const char *ClickResultText(TClickResult Result);
 
-// A panel in use, the image it shows and that image's bitmap (both null when it shows none).
+// A panel in use, the image it shows and that image's bitmap (both null when it shows none),
+// and where the image lies in its series for the caption ("series 3  slice 2/40"; empty for
+// a series of one image).
 struct TPanelView {
   int32_t Panel = 0;
   THostDisplayBitmap *Bitmap = nullptr;
   const THostImage *Image = nullptr;
+  std::string Series;
 };
 
 class THostPlatform {

@@ -96,6 +96,7 @@ bool THostSession::RemoveImage(int32_t ImgNo) {
   Removals_.ForgetImage(Images_[static_cast<size_t>(ImgNo)].get());
   ImageList_.Delete(ImgNo);
   Images_.erase(Images_.begin() + ImgNo);
+  RebuildSeries();
   if (AutoPanels_) {
     for (int32_t Panel = 0; Panel < kMaxPanels; ++Panel) {
       Display_.SetPanelSlot(Panel, Panel < ImageCount() ? Panel : -1);
@@ -116,12 +117,19 @@ std::unique_ptr<THostImage> THostSession::MakeImage(int Width, int Height) {
 int32_t THostSession::AddImageRecord(std::unique_ptr<THostImage> Image) {
   const int32_t ImgNo = ImageList_.Add(&Image->Record());
   Images_.push_back(std::move(Image));
+  RebuildSeries();
   if (AutoPanels_ && ImgNo < kMaxPanels) {
     Display_.SetPanelSlot(ImgNo, ImgNo);
     Display_.SetPanelCount(ImgNo + 1);
   }
   UpdatePanels();
   return ImgNo;
+}
+
+void THostSession::RebuildSeries() {
+  std::vector<const THostImage *> Images;
+  for (const std::unique_ptr<THostImage> &Image : Images_) Images.push_back(Image.get());
+  Series_.Rebuild(Images);
 }
 
 void THostSession::ShowInPanel(int32_t Panel, int32_t Slot) {
@@ -170,6 +178,7 @@ void THostSession::UpdatePanels() {
     if (ImgNo >= 0 && ImgNo < ImageCount()) {
       View.Bitmap = &Image(ImgNo).Bitmap();
       View.Image = &Image(ImgNo);
+      View.Series = Series_.SliceText(ImgNo);
     }
     Views.push_back(View);
   }

@@ -20,6 +20,7 @@
 #include "core/Phantom.h"
 #include "core/RawImageFile.h"
 #include "core/RoiRemovals.h"
+#include "core/SeriesIndex.h"
 #include "tamrivel/HostRecords.h"
 
 namespace hostcore {
@@ -57,6 +58,8 @@ public:
   int32_t ImageCount() const { return static_cast<int32_t>(Images_.size()); }
   THostImage &Image(int32_t ImgNo) { return *Images_[static_cast<size_t>(ImgNo)]; }
   THostPointerList &ImageList() { return ImageList_; }
+  // The images grouped into series; rebuilt whenever an image is added or removed.
+  const TSeriesIndex &Series() const { return Series_; }
 
   THostDisplay &Display() { return Display_; }
   // Shows image slot Slot (-1: nothing) in Panel, raising the panel count to cover Panel.
@@ -144,6 +147,7 @@ private:
 
   std::unique_ptr<THostImage> MakeImage(int Width, int Height);
   int32_t AddImageRecord(std::unique_ptr<THostImage> Image);
+  void RebuildSeries();
   void RepaintForMessage(int32_t Panel, bool LevelChanged);
   void NotifyRedrawn();
   void SetRunOpen(bool Open);
@@ -153,6 +157,7 @@ private:
   THostDisplay Display_;
   THostPointerList ImageList_;
   std::vector<std::unique_ptr<THostImage>> Images_;
+  TSeriesIndex Series_;
   TStartupRecord Startup_ = {};
   HWND HostWnd_ = nullptr;
   THostMessageLog Log_;

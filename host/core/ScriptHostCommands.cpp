@@ -431,6 +431,57 @@ bool Screenshot(TScriptCall &Call) {
   return true;
 }
 
+// series: the viewer's series list (F4), each series with its label, modality, image count
+// and images in order, and the captions of the panels in use.
+bool SeriesList(TScriptCall &Call) {
+  if (!Call.Args.End()) return false;
+  THostSession &S = Call.Session;
+  const TSeriesIndex &Index = S.Series();
+  TJsonValue List = TJsonValue::Array();
+  for (const TSeries &Series : Index.Series()) {
+    TJsonValue Entry = TJsonValue::Object();
+    Entry.Set("label", Series.Label);
+    Entry.Set("modality", Series.Modality);
+    Entry.Set("count", static_cast<int>(Series.Images.size()));
+    TJsonValue Images = TJsonValue::Array();
+    for (int32_t ImgNo : Series.Images) Images.Push(ImgNo);
+    Entry.Set("images", Images);
+    Entry.Set("line", Index.ListLine(static_cast<int32_t>(List.Size())));
+    List.Push(Entry);
+  }
+  Call.Entry.Set("series", List);
+  TJsonValue Panels = TJsonValue::Array();
+  for (int32_t Panel = 0; Panel < S.Display().PanelCount(); ++Panel) {
+    const int32_t ImgNo = S.Display().PanelImage(Panel);
+    TJsonValue Entry = TJsonValue::Object();
+    Entry.Set("panel", Panel);
+    Entry.Set("image", ImgNo);
+    const bool Shown = ImgNo >= 0 && ImgNo < S.ImageCount();
+    Entry.Set("caption", Shown ? DescribeView(S.Image(ImgNo), Index.SliceText(ImgNo)) : "");
+    Panels.Push(Entry);
+  }
+  Call.Entry.Set("panels", Panels);
+  return true;
+}
+
+// showseries S [P]: panel P (0 unless given) shows the first image of series S, as choosing
+// it in the series list does for the active panel. Locked like the other operations.
+bool ShowSeries(TScriptCall &Call) {
+  int32_t Series = 0;
+  int32_t Panel = 0;
+  if (!Call.Args.Int("series", 0, 100000, Series)) return false;
+  if (Call.Args.Remaining() > 0 && !Call.Args.Int("panel", 0, kLastPanel, Panel)) return false;
+  if (!Call.Args.End()) return false;
+  const THostOpResult Result = THostOperations(Call.Session).ShowSeries(Panel, Series);
+  Call.Entry.Set("done", Result == THostOpResult::Done);
+  Call.Entry.Set("result", HostOpResultText(Result));
+  if (Result == THostOpResult::NoImage) {
+    return Call.Fail("showseries: no series " + std::to_string(Series) + " or no panel " +
+                     std::to_string(Panel));
+  }
+  return true;
+}
+
 const TScriptCommand kCommands[] = {
     {"op", TScriptNeed::Nothing, Operation},
     {"labels", TScriptNeed::Nothing, Labels},
@@ -445,6 +496,8 @@ const TScriptCommand kCommands[] = {
     {"pixel", TScriptNeed::Nothing, Pixel},
     {"bmp", TScriptNeed::Nothing, Bmp},
     {"screenshot", TScriptNeed::Nothing, Screenshot},
+    {"series", TScriptNeed::Nothing, SeriesList},
+    {"showseries", TScriptNeed::Nothing, ShowSeries},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/HostOperations.h"
 #include "core/HostViewTransform.h"
 #include "core/ImageRenderer.h"
+#include "core/RawImageFile.h"
 #include "tamrivel/AnaObjects.h"
 #include "ui/AnalysisRun.h"
 #include "ui/RoiForm.h"
@@ -166,23 +167,42 @@ TEST_F(HostOperationsTest, LayoutsShowTheFirstImagesInSquareGrids) {
   EXPECT_EQ(Ops.SetLayout(6), THostOpResult::BadValue);
 }
 
-TEST_F(HostOperationsTest, StepShowsTheNextImageInThePanelFittedAndStopsAtTheEnds) {
+TEST_F(HostOperationsTest, StepWalksTheSeriesInThePanelsDisplayAndStopsAtItsEnds) {
+  // Two slices of one series after the three phantoms, each of which is a series of its own.
+  for (double Location : {5.0, -5.0}) {
+    hostcore::TRawImage Raw;
+    Raw.Width = Raw.Height = 128;
+    Raw.Pixels.assign(128 * 128, 0);
+    Raw.Identity.SeriesUid = "1.2.826.7.9";
+    Raw.Identity.Location = Location;
+    Raw.Identity.HasLocation = true;
+    Session.AddRawImage(Raw);
+  }
   ASSERT_EQ(Ops.SetLayout(1, 300, 200), THostOpResult::Done);
   EXPECT_EQ(Session.Image(0).DisplayWidth(), 300);
   EXPECT_EQ(Session.Image(0).DisplayHeight(), 200);
-  ASSERT_EQ(Ops.StepImage(0, 1), THostOpResult::Done);
-  EXPECT_EQ(Session.Display().PanelImage(0), 1);
-  EXPECT_EQ(Session.Display().PanelCount(), 1);
-  // The next image takes the panel's display and is fitted into it: 128 pixels in 200.
-  EXPECT_EQ(Session.Image(1).DisplayWidth(), 300);
-  EXPECT_EQ(Session.Image(1).DisplayHeight(), 200);
-  EXPECT_EQ(Session.Image(1).Record().CurGeom.Scale, 800);
-  ASSERT_EQ(Ops.StepImage(0, 1), THostOpResult::Done);
   EXPECT_EQ(Ops.StepImage(0, 1), THostOpResult::NoImage);
-  EXPECT_EQ(Session.Display().PanelImage(0), 2);
-  ASSERT_EQ(Ops.StepImage(0, -2), THostOpResult::Done);
   EXPECT_EQ(Session.Display().PanelImage(0), 0);
+
+  // The series' first slice (at -5) takes the panel's display and is fitted into it: 128
+  // pixels in 200.
+  ASSERT_EQ(Ops.ShowSeries(0, 3), THostOpResult::Done);
+  EXPECT_EQ(Session.Display().PanelImage(0), 4);
+  EXPECT_EQ(Session.Display().PanelCount(), 1);
+  EXPECT_EQ(Session.Image(4).DisplayWidth(), 300);
+  EXPECT_EQ(Session.Image(4).DisplayHeight(), 200);
+  EXPECT_EQ(Session.Image(4).Record().CurGeom.Scale, 800);
+  ASSERT_EQ(Ops.Turn(0, 1), THostOpResult::Done);
+  ASSERT_EQ(Ops.StepImage(0, 1), THostOpResult::Done);
+  EXPECT_EQ(Session.Display().PanelImage(0), 3);
+  EXPECT_EQ(Session.Image(3).DisplayWidth(), 300);
+  EXPECT_EQ(Session.Image(3).Record().CurGeom.Scale, 800);
+  EXPECT_EQ(Session.Image(3).Record().CurGeom.Orient, 1);
+  EXPECT_EQ(Ops.StepImage(0, 1), THostOpResult::NoImage);
+  ASSERT_EQ(Ops.StepImage(0, -1), THostOpResult::Done);
+  EXPECT_EQ(Session.Display().PanelImage(0), 4);
   EXPECT_EQ(Ops.StepImage(0, -1), THostOpResult::NoImage);
+  EXPECT_EQ(Ops.ShowSeries(0, 5), THostOpResult::NoImage);
 }
 
 TEST_F(HostOperationsTest, NothingMovesWhileThePlugInDrawsARoi) {
