@@ -8,12 +8,6 @@
 
 namespace {
 
-// The four resize cursor kinds, named by the directions they show.
-constexpr int32_t kCursorSizeNwse = 2;
-constexpr int32_t kCursorSizeNesw = 3;
-constexpr int32_t kCursorSizeNs = 4;
-constexpr int32_t kCursorSizeWe = 5;
-
 TPoint LimitDispPoint(TPoint P) { return TPoint{LimitDispCoord(P.X), LimitDispCoord(P.Y)}; }
 
 }  // namespace
@@ -30,7 +24,7 @@ TPoint RotateDisp(int32_t X, int32_t Y, TDispTrans Trans) {
 
 int32_t RotateCursorKind(int32_t Kind, int32_t AngleDeg) {
   if (AngleDeg == 0) return Kind;
-  if (Kind < kCursorSizeNwse || Kind > kCursorSizeWe) return Kind;
+  if (Kind < kCursorKindSizeNwse || Kind > kCursorKindSizeWe) return Kind;
   const double T = AngleDeg * kPi / 180;
   const double S = std::sin(T);
   const double C = std::cos(T);
@@ -40,27 +34,27 @@ int32_t RotateCursorKind(int32_t Kind, int32_t AngleDeg) {
   // horizontal.
   if (std::fabs(C) <= 0.382683432) {
     switch (Kind) {
-      case kCursorSizeNwse: return kCursorSizeNesw;
-      case kCursorSizeNesw: return kCursorSizeNwse;
-      case kCursorSizeNs: return kCursorSizeWe;
-      default: return kCursorSizeNs;
+      case kCursorKindSizeNwse: return kCursorKindSizeNesw;
+      case kCursorKindSizeNesw: return kCursorKindSizeNwse;
+      case kCursorKindSizeNs: return kCursorKindSizeWe;
+      default: return kCursorKindSizeNs;
     }
   }
   // Near an odd multiple of 45 degrees each kind moves one step round the compass, the
   // direction of the step depending on the quadrant of the turn.
   if (S * C > 0) {
     switch (Kind) {
-      case kCursorSizeNwse: return kCursorSizeNs;
-      case kCursorSizeNesw: return kCursorSizeWe;
-      case kCursorSizeNs: return kCursorSizeNesw;
-      default: return kCursorSizeNwse;
+      case kCursorKindSizeNwse: return kCursorKindSizeNs;
+      case kCursorKindSizeNesw: return kCursorKindSizeWe;
+      case kCursorKindSizeNs: return kCursorKindSizeNesw;
+      default: return kCursorKindSizeNwse;
     }
   }
   switch (Kind) {
-    case kCursorSizeNwse: return kCursorSizeWe;
-    case kCursorSizeNesw: return kCursorSizeNs;
-    case kCursorSizeNs: return kCursorSizeNwse;
-    default: return kCursorSizeNesw;
+    case kCursorKindSizeNwse: return kCursorKindSizeWe;
+    case kCursorKindSizeNesw: return kCursorKindSizeNs;
+    case kCursorKindSizeNs: return kCursorKindSizeNwse;
+    default: return kCursorKindSizeNesw;
   }
 }
 

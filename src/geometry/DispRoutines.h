@@ -12,10 +12,23 @@
 // turned one. Rounded halves to even.
 TPoint RotateDisp(int32_t X, int32_t Y, TDispTrans Trans);
 
-// The resize cursor that matches Kind once the ROI has been turned by AngleDeg degrees
-// (clockwise on screen). Cursor kinds are those of the ROI hit tests: 1 move, 2 resize along
-// the top-left to bottom-right diagonal, 3 along the other diagonal, 4 vertically,
-// 5 horizontally, 6 rotate; kinds other than the four resize kinds come back unchanged.
+// Cursor kinds: what a drag from the pointer would do. The ROI hit tests answer them; the host's
+// cursor numbers for them are another set of numbers (kCursor* of the host messages).
+enum : int32_t {
+  kCursorKindNone = 0,
+  kCursorKindMove = 1,
+  kCursorKindSizeNwse = 2,  // along the top-left to bottom-right diagonal
+  kCursorKindSizeNesw = 3,  // along the other diagonal
+  kCursorKindSizeNs = 4,    // vertically
+  kCursorKindSizeWe = 5,    // horizontally
+  kCursorKindRotate = 6,
+  kCursorKindMoveVertex = 7,
+  kCursorKindDeleteVertex = 8,
+  kCursorKindInsertVertex = 9,
+};
+
+// The resize cursor kind that matches Kind once the ROI has been turned by AngleDeg degrees
+// (clockwise on screen); kinds other than the four resize kinds come back unchanged.
 int32_t RotateCursorKind(int32_t Kind, int32_t AngleDeg);
 
 // Top-left corner at which to draw a W x H text block that belongs up and to the left of the

@@ -158,7 +158,7 @@ private:
 bool IsBlankOrControl(char C) { return static_cast<unsigned char>(C) <= 32; }
 
 // Label positions come from the host; a sum beyond the 32-bit range is limited into it.
-int32_t LimitedSum(int32_t Base, int64_t Offset) { return LimitToInt32(int64_t{Base} + Offset); }
+int32_t LimitedSum(int32_t Base, int64_t Offset) { return ClampToInt32(int64_t{Base} + Offset); }
 
 }  // namespace
 

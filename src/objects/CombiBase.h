@@ -5,7 +5,7 @@
 // that other plug-ins put into the same list count as well.
 #pragma once
 
-#include "platform/CombiSettingsFile.h"
+#include "platform/LabelBackground.h"
 #include "tamrivel/AnaObjects.h"
 
 constexpr int32_t kMaxCombiPerImage = 4;

@@ -220,8 +220,8 @@ int32_t TOvRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
   // A drag step without a begun drag has nothing to work from.
   const auto *Snapshot = AsOvRoi(EditSnapshot);
   if (Snapshot == nullptr) return 0;
-  const int32_t Dx = LimitToInt32(int64_t{XNow} - XPress);
-  const int32_t Dy = LimitToInt32(int64_t{YNow} - YPress);
+  const int32_t Dx = ClampToInt32(int64_t{XNow} - XPress);
+  const int32_t Dy = ClampToInt32(int64_t{YNow} - YPress);
   if (Code == kHitMove) {
     DragMove(*Snapshot, Dx, Dy);
   } else if (Code >= kHitFirstBoxHandle && Code <= kHitLastBoxHandle) {
@@ -248,8 +248,8 @@ void TOvRoiInfo::DragMove(const TOvRoiInfo &Snapshot, int32_t Dx, int32_t Dy) {
   } else if (Cy + MoveY > Size.Height - 1) {
     MoveY = Size.Height - 1 - Cy;
   }
-  CenterX = LimitToInt32(Cx + MoveX);
-  CenterY = LimitToInt32(Cy + MoveY);
+  CenterX = ClampToInt32(Cx + MoveX);
+  CenterY = ClampToInt32(Cy + MoveY);
   RadiusX = Snapshot.RadiusX;
   RadiusY = Snapshot.RadiusY;
   Angle = Snapshot.Angle;
@@ -270,11 +270,11 @@ void TOvRoiInfo::DragResize(const TOvRoiInfo &Snapshot, int32_t Code, int32_t Dx
   int32_t NewRadiusY = Snapshot.RadiusY;
   if (Sign.X != 0) {
     const int64_t Grown = int64_t{Snapshot.RadiusX} + RoundHalfEven(Sign.X * U / 2);
-    NewRadiusX = LimitTo(LimitToInt32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
+    NewRadiusX = LimitTo(ClampToInt32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
   }
   if (Sign.Y != 0) {
     const int64_t Grown = int64_t{Snapshot.RadiusY} + RoundHalfEven(Sign.Y * V / 2);
-    NewRadiusY = LimitTo(LimitToInt32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
+    NewRadiusY = LimitTo(ClampToInt32(Grown), kEllipseMinRadius, kEllipseMaxRadius);
   }
   const int64_t GrowX = int64_t{NewRadiusX} - Snapshot.RadiusX;
   const int64_t GrowY = int64_t{NewRadiusY} - Snapshot.RadiusY;

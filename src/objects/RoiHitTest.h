@@ -1,10 +1,12 @@
-// The hit-test pieces both ROI kinds share: the cursor kinds and the cursor numbers the host
-// shows for them, turning a resize cursor with the display, and the tests of a display point
-// against handle marks and outline segments.
+// The hit-test pieces both ROI kinds share: the modes, the shared hit codes and the outline's
+// reach, the host's cursor number of each cursor kind (the kinds are geometry's), turning a
+// resize cursor with the display, and the tests of a display point against handle marks and
+// outline segments.
 #pragma once
 
 #include <cstdint>
 
+#include "geometry/DispRoutines.h"
 #include "geometry/DispTrans.h"
 #include "geometry/Point.h"
 #include "tamrivel/AnaObjects.h"
@@ -34,20 +36,6 @@ enum : int32_t {
 
 // Within this many display pixels of an outline segment the outline is hit.
 constexpr int32_t kOutlineReach = 3;
-
-// Cursor kinds: what a drag from the pointer would do.
-enum : int32_t {
-  kCursorKindNone = 0,
-  kCursorKindMove = 1,
-  kCursorKindSizeNwse = 2,  // along the top-left to bottom-right diagonal
-  kCursorKindSizeNesw = 3,  // along the other diagonal
-  kCursorKindSizeNs = 4,    // vertically
-  kCursorKindSizeWe = 5,    // horizontally
-  kCursorKindRotate = 6,
-  kCursorKindMoveVertex = 7,
-  kCursorKindDeleteVertex = 8,
-  kCursorKindInsertVertex = 9,
-};
 
 // The number the host's cursor message carries for a cursor kind (0 for an unknown kind).
 int16_t CursorNumber(int32_t Kind);

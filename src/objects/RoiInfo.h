@@ -63,7 +63,7 @@ inline int32_t LimitTo(int32_t Value, int32_t Low, int32_t High) {
 // A 64-bit result limited into the 32-bit range: sums and differences of host coordinates are
 // worked out in 64 bits, so that a far mouse movement or label offset cannot overflow, and come
 // back to the fields' width here.
-inline int32_t LimitToInt32(int64_t Value) {
+inline int32_t ClampToInt32(int64_t Value) {
   if (Value < INT32_MIN) return INT32_MIN;
   if (Value > INT32_MAX) return INT32_MAX;
   return static_cast<int32_t>(Value);
@@ -78,5 +78,5 @@ inline int32_t Limit64(int64_t Value, int64_t Low, int64_t High) {
   } else if (Value > High) {
     Value = High;
   }
-  return LimitToInt32(Value);
+  return ClampToInt32(Value);
 }

@@ -226,9 +226,9 @@ void MakeRoiLabelText(TRoiInfo &Roi, TPoint Reference) {
   Position.Append(std::string_view(Letter, 1));
   Position.Append(":");
   // The label shows a coordinate within 32 bits, as the ROI's own fields hold it.
-  Position.AppendCentredCoord(LimitToInt32(Centred.X));
+  Position.AppendCentredCoord(ClampToInt32(Centred.X));
   Position.Append(",");
-  Position.AppendCentredCoord(LimitToInt32(Centred.Y));
+  Position.AppendCentredCoord(ClampToInt32(Centred.Y));
   SetLabelLine(Roi.Lines[0], Position.View());
 
   TLineText Mean;

@@ -37,11 +37,6 @@ void TControl::NotifyPeer(TControlChange What) {
   if (Peer_ != nullptr) Peer_->Changed(What);
 }
 
-void TControl::SetBounds(TBounds Bounds) {
-  Bounds_ = Bounds;
-  NotifyPeer(TControlChange::Bounds);
-}
-
 void TControl::SetCaption(const std::string &Caption) {
   if (Caption == Caption_) return;
   Caption_ = Caption;

@@ -42,7 +42,6 @@ public:
   HWND Handle() const;
 
   const TBounds &Bounds() const { return Bounds_; }
-  void SetBounds(TBounds Bounds);
   // UTF-8.
   const std::string &Caption() const { return Caption_; }
   void SetCaption(const std::string &Caption);

@@ -76,7 +76,6 @@ using TKeyPressEvent = std::function<void(TControl &Sender, char &Key)>;
 
 // What changed in a control, for its peer to copy.
 enum class TControlChange {
-  Bounds,
   Caption,
   Text,
   Selection,

@@ -21,7 +21,6 @@ struct TRegistry {
   std::deque<TPosted> Queue;
   uintptr_t NextHandle = 0x10010;
   size_t Quota = kNoWindowQuota;
-  bool CursorHidden = false;
 };
 
 TRegistry &Registry() {
@@ -77,8 +76,6 @@ size_t PumpMessages() {
   return Delivered;
 }
 
-bool CursorHidden() { return Registry().CursorHidden; }
-void ResetCursorHidden() { Registry().CursorHidden = false; }
 
 }  // namespace headless
 
@@ -92,6 +89,7 @@ bool PostMessageTo(HWND Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
   return headless::Post(Wnd, Msg, WParam, LParam);
 }
 
-void HideSystemCursor() { headless::Registry().CursorHidden = true; }
+// A headless process shows no pointer, so there is none to hide.
+void HideSystemCursor() {}
 
 }  // namespace platform

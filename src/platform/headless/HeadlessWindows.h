@@ -36,8 +36,4 @@ bool Post(HWND Wnd, uint32_t Msg, uintptr_t WParam, intptr_t LParam);
 // number delivered.
 size_t PumpMessages();
 
-// Whether the pointer was hidden by the plug-in since the last call of ResetCursorHidden.
-bool CursorHidden();
-void ResetCursorHidden();
-
 }  // namespace headless

@@ -82,11 +82,6 @@ void TWin32ControlPeer::Changed(TControlChange What) {
 void TWin32ControlPeer::Update(TControlChange What) {
   HWND Wnd = Handle();
   switch (What) {
-    case TControlChange::Bounds: {
-      const TBounds &B = Control_.Bounds();
-      MoveWindow(Wnd, B.Left, B.Top, B.Width, B.Height, TRUE);
-      break;
-    }
     case TControlChange::Caption:
       SetWindowTextW(Wnd, Utf8ToWide(Control_.Caption()).c_str());
       InvalidateRect(Wnd, nullptr, TRUE);

@@ -1,4 +1,4 @@
-#include "platform/CombiSettingsFile.h"
+#include "platform/LabelBackground.h"
 
 #include <string>
 

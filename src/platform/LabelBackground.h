@@ -1,6 +1,7 @@
-// The settings file that the analysis plug-ins sharing the object lists keep beside the host:
-// "AnaCombiInfo.ini" in the host process's current directory. Of it this library uses one
-// value, the label background setting of the combined objects.
+// The label background setting of the combined objects, and where it is kept: the settings file
+// that the analysis plug-ins sharing the object lists keep beside the host, "AnaCombiInfo.ini"
+// in the host process's current directory. That setting is the one value of the file this
+// library uses.
 #pragma once
 
 #include <cstdint>
