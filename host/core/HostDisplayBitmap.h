@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tamrivel/HostContract.h"
 
@@ -25,6 +26,11 @@ struct TCanvasStyle {
   int FontHeight = 12;  // pixels
 };
 
+struct TTextSize {
+  int Width = 0;
+  int Height = 0;
+};
+
 class THostDisplayBitmap : public THostBitmap {
 public:
   const char *TAMRIVEL_STDCALL ClassName() const override { return "THostDisplayBitmap"; }
@@ -38,6 +44,9 @@ public:
   virtual uint32_t *Bits() = 0;
   virtual TColorRef ColorAt(int X, int Y) = 0;
   virtual void SetCanvasStyle(const TCanvasStyle &Style) = 0;
+  // The size of Text (ASCII) in the canvas's font, measured as the analysis objects measure
+  // the text they draw on it; 0 x 0 where the canvas has no font.
+  virtual TTextSize TextSize(const std::string &Text) = 0;
 
 protected:
   THostDisplayBitmap() = default;

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/LabelLayout.h"
+
 namespace hostcore {
-namespace {
-
-constexpr int kLabelMargin = 4;
-
-}  // namespace
 
 THostImage::THostImage(int Width, int Height, TOwned<THostDisplayBitmap> Bitmap)
     : Width_(Width),
@@ -112,10 +109,13 @@ void THostImage::SetLabelPos(int Index, int X, int Y) {
   Record_->LabelPos[Index].Y = Y;
 }
 
+// Measured on the bitmap's own canvas, whose font the objects draw their labels in, so that
+// the blocks are kept apart by what they really take on this display.
 void THostImage::SetDefaultLabelPositions() {
-  const int Step = std::max(DisplayHeight() / kLabelPosCount, 1);
+  const std::vector<TLabelSpot> Spots =
+      LayoutLabelBlocks(DisplayWidth(), DisplayHeight(), MeasureLabelBlock(*Bitmap_));
   for (int Index = 0; Index < kLabelPosCount; ++Index) {
-    SetLabelPos(Index, kLabelMargin, kLabelMargin + Index * Step);
+    SetLabelPos(Index, Spots[static_cast<size_t>(Index)].X, Spots[static_cast<size_t>(Index)].Y);
   }
 }
 

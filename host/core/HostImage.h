@@ -66,7 +66,8 @@ public:
   void ApplyNewWindow();
 
   void SetLabelPos(int Index, int X, int Y);
-  // Four label blocks down the left edge of the display, a quarter of its height apart.
+  // The four label blocks apart and on the display, measured in the canvas's font
+  // (core/LabelLayout.h).
   void SetDefaultLabelPositions();
 
   void SetSelected(bool Selected) { Record_->ImgSelected = Selected ? 1 : 0; }

@@ -7,6 +7,7 @@
 
 #include "core/BmpFile.h"
 #include "core/HostOperations.h"
+#include "core/PointerReadout.h"
 #include "core/RecordDump.h"
 #include "core/RoiList.h"
 #include "core/RoiReport.h"
@@ -395,6 +396,34 @@ bool Pixel(TScriptCall &Call) {
   return true;
 }
 
+// readout P X Y: what the viewer's status bar says with the pointer at display pixel X Y of the
+// panel: the image pixel shown there and its value in the image's unit.
+bool Readout(TScriptCall &Call) {
+  int32_t Panel = 0;
+  int X = 0;
+  int Y = 0;
+  if (!Call.Args.Int("panel", 0, kMaxPanels - 1, Panel) || !Call.Args.Int("x", 0, 4095, X) ||
+      !Call.Args.Int("y", 0, 4095, Y) || !Call.Args.End()) {
+    return false;
+  }
+  int32_t ImgNo = 0;
+  if (!PanelImage(Call, Panel, ImgNo)) return false;
+  const THostImage &Image = Call.Session.Image(ImgNo);
+  if (X >= Image.DisplayWidth() || Y >= Image.DisplayHeight()) {
+    return Call.Fail("point outside the display bitmap");
+  }
+  const TPointerReadout Pointer = ReadPointer(Image, X, Y);
+  Call.Entry.Set("readout", PointerReadoutText(Pointer, Image.ValueScale()));
+  Call.Entry.Set("inside", Pointer.Inside);
+  if (!Pointer.Inside) return true;
+  Call.Entry.Set("column", Pointer.Column);
+  Call.Entry.Set("row", Pointer.Row);
+  Call.Entry.Set("stored", static_cast<int>(Pointer.Stored));
+  Call.Entry.Set("value", Pointer.Value);
+  Call.Entry.Set("unit", Pointer.Unit);
+  return true;
+}
+
 // bmp P FILE: a panel's display bitmap as a BMP file.
 bool Bmp(TScriptCall &Call) {
   std::string Name;
@@ -494,6 +523,7 @@ const TScriptCommand kCommands[] = {
     {"redraw", TScriptNeed::Nothing, Redraw},
     {"dump", TScriptNeed::Nothing, Dump},
     {"pixel", TScriptNeed::Nothing, Pixel},
+    {"readout", TScriptNeed::Nothing, Readout},
     {"bmp", TScriptNeed::Nothing, Bmp},
     {"screenshot", TScriptNeed::Nothing, Screenshot},
     {"series", TScriptNeed::Nothing, SeriesList},

@@ -1,5 +1,7 @@
 #include "headless/SoftBitmap.h"
 
+#include "platform/Canvas.h"
+
 namespace hostheadless {
 
 TSoftBitmap::TSoftBitmap(int Width, int Height, const hostcore::TCanvasStyle &Style)
@@ -21,6 +23,12 @@ void TSoftBitmap::SetCanvasStyle(const hostcore::TCanvasStyle &Style) {
   DC_.BkColor = Style.BrushColor;
   DC_.BkMode = headless::TBkMode::Opaque;
   DC_.FontHeight = Style.FontHeight;
+}
+
+// Through the platform's canvas, as the plug-in measures its label lines on this bitmap.
+hostcore::TTextSize TSoftBitmap::TextSize(const std::string &Text) {
+  const platform::TTextExtent Extent = platform::TCanvas(CanvasDC()).TextExtent(Text);
+  return {Extent.Width, Extent.Height};
 }
 
 }  // namespace hostheadless

@@ -21,6 +21,7 @@ public:
   uint32_t *Bits() override { return DC_.Pixels.data(); }
   hostcore::TColorRef ColorAt(int X, int Y) override { return DC_.PixelAt(X, Y); }
   void SetCanvasStyle(const hostcore::TCanvasStyle &Style) override;
+  hostcore::TTextSize TextSize(const std::string &Text) override;
 
   headless::TSoftDC &DC() { return DC_; }
   const headless::TSoftDC &DC() const { return DC_; }

@@ -108,4 +108,14 @@ void TDibBitmap::SetCanvasStyle(const hostcore::TCanvasStyle &Style) {
   SetBkMode(DC_, OPAQUE);
 }
 
+// The ANSI call, as the plug-in's canvas measures its label lines on this device context.
+hostcore::TTextSize TDibBitmap::TextSize(const std::string &Text) {
+  SIZE Size = {};
+  if (DC_ == nullptr ||
+      !GetTextExtentPoint32A(DC_, Text.c_str(), static_cast<int>(Text.size()), &Size)) {
+    return {};
+  }
+  return {Size.cx, Size.cy};
+}
+
 }  // namespace hostwin32

@@ -26,6 +26,7 @@ public:
   uint32_t *Bits() override;
   hostcore::TColorRef ColorAt(int X, int Y) override;
   void SetCanvasStyle(const hostcore::TCanvasStyle &Style) override;
+  hostcore::TTextSize TextSize(const std::string &Text) override;
 
 private:
   void CreateSection();

@@ -1,6 +1,7 @@
 #include "win32/MainWindow.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "tamrivel/HostRecords.h"
 #include "win32/HostCommandTable.h"
@@ -15,6 +16,15 @@ constexpr int kMinTrackWidth = 320;
 constexpr int kMinTrackHeight = 240;
 constexpr int kMainLeft = 20;
 constexpr int kMainTop = 20;
+// The longest readout of a CT image, which the status line's right part is sized to.
+constexpr wchar_t kReadoutSample[] = L"column 0000, row 0000: -0000.000 HU";
+constexpr int kStatusGap = 8;
+
+HWND MakeStatic(HWND Parent, DWORD Align) {
+  return CreateWindowExW(0, L"STATIC", L"",
+                         WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | Align, 0, 0,
+                         10, 10, Parent, nullptr, ProgramInstance(), nullptr);
+}
 
 }  // namespace
 
@@ -27,20 +37,35 @@ TMainWindow::TMainWindow() {
 
 void TMainWindow::MakeStatusLine() {
   if (Handle() == nullptr) return;
-  Status_ = CreateWindowExW(0, L"STATIC", L"",
-                            WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 10, 10,
-                            Handle(), nullptr, ProgramInstance(), nullptr);
+  Status_ = MakeStatic(Handle(), 0);
   if (Status_ == nullptr) return;
   HFONT Font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   SendMessageW(Status_, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  // Its own window, so that a removal said on the left stays there while the pointer moves.
+  Readout_ = MakeStatic(Handle(), SS_RIGHT);
+  if (Readout_ != nullptr) SendMessageW(Readout_, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
   // One line of the dialog font with a little room above and below.
   HDC DC = GetDC(Status_);
   TEXTMETRICW Metrics = {};
+  SIZE Sample = {};
   HGDIOBJ Previous = SelectObject(DC, Font);
   GetTextMetricsW(DC, &Metrics);
+  GetTextExtentPoint32W(DC, kReadoutSample, static_cast<int>(wcslen(kReadoutSample)), &Sample);
   SelectObject(DC, Previous);
   ReleaseDC(Status_, DC);
   StatusHeight_ = Metrics.tmHeight + 6;
+  ReadoutWidth_ = Sample.cx;
+}
+
+// The readout keeps its width at the right; what is left of the line is the status text's.
+void TMainWindow::PlaceStatusLine(int Width, int PanelHeight) {
+  const int Inner = std::max(0, Width - 8);
+  const int Readout = std::min(ReadoutWidth_, Inner / 2);
+  const int Status = std::max(0, Inner - Readout - kStatusGap);
+  const int Top = PanelHeight + 3;
+  const int Height = StatusHeight_ - 3;
+  if (Status_ != nullptr) MoveWindow(Status_, 4, Top, Status, Height, TRUE);
+  if (Readout_ != nullptr) MoveWindow(Readout_, 4 + Inner - Readout, Top, Readout, Height, TRUE);
 }
 
 void TMainWindow::PanelArea(int &Width, int &Height) const {
@@ -54,6 +79,10 @@ void TMainWindow::PanelArea(int &Width, int &Height) const {
 
 void TMainWindow::SetStatus(const std::string &Text) {
   if (Status_ != nullptr) SetWindowTextW(Status_, Utf8ToWide(Text).c_str());
+}
+
+void TMainWindow::SetReadout(const std::string &Text) {
+  if (Readout_ != nullptr) SetWindowTextW(Readout_, Utf8ToWide(Text).c_str());
 }
 
 void TMainWindow::MakeMenu() {
@@ -122,9 +151,7 @@ LRESULT TMainWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_SIZE: {
       const int Width = LOWORD(LParam);
       const int Height = std::max(0, HIWORD(LParam) - StatusHeight_);
-      if (Status_ != nullptr) {
-        MoveWindow(Status_, 4, Height + 3, std::max(0, Width - 8), StatusHeight_ - 3, TRUE);
-      }
+      PlaceStatusLine(Width, Height);
       // A minimised window keeps its panels as they were.
       if (Input_ != nullptr && WParam != SIZE_MINIMIZED) Input_->Resized(Width, Height);
       return 0;

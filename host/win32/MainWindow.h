@@ -1,5 +1,6 @@
 // The host's application window: the frame with the menu around the image panels and a
-// status line below them. It owns the plug-in's windows during a run, takes the keyboard and
+// status line below them: what the viewer saw happen on the left, the pixel under the pointer
+// on the right. It owns the plug-in's windows during a run, takes the keyboard and
 // asks before closing.
 #pragma once
 
@@ -24,6 +25,8 @@ public:
   void SetTitle(const std::string &Title);
   // The status line's text (UTF-8).
   void SetStatus(const std::string &Text);
+  // The status line's right part: the pixel under the pointer (UTF-8).
+  void SetReadout(const std::string &Text);
 
 protected:
   LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override;
@@ -31,10 +34,13 @@ protected:
 private:
   void MakeMenu();
   void MakeStatusLine();
+  void PlaceStatusLine(int Width, int PanelHeight);
 
   TPanelInput *Input_ = nullptr;
   HWND Status_ = nullptr;
+  HWND Readout_ = nullptr;
   int StatusHeight_ = 0;
+  int ReadoutWidth_ = 0;
 };
 
 }  // namespace hostwin32

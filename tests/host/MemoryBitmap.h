@@ -26,10 +26,15 @@ public:
     return Pixels_[static_cast<size_t>(Y * Width_ + X)];
   }
   void SetCanvasStyle(const hostcore::TCanvasStyle &Style) override { LastStyle = Style; }
+  // A fixed cell of kCellWidth x the style's font height per character.
+  hostcore::TTextSize TextSize(const std::string &Text) override {
+    return {static_cast<int>(Text.size()) * kCellWidth, LastStyle.FontHeight};
+  }
 
   // The grey level at a pixel (the renderer writes only greys).
   int GreyAt(int X, int Y) { return static_cast<int>(ColorAt(X, Y) & 0xFF); }
 
+  static constexpr int kCellWidth = 7;
   hostcore::TCanvasStyle LastStyle;
 
 private:
