@@ -55,15 +55,17 @@ std::string TRoiList::EntryText(size_t Index) const {
   if (Index >= Entries_.size()) return std::string();
   const TRoiListEntry &Entry = Entries_[Index];
   const TRoiReportRow &Row = Entry.Row;
-  char Text[256];
+  // By the image's file name, which the user knows it by, not its place in the list.
+  const std::string File = Session_.Image(Entry.ImgNo).FileName();
+  char Text[512];
   if (Row.HasStats) {
-    std::snprintf(Text, sizeof(Text), "%s image %d %s  %-8s  mean %.4g %s  SD %.4g  %d px  %.1f mm2",
-                  Entry.Selected ? "*" : " ", static_cast<int>(Entry.ImgNo), Row.Letter.c_str(),
+    std::snprintf(Text, sizeof(Text), "%s %s %s  %-8s  mean %.4g %s  SD %.4g  %d px  %.1f mm2",
+                  Entry.Selected ? "*" : " ", File.c_str(), Row.Letter.c_str(),
                   Row.Kind.c_str(), Row.Mean, Row.Unit.c_str(), Row.StdDev,
                   static_cast<int>(Row.PixelCount), Row.Area);
   } else {
-    std::snprintf(Text, sizeof(Text), "%s image %d %s  %-8s  (not drawn since its last change)",
-                  Entry.Selected ? "*" : " ", static_cast<int>(Entry.ImgNo), Row.Letter.c_str(),
+    std::snprintf(Text, sizeof(Text), "%s %s %s  %-8s  (not drawn since its last change)",
+                  Entry.Selected ? "*" : " ", File.c_str(), Row.Letter.c_str(),
                   Row.Kind.c_str());
   }
   return Text;
@@ -138,14 +140,15 @@ std::string TRoiList::Compare(int32_t First, int32_t Second) const {
   const TRoiReportRow &A = Entries_[static_cast<size_t>(First)].Row;
   const TRoiReportRow &B = Entries_[static_cast<size_t>(Second)].Row;
   if (!A.HasStats || !B.HasStats) return "a ROI has not been drawn since its last change\n";
-  char Text[512];
+  const std::string FileA = Session_.Image(A.ImgNo).FileName();
+  const std::string FileB = Session_.Image(B.ImgNo).FileName();
+  char Text[1024];
   std::snprintf(Text, sizeof(Text),
-                "%s of image %d against %s of image %d\n"
+                "%s of %s against %s of %s\n"
                 "  mean  %.4g %s  against  %.4g %s: difference %+.4g\n"
                 "  SD    %.4g  against  %.4g\n"
                 "  area  %.1f mm2  against  %.1f mm2: ratio %.3f\n",
-                A.Letter.c_str(), static_cast<int>(A.ImgNo), B.Letter.c_str(),
-                static_cast<int>(B.ImgNo), A.Mean, A.Unit.c_str(), B.Mean, B.Unit.c_str(),
+                A.Letter.c_str(), FileA.c_str(), B.Letter.c_str(), FileB.c_str(), A.Mean, A.Unit.c_str(), B.Mean, B.Unit.c_str(),
                 A.Mean - B.Mean, A.StdDev, B.StdDev, A.Area, B.Area,
                 B.Area > 0 ? A.Area / B.Area : 0.0);
   std::string Out = Text;

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +11,36 @@
 #include "win32/Utf8.h"
 
 namespace hostwin32 {
+namespace {
+
+// The folder the user picks in the system's folder dialog, the one with a path field to type
+// or paste a folder into; empty when cancelled.
+std::wstring PickFolder(HWND Owner) {
+  const HRESULT Com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  std::wstring Folder;
+  IFileOpenDialog *Dialog = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IFileOpenDialog, reinterpret_cast<void **>(&Dialog)))) {
+    FILEOPENDIALOGOPTIONS Options = 0;
+    Dialog->GetOptions(&Options);
+    Dialog->SetOptions(Options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+    Dialog->SetTitle(L"A folder of DICOM images (with its subfolders) or of converted .hu16 files");
+    IShellItem *Chosen = nullptr;
+    if (SUCCEEDED(Dialog->Show(Owner)) && SUCCEEDED(Dialog->GetResult(&Chosen))) {
+      PWSTR Path = nullptr;
+      if (SUCCEEDED(Chosen->GetDisplayName(SIGDN_FILESYSPATH, &Path)) && Path != nullptr) {
+        Folder = Path;
+      }
+      CoTaskMemFree(Path);
+      Chosen->Release();
+    }
+    Dialog->Release();
+  }
+  if (SUCCEEDED(Com)) CoUninitialize();
+  return Folder;
+}
+
+}  // namespace
 
 bool IsConvertedFile(const std::string &Path) {
   return Path.size() >= 5 && _stricmp(Path.c_str() + Path.size() - 5, ".hu16") == 0;
@@ -39,16 +70,8 @@ std::vector<std::string> TImageImport::AskFiles() const {
 }
 
 std::vector<std::string> TImageImport::AskFolder() const {
-  BROWSEINFOW Browse = {};
-  Browse.hwndOwner = Platform_.AppWindow();
-  Browse.lpszTitle = L"A folder of DICOM images (with its subfolders) or of converted .hu16 files";
-  Browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
-  PIDLIST_ABSOLUTE Chosen = SHBrowseForFolderW(&Browse);
-  if (Chosen == nullptr) return {};
-  wchar_t Folder[MAX_PATH] = {};
-  const bool Got = SHGetPathFromIDListW(Chosen, Folder) != FALSE;
-  CoTaskMemFree(Chosen);
-  if (!Got) return {};
+  const std::wstring Folder = PickFolder(Platform_.AppWindow());
+  if (Folder.empty()) return {};
   std::vector<std::string> Converted;
   std::error_code Error;
   for (const auto &Entry : std::filesystem::directory_iterator(Folder, Error)) {

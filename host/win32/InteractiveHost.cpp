@@ -55,7 +55,8 @@ int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
   // they would not fit.
   Platform_.SetFillWindow(true);
   Coords_ = std::make_unique<TTextWindow>(Platform_.AppWindow());
-  Results_ = std::make_unique<TTextWindow>(Platform_.AppWindow(), kResultsWidth, kResultsHeight);
+  Results_ = std::make_unique<TResultsWindow>(Platform_.AppWindow(), Session_, kResultsWidth,
+                                              kResultsHeight);
   Help_ = std::make_unique<TTextWindow>(Platform_.AppWindow(), kHelpWidth, kHelpHeight);
   RoiList_ = std::make_unique<TRoiListWindow>(Platform_.AppWindow(), Session_,
                                               [this] { RefreshToolWindows(); });
@@ -280,8 +281,7 @@ void TInteractiveHost::ShowHelp() {
 void TInteractiveHost::ShowResults() {
   if (Results_ == nullptr) return;
   if (!Results_->Shown()) PlaceToolWindow(*Results_, 0);
-  Results_->Show("Results - every ROI of every image",
-                 hostcore::FormatReportText(Session_, hostcore::CollectResults(Session_)));
+  Results_->Show();
 }
 
 void TInteractiveHost::ShowRoiList() {
@@ -292,10 +292,7 @@ void TInteractiveHost::ShowRoiList() {
 
 void TInteractiveHost::RefreshToolWindows() {
   KeepPluginWindowsOnTop(Session_.Startup().FormWnd);
-  if (Results_ != nullptr && Results_->Shown()) {
-    Results_->Update(
-        hostcore::FormatReportText(Session_, hostcore::CollectResults(Session_)));
-  }
+  if (Results_ != nullptr && Results_->Shown()) Results_->Refill();
   if (RoiList_ != nullptr && RoiList_->Shown()) RoiList_->Refill();
   const int32_t ImgNo = ActiveImage();
   if (Coords_ != nullptr && Coords_->Shown() && ImgNo >= 0) {

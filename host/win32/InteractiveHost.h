@@ -14,6 +14,7 @@
 #include "win32/ImageImport.h"
 #include "win32/PanelInput.h"
 #include "win32/ResultsExport.h"
+#include "win32/ResultsWindow.h"
 #include "win32/RoiListWindow.h"
 #include "win32/TextWindow.h"
 #include "win32/Win32Platform.h"
@@ -96,7 +97,7 @@ private:
   TImageImport Import_;
   TResultsExport Export_;
   std::unique_ptr<TTextWindow> Coords_;
-  std::unique_ptr<TTextWindow> Results_;
+  std::unique_ptr<TResultsWindow> Results_;
   std::unique_ptr<TTextWindow> Help_;
   std::unique_ptr<TRoiListWindow> RoiList_;
   bool CoordsInDisplay_ = false;

@@ -12,9 +12,13 @@
 
 namespace hostwin32 {
 
-// The file chosen in a save dialog (UTF-8), or empty when cancelled.
+// The file chosen in a save dialog (UTF-8), or empty when cancelled. The dialog starts in
+// Folder, or in the user's documents folder when Folder is empty: never where the dialog's
+// own memory or the working directory would put it (a system or program folder).
 std::string AskSavePath(HWND Owner, const wchar_t *Filter, const wchar_t *Extension,
-                        const wchar_t *Suggested);
+                        const wchar_t *Suggested, const std::wstring &Folder = std::wstring());
+// The user's documents folder; empty when the system names none.
+std::wstring DocumentsFolder();
 
 class TResultsExport {
 public:
@@ -31,9 +35,13 @@ public:
   const std::string &Exported() const { return Exported_; }
 
 private:
+  // Asks where to save and remembers the folder chosen, for the next export.
+  std::string AskPath(const wchar_t *Filter, const wchar_t *Extension, const wchar_t *Suggested);
+
   TWin32Platform &Platform_;
   hostcore::THostSession &Session_;
   std::string Exported_;
+  std::wstring LastFolder_;  // of the last file exported to
 };
 
 }  // namespace hostwin32

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ResultsGrid.h"
 #include "win32/Utf8.h"
 
 namespace hostwin32 {
@@ -11,14 +12,18 @@ constexpr int kWidth = 620;
 constexpr int kHeight = 360;
 constexpr int kButtonWidth = 186;
 constexpr int kButtonHeight = 26;
-constexpr int kNoteHeight = 64;
+// Room for the compare text's five lines, with a scroll bar for anything longer.
+constexpr int kNoteHeight = 96;
+constexpr UINT kRoisStale = WM_APP + 2;
+constexpr int kGridId = 99;
 constexpr int kGap = 6;
 constexpr int kFirstButtonId = 100;
 const char *const kButtonCaptions[] = {"Select the chosen", "Delete the chosen",
                                        "Compare the two chosen"};
 constexpr char kHint[] =
     "Choose ROIs with the mouse (Ctrl or Shift for several, in any images),\n"
-    "then press a button. * marks the ROIs selected in the viewer.";
+    "then press a button. \"selected\" marks the ROIs selected in the viewer.\n"
+    "Click a column to sort; Ctrl+C copies the chosen rows.";
 
 std::string WithCrLf(const std::string &Text) {
   std::string Out;
@@ -33,7 +38,7 @@ std::string WithCrLf(const std::string &Text) {
 
 TRoiListWindow::TRoiListWindow(HWND Owner, hostcore::THostSession &Session,
                                std::function<void()> Changed)
-    : List_(Session), Changed_(std::move(Changed)) {
+    : Session_(Session), List_(Session), Changed_(std::move(Changed)) {
   if (!Create(L"TamrivelHostRoiList", 0, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), 0,
               WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, Owner,
               L"ROI list")) {
@@ -42,10 +47,12 @@ TRoiListWindow::TRoiListWindow(HWND Owner, hostcore::THostSession &Session,
   Font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       FIXED_PITCH | FF_MODERN, L"Courier New");
-  ListBox_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_EXTENDEDSEL |
-                                 LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                             0, 0, 10, 10, Handle(), nullptr, ProgramInstance(), nullptr);
+  Grid_.Create(Handle(), kGridId, true);
+  // The plug-in's redraw request comes inside its call: the list is read after it.
+  Listener_ = Session_.AddRedrawListener([this] {
+    if (RefillPosted_ || Handle() == nullptr) return;
+    RefillPosted_ = PostMessageW(Handle(), kRoisStale, 0, 0) != FALSE;
+  });
   for (int Index = 0; Index < 3; ++Index) {
     Buttons_[Index] = CreateWindowExW(
         0, L"BUTTON", Utf8ToWide(kButtonCaptions[Index]).c_str(),
@@ -54,7 +61,8 @@ TRoiListWindow::TRoiListWindow(HWND Owner, hostcore::THostSession &Session,
         nullptr);
   }
   Note_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Utf8ToWide(WithCrLf(kHint)).c_str(),
-                          WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL,
+                          WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                              ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
                           0, 0, 10, 10, Handle(), nullptr, ProgramInstance(), nullptr);
   // The buttons in the dialog font, which their captions are sized for.
   for (HWND Button : Buttons_) {
@@ -64,7 +72,6 @@ TRoiListWindow::TRoiListWindow(HWND Owner, hostcore::THostSession &Session,
     }
   }
   if (Font_ != nullptr) {
-    if (ListBox_ != nullptr) SendMessageW(ListBox_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
     if (Note_ != nullptr) SendMessageW(Note_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
   }
   RECT Client;
@@ -72,15 +79,15 @@ TRoiListWindow::TRoiListWindow(HWND Owner, hostcore::THostSession &Session,
 }
 
 TRoiListWindow::~TRoiListWindow() {
+  Session_.RemoveRedrawListener(Listener_);
   // The controls go before their font.
-  if (ListBox_ != nullptr) DestroyWindow(ListBox_);
   if (Note_ != nullptr) DestroyWindow(Note_);
   if (Font_ != nullptr) DeleteObject(Font_);
 }
 
 void TRoiListWindow::Layout(int Width, int Height) {
   const int ListHeight = std::max(Height - kButtonHeight - kNoteHeight - 4 * kGap, 20);
-  if (ListBox_ != nullptr) MoveWindow(ListBox_, kGap, kGap, Width - 2 * kGap, ListHeight, TRUE);
+  Grid_.Place(kGap, kGap, Width - 2 * kGap, ListHeight);
   const int ButtonTop = kGap + ListHeight + kGap;
   for (int Index = 0; Index < 3; ++Index) {
     if (Buttons_[Index] != nullptr) {
@@ -109,40 +116,29 @@ void TRoiListWindow::MoveTo(int Left, int Top) {
 
 std::vector<int32_t> TRoiListWindow::ChosenLines() const {
   std::vector<int32_t> Lines;
-  if (ListBox_ == nullptr) return Lines;
-  const LRESULT Count = SendMessageW(ListBox_, LB_GETSELCOUNT, 0, 0);
-  if (Count <= 0) return Lines;
-  std::vector<int> Items(static_cast<size_t>(Count));
-  const LRESULT Got = SendMessageW(ListBox_, LB_GETSELITEMS, static_cast<WPARAM>(Count),
-                                   reinterpret_cast<LPARAM>(Items.data()));
-  for (LRESULT Index = 0; Index < Got; ++Index) Lines.push_back(Items[static_cast<size_t>(Index)]);
+  for (size_t Row : Grid_.ChosenRows()) {
+    Lines.push_back(static_cast<int32_t>(Row));
+  }
   return Lines;
 }
 
 void TRoiListWindow::Choose(const std::vector<int32_t> &Lines) {
-  if (ListBox_ == nullptr) return;
-  SendMessageW(ListBox_, LB_SETSEL, FALSE, -1);
-  for (int32_t Line : Lines) SendMessageW(ListBox_, LB_SETSEL, TRUE, Line);
+  std::vector<size_t> Rows;
+  for (int32_t Line : Lines) {
+    if (Line >= 0) Rows.push_back(static_cast<size_t>(Line));
+  }
+  Grid_.Choose(Rows);
 }
 
 void TRoiListWindow::Refill() {
-  if (ListBox_ == nullptr) return;
-  const std::vector<int32_t> Chosen = ChosenLines();
+  RefillPosted_ = false;
   List_.Refresh();
-  SendMessageW(ListBox_, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(ListBox_, LB_RESETCONTENT, 0, 0);
-  for (size_t Index = 0; Index < List_.Entries().size(); ++Index) {
-    SendMessageW(ListBox_, LB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(Utf8ToWide(List_.EntryText(Index)).c_str()));
-  }
-  // Wide enough to scroll to the end of the longest line.
-  SendMessageW(ListBox_, LB_SETHORIZONTALEXTENT, 800, 0);
-  Choose(Chosen);
-  SendMessageW(ListBox_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(ListBox_, nullptr, TRUE);
+  Grid_.Show(hostcore::RoiListGrid(Session_, List_.Entries()));
 }
 
-void TRoiListWindow::Act(int Button) {
+std::string TRoiListWindow::Press(int Button) { return Act(Button); }
+
+std::string TRoiListWindow::Act(int Button) {
   const std::vector<int32_t> Chosen = ChosenLines();
   std::string Note;
   if (Button == 2) {
@@ -161,6 +157,7 @@ void TRoiListWindow::Act(int Button) {
     if (Changed_) Changed_();
   }
   if (Note_ != nullptr) SetWindowTextW(Note_, Utf8ToWide(WithCrLf(Note)).c_str());
+  return Note;
 }
 
 LRESULT TRoiListWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -168,6 +165,15 @@ LRESULT TRoiListWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_SIZE:
       Layout(LOWORD(LParam), HIWORD(LParam));
       return 0;
+    case kRoisStale:
+      Refill();
+      return 0;
+    case WM_COPY:
+      Grid_.CopyChosen();
+      return 0;
+    case WM_NOTIFY:
+      if (LParam != 0 && Grid_.Notify(*reinterpret_cast<const NMHDR *>(LParam))) return 0;
+      return DefaultHandling(Msg, WParam, LParam);
     case WM_COMMAND: {
       const int Id = LOWORD(WParam);
       if (HIWORD(WParam) == BN_CLICKED && Id >= kFirstButtonId && Id < kFirstButtonId + 3) {

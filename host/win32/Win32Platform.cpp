@@ -13,6 +13,7 @@
 #include "win32/GdiPolygonMask.h"
 #include "win32/PluginEdits.h"
 #include "win32/PluginWindows.h"
+#include "win32/ResultsWindow.h"
 #include "win32/RoiListWindow.h"
 #include "win32/TextWindow.h"
 #include "win32/Utf8.h"
@@ -91,9 +92,8 @@ bool TWin32Platform::SaveToolWindowPicture(hostcore::THostSession &Session,
                                            hostcore::TToolWindow Which, const std::string &Path) {
   if (!HasWindows()) return false;
   if (Which == hostcore::TToolWindow::Results) {
-    TTextWindow Window(Main_.Handle(), kResultsWidth, kResultsHeight);
-    Window.Show("Results",
-                hostcore::FormatReportText(Session, hostcore::CollectResults(Session)));
+    TResultsWindow Window(Main_.Handle(), Session, kResultsWidth, kResultsHeight);
+    Window.Show();
     return SaveWindowPicture(Window.Handle(), Path);
   }
   TRoiListWindow Window(Main_.Handle(), Session, nullptr);

@@ -399,10 +399,11 @@ TEST_F(HostScriptsTest, RoiListSelectsComparesAndDeletesAcrossImages) {
   ASSERT_NO_FATAL_FAILURE(Run("roi-list.txt"));
   const TJsonValue &Before = Entry("roilist", 0)["rois"];
   ASSERT_EQ(Before.Size(), 3u);
-  EXPECT_NE(Before[0].AsString().find("image 0 A  ellipse"), std::string::npos)
+  // Each ROI by its image's file name, which the user knows it by.
+  EXPECT_NE(Before[0].AsString().find(" synthetic phantom A  ellipse"), std::string::npos)
       << Before[0].AsString();
-  EXPECT_NE(Before[1].AsString().find("image 0 B  freehand"), std::string::npos);
-  EXPECT_NE(Before[2].AsString().find("image 1 A  ellipse"), std::string::npos);
+  EXPECT_NE(Before[1].AsString().find(" synthetic phantom B  freehand"), std::string::npos);
+  EXPECT_NE(Before[2].AsString().find(" synthetic phantom 2 A  ellipse"), std::string::npos);
   // Both A are selected, in two images at once; B is not.
   EXPECT_TRUE(Roi(Entry("dump image 0"), 0)["Selected"].AsBool());
   EXPECT_FALSE(Roi(Entry("dump image 0"), 1)["Selected"].AsBool());
@@ -412,7 +413,9 @@ TEST_F(HostScriptsTest, RoiListSelectsComparesAndDeletesAcrossImages) {
   EXPECT_EQ(Selected[1].AsString().substr(0, 1), " ");
   // The comparison names both and their difference of means.
   const std::string Comparison = Entry("roilist compare 0 A 1 A")["comparison"].AsString();
-  EXPECT_NE(Comparison.find("A of image 0 against A of image 1"), std::string::npos) << Comparison;
+  EXPECT_NE(Comparison.find("A of synthetic phantom against A of synthetic phantom 2"),
+            std::string::npos)
+      << Comparison;
   EXPECT_NE(Comparison.find("difference"), std::string::npos) << Comparison;
   // After the delete the first image holds B alone, and the list says so.
   const TOutlines After = Outlines(Entry("coords 0"));
@@ -420,7 +423,7 @@ TEST_F(HostScriptsTest, RoiListSelectsComparesAndDeletesAcrossImages) {
   EXPECT_EQ(After.Kinds[0], 1);
   const TJsonValue &Left = Entry("roilist", 1)["rois"];
   ASSERT_EQ(Left.Size(), 2u);
-  EXPECT_NE(Left[0].AsString().find("image 0 B"), std::string::npos);
+  EXPECT_NE(Left[0].AsString().find(" synthetic phantom B"), std::string::npos);
 #ifdef _WIN32
   // Under Wine the pictures of the two windows are written.
   EXPECT_TRUE(Entry("picture roilist rois.bmp")["written"].AsBool());

@@ -61,6 +61,23 @@ std::wstring TextOf(HWND Wnd, DWORD Milliseconds) {
   return Text.data();
 }
 
+// The results table's rows as the viewer copies them (WM_COPY: every row when none is chosen),
+// read back from the clipboard: a list view's cells cannot be read from another process.
+std::wstring CopiedTable(HWND Results) {
+  DWORD_PTR Result = 0;
+  if (!SendMessageTimeoutW(Results, WM_COPY, 0, 0, SMTO_ABORTIFHUNG, 5000, &Result) ||
+      !OpenClipboard(nullptr)) {
+    return std::wstring();
+  }
+  std::wstring Text;
+  if (HANDLE Data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto *Chars = static_cast<const wchar_t *>(GlobalLock(Data))) Text = Chars;
+    GlobalUnlock(Data);
+  }
+  CloseClipboard();
+  return Text;
+}
+
 std::string Narrow(const std::wstring &Text) {
   std::string Out;
   for (wchar_t C : Text) Out += C < 128 ? static_cast<char>(C) : '?';
@@ -395,11 +412,12 @@ TEST(TamrivelHostViewer, RemovedRoisAreToldKeptAndCountedBeforeAnythingIsLost) {
   HWND Results = nullptr;
   ASSERT_TRUE(WaitFor(
       [&] { return (Results = Viewer.Window(L"Results - every ROI of every image")) != nullptr; }));
-  HWND Table =
-      FindChild(Results, [](HWND Wnd) { return _wcsicmp(ClassOf(Wnd).c_str(), L"Edit") == 0; });
+  // A list view grid; the removed column is the last of each copied row.
+  HWND Table = FindChild(
+      Results, [](HWND Wnd) { return _wcsicmp(ClassOf(Wnd).c_str(), L"SysListView32") == 0; });
   ASSERT_NE(Table, nullptr);
-  EXPECT_NE(Narrow(TextOf(Table, 5000)).find("(removed: replaced)"), std::string::npos)
-      << Narrow(TextOf(Table, 5000));
+  EXPECT_NE(Narrow(CopiedTable(Results)).find("\treplaced\r\n"), std::string::npos)
+      << Narrow(CopiedTable(Results));
 
   // The reset through its button, as the user clicks it.
   PostMessageW(Reset, BM_CLICK, 0, 0);
@@ -411,13 +429,13 @@ TEST(TamrivelHostViewer, RemovedRoisAreToldKeptAndCountedBeforeAnythingIsLost) {
       << Narrow(Viewer.StatusLine());
   // The table follows at once: five kept rows, four of them from the reset.
   ASSERT_TRUE(WaitFor([&] {
-    const std::string Text = Narrow(TextOf(Table, 5000));
+    const std::string Text = Narrow(CopiedTable(Results));
     size_t Count = 0;
-    for (size_t At = Text.find("(removed: reset)"); At != std::string::npos;
-         At = Text.find("(removed: reset)", At + 1))
+    for (size_t At = Text.find("\treset\r\n"); At != std::string::npos;
+         At = Text.find("\treset\r\n", At + 1))
       ++Count;
     return Count == 4;
-  })) << Narrow(TextOf(Table, 5000));
+  })) << Narrow(CopiedTable(Results));
 
   struct TQuestion {
     UINT Message;
