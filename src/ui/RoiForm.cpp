@@ -7,6 +7,7 @@
 
 #include "controller/RoiProc.h"
 #include "objects/RoiInfo.h"
+#include "objects/RoiKinds.h"
 #include "ui/RoiFormShown.h"
 
 void TRoiForm::DispRoiInfo() {
@@ -89,7 +90,7 @@ void TRoiForm::ShowEllipse(const TRoiInfo &Roi, int32_t Hw, int32_t Hh) {
   OvRoiAEdit.SetText(std::to_string(Ellipse.RadiusX));
   OvRoiBEdit.SetText(std::to_string(Ellipse.RadiusY));
   OvRoiAngEdit.SetText(std::to_string(Ellipse.Angle));
-  PageControl1.SetActivePage(&OvRoiTabSheet);
+  PageControl1.SetActivePage(PageOf(kEllipseKind));
   DisableVertexControls();
 }
 
@@ -119,7 +120,7 @@ void TRoiForm::ShowFreehand(const TRoiInfo &Roi, int32_t Hw, int32_t Hh) {
     VertexChgCheckBox.SetEnabled(true);
     VertexChgGroupBox.SetEnabled(true);
   }
-  PageControl1.SetActivePage(&MnRoiTabSheet);
+  PageControl1.SetActivePage(PageOf(kFreehandKind));
 }
 
 void TRoiForm::DisableVertexControls() {
@@ -159,19 +160,22 @@ void TRoiForm::HideForm() {
 }
 
 void TRoiForm::SetToolButtonDown(int32_t Mode, bool Down) {
-  if (Mode == kToolEllipse) OvRoiSpeedButton.SetDown(Down);
-  if (Mode == kToolFreehand) MnRoiSpeedButton.SetDown(Down);
+  const TRoiKindInfo *Kind = FindToolKind(Mode);
+  if (Kind == nullptr) return;
+  if (platform::TSpeedButton *Button = ToolButtonOf(*Kind)) Button->SetDown(Down);
 }
 
 bool TRoiForm::ToolButtonDown(int32_t Mode) const {
-  if (Mode == kToolEllipse) return OvRoiSpeedButton.Down();
-  if (Mode == kToolFreehand) return MnRoiSpeedButton.Down();
-  return false;
+  const TRoiKindInfo *Kind = FindToolKind(Mode);
+  if (Kind == nullptr) return false;
+  const platform::TSpeedButton *Button = ToolButtonOf(*Kind);
+  return Button != nullptr && Button->Down();
 }
 
 void TRoiForm::ReleaseToolButtons() {
-  OvRoiSpeedButton.SetDown(false);
-  MnRoiSpeedButton.SetDown(false);
+  for (const TRoiKindInfo &Kind : kRoiKinds) {
+    if (platform::TSpeedButton *Button = ToolButtonOf(Kind)) Button->SetDown(false);
+  }
 }
 
 void TRoiForm::SetPosText(const std::string &Text) {

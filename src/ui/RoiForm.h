@@ -29,6 +29,7 @@
 class TAnalysisRun;
 class TRoiProc;
 enum class TRoiFormControl : int32_t;
+struct TRoiKindInfo;
 
 // The paste state is the window's own: the paste window makes each copy through it.
 class TRoiForm final : public platform::TForm, public TPasteState {
@@ -149,6 +150,12 @@ private:
   static platform::TBounds BoundsOf(TRoiFormControl Control);
   void ApplyDesign();
   void SetUpEdit(platform::TEdit &Edit);
+
+  // A kind's tool button and page, and the kind whose page holds Control (null for none).
+  const platform::TSpeedButton *ToolButtonOf(const TRoiKindInfo &Kind) const;
+  platform::TSpeedButton *ToolButtonOf(const TRoiKindInfo &Kind);
+  platform::TTabSheet *PageOf(const TRoiKindInfo &Kind) const;
+  const TRoiKindInfo *KindOfPageHolding(const platform::TControl &Control) const;
 
   // The handlers, attached to the controls (RoiFormEvents.cpp).
   void AttachHandlers();

@@ -4,6 +4,7 @@
 
 #include "controller/RoiProc.h"
 #include "objects/CombiBase.h"
+#include "objects/RoiKinds.h"
 #include "platform/MessageBox.h"
 #include "tamrivel/HostMessages.h"
 #include "ui/AnalysisRun.h"
@@ -14,6 +15,18 @@
 #include "ui/RoiFormShown.h"
 
 using platform::TControl;
+
+namespace {
+
+// The kind whose tool button has the tag, or null.
+const TRoiKindInfo *ButtonKind(int32_t Tag) {
+  for (const TRoiKindInfo &Kind : kRoiKinds) {
+    if (Kind.ButtonTag == Tag) return &Kind;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void TRoiForm::AttachHandlers() {
   for (platform::TEdit *Edit : {&OvRoiCXEdit, &OvRoiCYEdit, &OvRoiAEdit, &OvRoiBEdit,
@@ -78,18 +91,14 @@ void TRoiForm::WMActivate(bool Active) {
 void TRoiForm::ProcSpeedButtonClick(TControl &Sender) {
   const auto &Button = static_cast<const platform::TSpeedButton &>(Sender);
   int32_t Mode = kToolNone;
-  switch (Button.Tag()) {
-    case 0:
-      ReleaseToolButtons();
-      break;
-    case 1:
-      Mode = Button.Down() ? kToolEllipse : kToolNone;
-      break;
-    case 2:
-      Mode = Button.Down() ? kToolFreehand : kToolNone;
-      break;
-    default:
-      return;
+  if (Button.Tag() == roiformdesign::kTagNoTool) {
+    // The button without a tool never stays down; it releases the others.
+    ReleaseToolButtons();
+  } else {
+    const TRoiKindInfo *Kind = ButtonKind(Button.Tag());
+    if (Kind == nullptr) return;
+    // The group lets the pressed button be released again: no tool then.
+    if (Button.Down()) Mode = Kind->Tool;
   }
   Controller_.SetToolMode(Mode);
   DispRoiInfo();
@@ -113,27 +122,37 @@ void TRoiForm::EditExit(TControl &Sender) {
   const THalfSize Half = HalfSizeOf(*Controller_.ImageAt(CurImgNo));
   const int64_t Hw = Half.Hw;
   const int64_t Hh = Half.Hh;
-  // What is not a number sets the ROI to the value it has.
+  // The edit's page says the kind it edits, and its tag the value, as the code beyond the
+  // kind's base. What is not a number sets the ROI to the value it has.
+  const TRoiKindInfo *Kind = KindOfPageHolding(Edit);
+  if (Kind == nullptr) return;
+  const int32_t Code = Edit.Tag() - Kind->ValueTagBase;
   int64_t Value = 0;
-  if (const TOvRoiInfo *Ellipse = AsEllipse(Shown)) {
-    switch (Edit.Tag()) {
-      case roiformdesign::kTagCenterX: Value = IsNumber ? Hw + Number : Ellipse->CenterX; break;
-      case roiformdesign::kTagCenterY: Value = IsNumber ? Hh - Number : Ellipse->CenterY; break;
-      case roiformdesign::kTagRadiusX: Value = IsNumber ? Number : Ellipse->RadiusX; break;
-      case roiformdesign::kTagRadiusY: Value = IsNumber ? Number : Ellipse->RadiusY; break;
-      case roiformdesign::kTagAngle: Value = IsNumber ? Number : Ellipse->Angle; break;
-      default: return;
-    }
-  } else if (const TMnRoiInfo *Freehand = AsFreehand(Shown)) {
-    switch (Edit.Tag()) {
-      case roiformdesign::kTagFirstX: Value = IsNumber ? Hw + Number : Freehand->Points[0].X; break;
-      case roiformdesign::kTagFirstY: Value = IsNumber ? Hh - Number : Freehand->Points[0].Y; break;
+  if (Kind->RoiKind == kRoiKindEllipse) {
+    const TOvRoiInfo *Ellipse = AsEllipse(Shown);
+    if (Ellipse == nullptr) return;
+    switch (Code) {
+      case kEllipseValueCenterX: Value = IsNumber ? Hw + Number : Ellipse->CenterX; break;
+      case kEllipseValueCenterY: Value = IsNumber ? Hh - Number : Ellipse->CenterY; break;
+      case kEllipseValueRadiusX: Value = IsNumber ? Number : Ellipse->RadiusX; break;
+      case kEllipseValueRadiusY: Value = IsNumber ? Number : Ellipse->RadiusY; break;
+      case kEllipseValueAngle: Value = IsNumber ? Number : Ellipse->Angle; break;
       default: return;
     }
   } else {
-    return;
+    const TMnRoiInfo *Freehand = AsFreehand(Shown);
+    if (Freehand == nullptr) return;
+    switch (Code) {
+      case roiformdesign::kFreehandValueFirstX:
+        Value = IsNumber ? Hw + Number : Freehand->Points[0].X;
+        break;
+      case roiformdesign::kFreehandValueFirstY:
+        Value = IsNumber ? Hh - Number : Freehand->Points[0].Y;
+        break;
+      default: return;
+    }
   }
-  Shown->EditShape(kEditSetValue, Edit.Tag() % 10, LimitToInt32(Value), 0, 0, 0);
+  Shown->EditShape(kEditSetValue, Code, ClampToInt32(Value), 0, 0, 0);
   Shown->RecalcRequest = kRecalcAll;
   Controller_.RedrawImage(CurImgNo, TLevel::Same);
   DispRoiInfo();

@@ -1,6 +1,8 @@
 // The settings window's layout: its style, its controls made from the table of
 // RoiFormLayout.h, and the settings that only some of them have.
 #include <cassert>
+#include <initializer_list>
+#include <utility>
 
 #include "ui/RoiForm.h"
 #include "ui/RoiFormLayout.h"
@@ -80,16 +82,16 @@ TRoiForm::TRoiForm(TRoiProc &Controller, TAnalysisRun &Run)
   NoSetSpeedButton.SetHint("描画状態解除");
   NoSetSpeedButton.SetShowHint(true);
   NoSetSpeedButton.SetGlyph(TGlyphKind::PointerArrow);
-  OvRoiSpeedButton.SetHint("だ円");
-  OvRoiSpeedButton.SetShowHint(true);
-  OvRoiSpeedButton.SetGroupIndex(1);
-  OvRoiSpeedButton.SetAllowAllUp(true);
-  OvRoiSpeedButton.SetGlyph(TGlyphKind::EllipseOutline);
-  MnRoiSpeedButton.SetHint("任意");
-  MnRoiSpeedButton.SetShowHint(true);
-  MnRoiSpeedButton.SetGroupIndex(1);
-  MnRoiSpeedButton.SetAllowAllUp(true);
-  MnRoiSpeedButton.SetGlyph(TGlyphKind::PolygonOutline);
+  // The kinds' tool buttons form one group in which all may be up.
+  for (const TRoiKindInfo &Kind : kRoiKinds) {
+    platform::TSpeedButton *Button = ToolButtonOf(Kind);
+    assert(Button != nullptr && "every kind has a tool button");
+    Button->SetHint(Kind.ButtonHint);
+    Button->SetShowHint(true);
+    Button->SetGroupIndex(1);
+    Button->SetAllowAllUp(true);
+    Button->SetGlyph(Kind.Glyph);
+  }
 
   PosTitleLbl.SetAlignment(TAlignment::Center);
   PosTitleLbl.SetColors(platform::kClBtnFace, platform::kClBtnText);
@@ -175,6 +177,29 @@ platform::TWinControl *TRoiForm::ParentOf(TRoiFormControl Control) {
 
 platform::TBounds TRoiForm::BoundsOf(TRoiFormControl Control) {
   return RoiFormDesignOf(Control).Bounds;
+}
+
+const platform::TSpeedButton *TRoiForm::ToolButtonOf(const TRoiKindInfo &Kind) const {
+  for (const platform::TSpeedButton *Button : {&OvRoiSpeedButton, &MnRoiSpeedButton}) {
+    if (Button->Tag() == Kind.ButtonTag) return Button;
+  }
+  return nullptr;
+}
+
+platform::TSpeedButton *TRoiForm::ToolButtonOf(const TRoiKindInfo &Kind) {
+  // The same button, to change: the window's own controls are never const.
+  return const_cast<platform::TSpeedButton *>(std::as_const(*this).ToolButtonOf(Kind));
+}
+
+platform::TTabSheet *TRoiForm::PageOf(const TRoiKindInfo &Kind) const {
+  return PageControl1.Pages()[static_cast<size_t>(Kind.SettingsPage)];
+}
+
+const TRoiKindInfo *TRoiForm::KindOfPageHolding(const platform::TControl &Control) const {
+  for (const TRoiKindInfo &Kind : kRoiKinds) {
+    if (PageOf(Kind)->Contains(&Control)) return &Kind;
+  }
+  return nullptr;
 }
 
 void TRoiForm::ApplyDesign() {

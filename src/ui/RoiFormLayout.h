@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "objects/OvRoiInfo.h"
+#include "objects/RoiKinds.h"
 #include "platform/ControlTypes.h"
 
 // The controls of the window, each a member of TRoiForm of the same name, in the order the
@@ -77,25 +79,32 @@ using C = TRoiFormControl;
 // Every edit of the window has the same size; only its place differs.
 constexpr platform::TBounds EditAt(int32_t Left, int32_t Top) { return {Left, Top, 50, 20}; }
 
-// The tags of the edits: the tens give the ROI kind's page, the units the value's code for the
+// What EditShape op 3 of a freehand ROI sets, by code: the first vertex's x or y (the ROI
+// moves as a whole to put it there). The objects keep these codes to themselves.
+enum : int32_t { kFreehandValueFirstX = 0, kFreehandValueFirstY = 1 };
+
+// The tags of the edits: the base of their kind's page plus the code of the value for the
 // ROI's EditShape.
 enum : int32_t {
-  kTagCenterX = 40,
-  kTagCenterY = 41,
-  kTagRadiusX = 42,
-  kTagRadiusY = 43,
-  kTagAngle = 44,
-  kTagFirstX = 50,
-  kTagFirstY = 51,
+  kTagCenterX = kEllipseKind.ValueTagBase + kEllipseValueCenterX,
+  kTagCenterY = kEllipseKind.ValueTagBase + kEllipseValueCenterY,
+  kTagRadiusX = kEllipseKind.ValueTagBase + kEllipseValueRadiusX,
+  kTagRadiusY = kEllipseKind.ValueTagBase + kEllipseValueRadiusY,
+  kTagAngle = kEllipseKind.ValueTagBase + kEllipseValueAngle,
+  kTagFirstX = kFreehandKind.ValueTagBase + kFreehandValueFirstX,
+  kTagFirstY = kFreehandKind.ValueTagBase + kFreehandValueFirstY,
 };
+
+// The tool buttons' tags: the button without a tool has none, each kind's the one its row says.
+constexpr int32_t kTagNoTool = 0;
 
 // One row a control, in the order of TRoiFormControl.
 inline constexpr TRoiFormControlDesign kRoiFormDesign[] = {
     // clang-format off
     // control                   parent                 kind             bounds                caption           tag          tab order
-    {C::NoSetSpeedButton,        C::Form,               K::SpeedButton,  {16, 8, 25, 25},      "",               0,           kNoTabOrder},
-    {C::OvRoiSpeedButton,        C::Form,               K::SpeedButton,  {43, 8, 25, 25},      "",               1,           kNoTabOrder},
-    {C::MnRoiSpeedButton,        C::Form,               K::SpeedButton,  {68, 8, 25, 25},      "",               2,           kNoTabOrder},
+    {C::NoSetSpeedButton,        C::Form,               K::SpeedButton,  {16, 8, 25, 25},      "",               kTagNoTool,  kNoTabOrder},
+    {C::OvRoiSpeedButton,        C::Form,               K::SpeedButton,  {43, 8, 25, 25},      "",               kEllipseKind.ButtonTag, kNoTabOrder},
+    {C::MnRoiSpeedButton,        C::Form,               K::SpeedButton,  {68, 8, 25, 25},      "",               kFreehandKind.ButtonTag, kNoTabOrder},
     {C::PosTitleLbl,             C::Form,               K::StaticText,   {156, 4, 84, 17},     "X.Pos , Y.Pos",  0,           1},
     {C::PosPanel,                C::Form,               K::Panel,        {156, 20, 84, 18},    "+000 , +000",    0,           2},
     {C::PageControl1,            C::Form,               K::PageControl,  {4, 44, 240, 217},    "",               0,           3},
