@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/NumberText.h"
+#include "objects/RoiInfo.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ bool JumpToMeanLevel(TImageRecord &Image, long double Mean, const TConfirm &Conf
     Level -= Under;
   }
 
-  const int32_t NewLevel = LimitToInt32(Level);
+  const int32_t NewLevel = ClampToInt32(Level);
   if (Image.WinMode == 0) {
     Image.NewWinLevel = NewLevel;
     Image.NewWinWidth = Image.WinWidth;

@@ -1,12 +1,8 @@
 #include "ui/NumberText.h"
 
 #include <algorithm>
-#include <limits>
 
-int32_t LimitToInt32(int64_t Value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
+#include "objects/RoiInfo.h"
 
 bool ParseWholeNumber(const std::string &Text, int32_t &Number) {
   size_t At = 0;
@@ -24,6 +20,6 @@ bool ParseWholeNumber(const std::string &Text, int32_t &Number) {
     if (Digit < '0' || Digit > '9') return false;
     Value = std::min(Value * 10 + (Digit - '0'), kCeiling);
   }
-  Number = LimitToInt32(Negative ? -Value : Value);
+  Number = ClampToInt32(Negative ? -Value : Value);
   return true;
 }

@@ -8,6 +8,3 @@
 // False for anything else (empty, letters, a lone sign); a number beyond 32 bits is limited to
 // them.
 bool ParseWholeNumber(const std::string &Text, int32_t &Number);
-
-// Limits a value computed in 64 bits to the 32 bits it is passed on in.
-int32_t LimitToInt32(int64_t Value);
