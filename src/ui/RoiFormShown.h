@@ -6,6 +6,7 @@
 
 #include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
+#include "objects/RoiLabel.h"
 #include "tamrivel/HostRecords.h"
 
 inline TOvRoiInfo *AsEllipse(TRoiInfo *Roi) {
@@ -21,6 +22,10 @@ struct THalfSize {
   int32_t Hh = 0;
 };
 
+// The centre is the labels' (CentredOf), read off where the image's corner lies from it.
 inline THalfSize HalfSizeOf(const TImageRecord &Image) {
-  return THalfSize{Image.OrgGeom.Width / 2, Image.OrgGeom.Height / 2};
+  const int32_t Width = Image.OrgGeom.Width;
+  const int32_t Height = Image.OrgGeom.Height;
+  const TCentredPoint Corner = CentredOf(TPoint{0, 0}, Width, Height);
+  return THalfSize{static_cast<int32_t>(-Corner.X), static_cast<int32_t>(Corner.Y)};
 }
