@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the reference host viewer, TamrivelHost.exe, under Wine with the plug-in's analysis run
-# open on CT images: python3-pydicom's sample slice CT_small.dcm (or the DICOM files and
-# folders named on the command line) and the synthetic CT phantom.
+# open on CT images: python3-pydicom's sample slice CT_small.dcm, three copies 5 mm apart as
+# one series (or the DICOM files and folders named on the command line), and the synthetic
+# CT phantom.
 #
 #   scripts/run.sh [--64] [--demo] [DICOM file or folder]...
 #
@@ -31,7 +32,7 @@ for arg in "$@"; do
   case "$arg" in
     --demo) mode=demo ;;
     --64) preset=win64; demo_name=demo64 ;;
-    -h|--help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "run.sh: unknown option: $arg" >&2; exit 2 ;;
     *) inputs+=("$arg") ;;
   esac
@@ -65,8 +66,30 @@ if [ ${#inputs[@]} -gt 0 ]; then
     exit 1
   }
 else
-  converted=$("$python" host/tools/dicom_to_hu16.py --sample -o "$image_dir") || {
-    echo "run.sh: the sample slice CT_small.dcm could not be converted" \
+  # The sample slice three times, 5 mm apart along its normal, as one series of three slices:
+  # the viewer groups them, steps through them and says "slice k/3" in the panels' captions.
+  sample_dir="$image_dir/sample-series"
+  converted=$("$python" - "$sample_dir" <<'PY' && "$python" host/tools/dicom_to_hu16.py -o "$image_dir" "$sample_dir"
+import os
+import sys
+
+import pydicom
+from pydicom.data import get_testdata_file
+
+out = sys.argv[1]
+os.makedirs(out, exist_ok=True)
+for number, offset in enumerate((0.0, 5.0, 10.0), start=1):
+    ds = pydicom.dcmread(get_testdata_file("CT_small.dcm"))
+    x, y, z = (float(v) for v in ds.ImagePositionPatient)
+    ds.ImagePositionPatient = [x, y, z + offset]
+    ds.InstanceNumber = number
+    # Each copy is an instance of its own, in the sample's series.
+    ds.SOPInstanceUID = "%s.%d" % (ds.SOPInstanceUID, number)
+    ds.file_meta.MediaStorageSOPInstanceUID = ds.SOPInstanceUID
+    ds.save_as(os.path.join(out, "CT_small-%d.dcm" % number))
+PY
+  ) || {
+    echo "run.sh: the sample slice CT_small.dcm could not be copied and converted" \
          "(python3-pydicom and python3-numpy are needed; scripts/setup.sh installs them)" >&2
     exit 1
   }

@@ -79,17 +79,22 @@ const THostCommandEntry kCommands[] = {
      [](THost &Host) { Host.NextPanel(); }},
     {kCmdNextSlice, "next-slice", {{VK_OEM_PERIOD, 0}, kNoKey}, THostMenu::Layout,
      nullptr, false,
-     "next slice (the next image in the panel)", true,
+     "next slice of the panel's series (or Ctrl + wheel back),\n"
+     "with the panel's window level, zoom and pan", true,
      [](THost &Host) { Host.Ops().StepImage(Host.ActivePanel(), 1); }},
     {kCmdPreviousSlice, "previous-slice", {{VK_OEM_COMMA, 0}, kNoKey}, THostMenu::Layout,
      nullptr, false,
-     "previous slice", true,
+     "previous slice of the series (or Ctrl + wheel forward)", true,
      [](THost &Host) { Host.Ops().StepImage(Host.ActivePanel(), -1); }},
     {kCmdCloseImage, "close-image", {{VK_F4, kCtrlBit}, kNoKey}, THostMenu::Layout,
      "&Close image of the panel", false,
      "close the image of the panel (asks first when its\n"
      "results are not exported)", true,
      [](THost &Host) { Host.CloseActiveImage(); }},
+    {kCmdSeriesList, "series-list", {{VK_F4, 0}, kNoKey}, THostMenu::Layout,
+     "&Series...", true,
+     "series list: show a series in the active panel", false,
+     [](THost &Host) { Host.ShowSeriesList(); }},
 
     // View
     {kCmdZoomIn, "zoom-in", {{VK_OEM_PLUS, 0}, {VK_ADD, 0}}, THostMenu::View,

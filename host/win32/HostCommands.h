@@ -14,6 +14,7 @@ enum THostCommand : int {
   kCmdLayout9,
   kCmdNextPanel,
   kCmdCloseImage,
+  kCmdSeriesList,
   kCmdZoomIn = 300,
   kCmdZoomOut,
   kCmdFit,

@@ -49,7 +49,9 @@ int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
   for (int32_t ImgNo = 0; ImgNo < Session_.ImageCount(); ++ImgNo) {
     OwnWindows_.push_back(Session_.Image(ImgNo).Window());
   }
-  Ops_.SetLayout(LayoutFor(Session_.ImageCount()));
+  // One panel for each series, showing its first slice.
+  Session_.SetPanelSlots({});
+  Ops_.SetLayout(LayoutFor(Session_.Series().SeriesCount()));
   for (int32_t Panel = 0; Panel < Session_.Display().PanelCount(); ++Panel) Ops_.Fit(Panel);
   // From the first layout on, the panels fill the window the user sizes; it grows only when
   // they would not fit.
@@ -60,6 +62,8 @@ int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
   Help_ = std::make_unique<TTextWindow>(Platform_.AppWindow(), kHelpWidth, kHelpHeight);
   RoiList_ = std::make_unique<TRoiListWindow>(Platform_.AppWindow(), Session_,
                                               [this] { RefreshToolWindows(); });
+  SeriesList_ = std::make_unique<TSeriesListWindow>(
+      Platform_.AppWindow(), Session_, [this](int32_t Series) { ShowChosenSeries(Series); });
   Platform_.SetInput(this);
   Platform_.ShowMainWindow();
   Platform_.MainWindow().SetStatus("F1: help");
@@ -237,6 +241,11 @@ void TInteractiveHost::Wheel(int Delta) {
   Session_.Wheel(Event);
   // Byte 33 comes back 0 when the plug-in leaves the wheel to the host.
   if (Event.PassOn != 0 || Delta == 0) return;
+  // With Ctrl the wheel pages through the series: towards the user is the next slice.
+  if (GetKeyState(VK_CONTROL) < 0) {
+    Ops_.StepImage(ActivePanel_, Delta < 0 ? 1 : -1);
+    return;
+  }
   Ops_.Zoom(ActivePanel_, Delta > 0 ? hostcore::kZoomStep : 1 / hostcore::kZoomStep);
 }
 
@@ -290,10 +299,24 @@ void TInteractiveHost::ShowRoiList() {
   RoiList_->Show();
 }
 
+void TInteractiveHost::ShowSeriesList() {
+  if (SeriesList_ == nullptr) return;
+  if (!SeriesList_->Shown()) PlaceToolWindow(*SeriesList_, 3);
+  SeriesList_->Show();
+}
+
+void TInteractiveHost::ShowChosenSeries(int32_t Series) {
+  Ops_.ShowSeries(ActivePanel_, Series);
+  RefreshToolWindows();
+  SetForegroundWindow(Platform_.AppWindow());
+  SetFocus(Platform_.AppWindow());
+}
+
 void TInteractiveHost::RefreshToolWindows() {
   KeepPluginWindowsOnTop(Session_.Startup().FormWnd);
   if (Results_ != nullptr && Results_->Shown()) Results_->Refill();
   if (RoiList_ != nullptr && RoiList_->Shown()) RoiList_->Refill();
+  if (SeriesList_ != nullptr && SeriesList_->Shown()) SeriesList_->Refill();
   const int32_t ImgNo = ActiveImage();
   if (Coords_ != nullptr && Coords_->Shown() && ImgNo >= 0) {
     Coords_->Update(hostcore::FormatRoiCoords(Session_, ImgNo, CoordsInDisplay_));
@@ -339,10 +362,8 @@ void TInteractiveHost::AddImages(const std::vector<std::string> &Paths) {
     OwnWindows_.push_back(Session_.Image(ImgNo).Window());
   }
   if (Result.Added > 0) {
-    FillWindow(LayoutFor(Session_.ImageCount()));
-    for (int32_t Panel = 0; Panel < Session_.Display().PanelCount(); ++Panel) {
-      if (Session_.Display().PanelImage(Panel) >= Before) Ops_.Fit(Panel);
-    }
+    // The layout stays; the active panel shows the first slice of the first new series.
+    Ops_.ShowSeries(ActivePanel_, Session_.Series().Place(Before).Series);
     // The settings window looks at the image list anew.
     if (Session_.RunOpen()) Session_.Start();
     SetForegroundWindow(Platform_.AppWindow());

@@ -1,6 +1,7 @@
 // The viewer a user sees: CT images in panels with an analysis run open on them. The mouse on
 // the pictures and the keys go to the plug-in; the menu, the host's keys, the right button
-// (pan), Ctrl with the left button (window level) and the wheel (zoom) are the host's own,
+// (pan), Ctrl with the left button (window level), the wheel (zoom) and Ctrl with the wheel
+// (the slices of the panel's series) are the host's own,
 // and follow the rule that nothing moves while the plug-in draws a ROI.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "win32/ResultsExport.h"
 #include "win32/ResultsWindow.h"
 #include "win32/RoiListWindow.h"
+#include "win32/SeriesListWindow.h"
 #include "win32/TextWindow.h"
 #include "win32/Win32Platform.h"
 
@@ -63,6 +65,7 @@ public:
   void ShowHelp();
   void ShowResults();
   void ShowRoiList();
+  void ShowSeriesList();
   // Each returns false when nothing was written (cancelled or failed, the failure reported).
   bool ExportCsv();
   bool CopyResults();
@@ -90,6 +93,9 @@ private:
   bool MayLoseResults(const std::string &Question);
   // Adds the images of Paths and lays the panels out again; refused while a ROI is drawn.
   void AddImages(const std::vector<std::string> &Paths);
+  // The series list's choice: the series' first slice in the active panel, and the keyboard
+  // back to the viewer so that the slice keys step through it at once.
+  void ShowChosenSeries(int32_t Series);
 
   TWin32Platform &Platform_;
   hostcore::THostSession Session_;
@@ -100,6 +106,7 @@ private:
   std::unique_ptr<TResultsWindow> Results_;
   std::unique_ptr<TTextWindow> Help_;
   std::unique_ptr<TRoiListWindow> RoiList_;
+  std::unique_ptr<TSeriesListWindow> SeriesList_;
   bool CoordsInDisplay_ = false;
   bool ResizePending_ = false;
   std::vector<hostcore::TWindowLevel> OwnWindows_;  // each image's window as it came

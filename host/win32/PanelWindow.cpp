@@ -31,6 +31,7 @@ TPanelWindow::TPanelWindow(HWND Parent, const hostcore::TPanelView &View, int Le
     : Panel_(View.Panel),
       Bitmap_(View.Bitmap),
       Image_(View.Image),
+      Series_(View.Series),
       PictureHeight_(Height),
       Cursor_(LoadCursorW(nullptr, MAKEINTRESOURCEW(32512))) {
   Create(L"TamrivelHostPanel", CS_DBLCLKS, nullptr, 0, WS_CHILD | WS_VISIBLE, Left, Top, Width,
@@ -82,7 +83,10 @@ void TPanelWindow::PaintStrip(HDC DC, const RECT &Strip) {
   }
   if (Image_ == nullptr) return;
   const bool Selected = Image_->Record().ImgSelected != 0;
-  const std::wstring Text = Utf8ToWide(hostcore::DescribeView(*Image_));
+  const std::wstring Text = Utf8ToWide(hostcore::DescribeView(*Image_, Series_));
+  // The caption is also the window's text, for whatever reads the viewer from outside: a
+  // screen reader, the tests.
+  SetWindowTextW(Handle(), Text.c_str());
   HGDIOBJ OldFont = SelectObject(DC, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(DC, TRANSPARENT);
   SetTextColor(DC, Selected ? kSelectedText : kStripText);

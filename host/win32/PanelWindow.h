@@ -1,9 +1,11 @@
 // One image panel of the main window: shows its display bitmap with a caption strip below it
-// (what the panel shows: file, window level, zoom, turn, selection) and forwards the mouse.
+// (what the panel shows: series and slice, file, window level, zoom, turn, selection) and
+// forwards the mouse.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/HostDisplayBitmap.h"
 #include "core/HostPlatform.h"
@@ -49,6 +51,8 @@ private:
   int32_t Panel_;
   hostcore::THostDisplayBitmap *Bitmap_;
   const hostcore::THostImage *Image_;
+  // The image's place in its series; the panel is made anew whenever that changes.
+  std::string Series_;
   int PictureHeight_;
   TPanelInput *Input_ = nullptr;
   HCURSOR Cursor_ = nullptr;

@@ -3,9 +3,14 @@
 // zoom and pan, the caption's "slice k/N", and the series list putting a series into a panel;
 // natively and under Wine with Tamrivel.dll, through the script runner as the viewer's keys
 // and its series list drive the same operations.
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,6 +22,9 @@
 #include "core/Json.h"
 #include "core/RawImageFile.h"
 #include "core/ScriptRunner.h"
+#ifdef _WIN32
+#include "win32/Utf8.h"
+#endif
 
 namespace {
 
@@ -330,5 +338,193 @@ TEST_F(HostSeriesTest, SteppingStopsAtTheEndsOfTheSeries) {
     EXPECT_EQ(Harness->Session().Display().PanelImage(0), Case.Image) << Case.Script;
   }
 }
+
+#ifdef _WIN32
+// The interactive viewer, TamrivelHost.exe without a script, looked at from outside through the
+// window system: its panels' captions (each panel's window text), its slice keys and its series
+// list.
+
+bool WaitFor(const std::function<bool()> &Done, DWORD Milliseconds = 20000) {
+  const DWORD Start = GetTickCount();
+  while (!Done()) {
+    if (GetTickCount() - Start > Milliseconds) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+std::wstring ClassOf(HWND Wnd) {
+  wchar_t Class[64] = {};
+  GetClassNameW(Wnd, Class, 64);
+  return Class;
+}
+
+// A window's text as another program reads it.
+std::string TextOf(HWND Wnd) {
+  std::vector<wchar_t> Text(1024, L'\0');
+  DWORD_PTR Result = 0;
+  if (!SendMessageTimeoutW(Wnd, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(Text.data()),
+                           SMTO_ABORTIFHUNG, 5000, &Result)) {
+    return std::string();
+  }
+  return hostwin32::WideToUtf8(Text.data());
+}
+
+struct TWindowSearch {
+  DWORD ProcessId = 0;
+  std::function<bool(HWND)> Match;
+  std::vector<HWND> Found;
+};
+
+BOOL CALLBACK CollectWindow(HWND Wnd, LPARAM Param) {
+  auto &Search = *reinterpret_cast<TWindowSearch *>(Param);
+  DWORD Owner = 0;
+  GetWindowThreadProcessId(Wnd, &Owner);
+  if (Owner == Search.ProcessId && IsWindowVisible(Wnd) && Search.Match(Wnd)) {
+    Search.Found.push_back(Wnd);
+  }
+  return TRUE;
+}
+
+class TSeriesViewer {
+public:
+  ~TSeriesViewer() {
+    if (Process_.hProcess == nullptr) return;
+    if (Main_ != nullptr) PostMessageW(Main_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(Process_.hProcess, 15000) != WAIT_OBJECT_0) {
+      TerminateProcess(Process_.hProcess, 3);
+    }
+    CloseHandle(Process_.hThread);
+    CloseHandle(Process_.hProcess);
+  }
+
+  // Starts the viewer on Images and the phantom and waits for its run's settings window.
+  bool Start(const std::vector<std::string> &Images) {
+    wchar_t Self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, Self, MAX_PATH);
+    std::wstring Dir(Self);
+    Dir = Dir.substr(0, Dir.find_last_of(L"\\/") + 1);
+    std::wstring CommandLine = L"\"" + Dir + L"TamrivelHost.exe\"";
+    for (const std::string &Image : Images) {
+      CommandLine += L" --image \"" + hostwin32::Utf8ToWide(Image) + L"\"";
+    }
+    STARTUPINFOW Startup = {};
+    Startup.cb = sizeof(Startup);
+    if (!CreateProcessW(nullptr, &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &Startup, &Process_)) {
+      return false;
+    }
+    WaitForInputIdle(Process_.hProcess, 20000);
+    return WaitFor([this] {
+      const std::vector<HWND> Mains = TopWindows(
+          [](HWND Wnd) { return ClassOf(Wnd) == L"TamrivelHostMain"; });
+      Main_ = Mains.empty() ? nullptr : Mains.front();
+      return Main_ != nullptr && Window("ROI\xE8\xA8\xAD\xE5\xAE\x9A") != nullptr;
+    });
+  }
+
+  HWND Main() const { return Main_; }
+
+  // The shown top-level window of the viewer with this title (UTF-8), or null.
+  HWND Window(const std::string &Title) const {
+    const std::vector<HWND> Found =
+        TopWindows([&Title](HWND Wnd) { return TextOf(Wnd) == Title; });
+    return Found.empty() ? nullptr : Found.front();
+  }
+
+  // The caption of each panel, in the order the panels were made (panel 0 first).
+  std::vector<std::string> Captions() const {
+    TWindowSearch Search;
+    Search.ProcessId = Process_.dwProcessId;
+    Search.Match = [](HWND Wnd) { return ClassOf(Wnd) == L"TamrivelHostPanel"; };
+    EnumChildWindows(Main_, CollectWindow, reinterpret_cast<LPARAM>(&Search));
+    std::vector<std::string> Texts;
+    for (HWND Panel : Search.Found) Texts.push_back(TextOf(Panel));
+    return Texts;
+  }
+
+  // Waits until panel Panel's caption starts with Start.
+  bool CaptionStarts(size_t Panel, const std::string &Start) const {
+    return WaitFor([this, Panel, &Start] {
+      const std::vector<std::string> Texts = Captions();
+      return Texts.size() > Panel && StartsWith(Texts[Panel], Start);
+    });
+  }
+
+  std::string Caption(size_t Panel) const {
+    const std::vector<std::string> Texts = Captions();
+    return Texts.size() > Panel ? Texts[Panel] : std::string("(no panel)");
+  }
+
+private:
+  std::vector<HWND> TopWindows(const std::function<bool(HWND)> &Match) const {
+    TWindowSearch Search;
+    Search.ProcessId = Process_.dwProcessId;
+    Search.Match = Match;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&Search));
+    return Search.Found;
+  }
+
+  PROCESS_INFORMATION Process_ = {};
+  HWND Main_ = nullptr;
+};
+
+HWND ChildOfClass(HWND Parent, const wchar_t *Class) {
+  HWND Child = nullptr;
+  while ((Child = FindWindowExW(Parent, Child, nullptr, nullptr)) != nullptr) {
+    if (_wcsicmp(ClassOf(Child).c_str(), Class) == 0) return Child;
+  }
+  return nullptr;
+}
+
+TEST_F(HostSeriesTest, TheViewerShowsASeriesPerPanelStepsWithItsKeysAndSwitchesFromItsList) {
+  TSeriesViewer Viewer;
+  ASSERT_TRUE(Viewer.Start(ChestSlices()));
+  // Two series, so 2 x 2 panels: the chest's first slice (at 0 mm, opened last of the three),
+  // then the phantom.
+  ASSERT_TRUE(Viewer.CaptionStarts(0, "Chest 1mm  slice 1/3  chest-00")) << Viewer.Caption(0);
+  ASSERT_TRUE(Viewer.CaptionStarts(1, "synthetic phantom  WL")) << Viewer.Caption(1);
+
+  // The slice keys step through the series of the active panel, and no further.
+  const struct {
+    WPARAM Key;
+    const char *Caption;
+  } Keys[] = {
+      {VK_OEM_PERIOD, "Chest 1mm  slice 2/3  chest-10"},
+      {VK_OEM_PERIOD, "Chest 1mm  slice 3/3  chest-20"},
+      {VK_OEM_PERIOD, "Chest 1mm  slice 3/3  chest-20"},
+      {VK_OEM_COMMA, "Chest 1mm  slice 2/3  chest-10"},
+  };
+  for (const auto &Key : Keys) {
+    PostMessageW(Viewer.Main(), WM_KEYDOWN, Key.Key, 0);
+    EXPECT_TRUE(Viewer.CaptionStarts(0, Key.Caption)) << Key.Caption << ": " << Viewer.Caption(0);
+  }
+  EXPECT_TRUE(StartsWith(Viewer.Caption(1), "synthetic phantom  WL")) << Viewer.Caption(1);
+
+  // F4: the series list, one line per series; its choice goes into the active panel.
+  PostMessageW(Viewer.Main(), WM_KEYDOWN, VK_F4, 0);
+  HWND List = nullptr;
+  ASSERT_TRUE(WaitFor([&Viewer, &List] { return (List = Viewer.Window("Series")) != nullptr; }));
+  HWND Lines = ChildOfClass(List, L"ListBox");
+  HWND Button = ChildOfClass(List, L"Button");
+  ASSERT_NE(Lines, nullptr);
+  ASSERT_NE(Button, nullptr);
+  ASSERT_EQ(SendMessageW(Lines, LB_GETCOUNT, 0, 0), 2);
+  std::vector<std::string> Texts;
+  for (WPARAM Line = 0; Line < 2; ++Line) {
+    wchar_t Text[256] = {};
+    SendMessageW(Lines, LB_GETTEXT, Line, reinterpret_cast<LPARAM>(Text));
+    Texts.push_back(hostwin32::WideToUtf8(Text));
+  }
+  EXPECT_EQ(Texts, (std::vector<std::string>{"Chest 1mm  3 images  CT",
+                                              "synthetic phantom  1 image  CT"}));
+  SendMessageW(Lines, LB_SETCURSEL, 1, 0);
+  PostMessageW(Button, BM_CLICK, 0, 0);
+  EXPECT_TRUE(Viewer.CaptionStarts(0, "synthetic phantom  WL")) << Viewer.Caption(0);
+  SendMessageW(Lines, LB_SETCURSEL, 0, 0);
+  PostMessageW(Button, BM_CLICK, 0, 0);
+  EXPECT_TRUE(Viewer.CaptionStarts(0, "Chest 1mm  slice 1/3  chest-00")) << Viewer.Caption(0);
+}
+#endif
 
 }  // namespace
