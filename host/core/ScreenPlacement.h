@@ -4,20 +4,18 @@
 // system.
 #pragma once
 
+#include "platform/Monitors.h"
+
 namespace hostcore {
 
-struct TScreenRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
+// The platform layer's rectangle, the one its monitors and the plug-in's windows are placed
+// with.
+using platform::TScreenRect;
 
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
-  bool Overlaps(const TScreenRect &Other) const {
-    return Left < Other.Right && Other.Left < Right && Top < Other.Bottom && Other.Top < Bottom;
-  }
-};
+inline int WidthOf(const TScreenRect &Rect) { return Rect.Right - Rect.Left; }
+inline int HeightOf(const TScreenRect &Rect) { return Rect.Bottom - Rect.Top; }
+// Whether the two share at least one pixel.
+bool Overlap(const TScreenRect &One, const TScreenRect &Other);
 
 // The settings window with its frame, as the plug-in makes it.
 constexpr int kSettingsFrameWidth = 254;

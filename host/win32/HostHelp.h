@@ -8,5 +8,8 @@ namespace hostwin32 {
 
 // UTF-8, lines ending in "\n".
 std::string HostHelpText();
+// The part that says in English what each caption of the plug-in's settings and paste windows
+// means.
+std::string PluginControlsHelpText();
 
 }  // namespace hostwin32

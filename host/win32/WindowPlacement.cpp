@@ -53,8 +53,8 @@ void PlaceToolWindow(HWND Viewer, HWND Settings, const TWin32Window &Window, int
   // Inside the work area, however the viewer is placed or sized, and no larger than it.
   const hostcore::TScreenRect Place =
       hostcore::ViewerWindowPlace(Wanted, WorkAreaOf(Viewer), Avoid);
-  SetWindowPos(Wnd, HWND_TOP, Place.Left, Place.Top, Place.Width(), Place.Height(),
-               SWP_NOACTIVATE);
+  SetWindowPos(Wnd, HWND_TOP, Place.Left, Place.Top, hostcore::WidthOf(Place),
+               hostcore::HeightOf(Place), SWP_NOACTIVATE);
 }
 
 }  // namespace hostwin32

@@ -10,7 +10,7 @@
 
 namespace hostwin32 {
 
-// The help: its longest line and every line of it without scrolling, where the screen has room.
+// The help: as wide as its longest line in the fixed font; the rest of it scrolls.
 constexpr int kHelpWidth = 700;
 constexpr int kHelpHeight = 860;
 // The results table's window: its widest line, in the fixed font, fits without scrolling.

@@ -162,6 +162,19 @@ TEST(HostCommandTable, HelpListsEveryCommandWithItsKeys) {
   }
 }
 
+// The help window shows the text through Utf8ToWide, which turns a broken byte into U+FFFD:
+// the Japanese captions must come through whole.
+TEST(HostCommandTable, HelpIsWholeUtf8WithTheCaptionsInJapanese) {
+  const std::string Help = hostwin32::HostHelpText();
+  const std::wstring Wide = hostwin32::Utf8ToWide(Help);
+  EXPECT_EQ(Wide.find(L'\xFFFD'), std::wstring::npos);
+  EXPECT_EQ(hostwin32::WideToUtf8(Wide), Help);
+  for (const wchar_t *Caption : {L"中心X", L"半径Y", L"回転角度[度]", L"ｼﾞｬﾝﾌﾟ", L"ﾘｾｯﾄ",
+                                 L"密集頂点削除", L"選択画像に貼り付け", L"実行"}) {
+    EXPECT_NE(Wide.find(Caption), std::wstring::npos) << hostwin32::WideToUtf8(Caption);
+  }
+}
+
 std::string MenuString(HMENU Menu, UINT Position) {
   wchar_t Text[256] = {};
   GetMenuStringW(Menu, Position, Text, 256, MF_BYPOSITION);
@@ -218,8 +231,6 @@ TEST(HostCommandTable, TheMainWindowsMenuIsMadeFromTheTable) {
       "-",
       "  &Next panel\tTab",
       "  &Close image of the panel\tCtrl+F4",
-      "-",
-      "  &Series...\tF4",
       "&View",
       "  Zoom &in\t+",
       "  Zoom &out\t-",

@@ -5,7 +5,9 @@
 //     the right or the bottom edge of the work area, and maximised: everything inside the work
 //     area, each of the viewer's windows on top, its title bar not hidden by another window;
 //   - what the viewer tells of ROIs the plug-in removes (a fifth in an image, the reset): its
-//     status line, the results table, and the questions before leaving and closing an image.
+//     status line, the results table, and the questions before leaving and closing an image;
+//   - that its help explains every caption the plug-in's two windows show, in the characters
+//     the windows show them in.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "win32/HostCommands.h"
+#include "win32/Utf8.h"
 
 namespace {
 
@@ -467,6 +470,94 @@ TEST(TamrivelHostViewer, RemovedRoisAreToldKeptAndCountedBeforeAnythingIsLost) {
   PostMessageW(Dialog, WM_COMMAND, IDNO, 0);
   ASSERT_TRUE(Viewer.WaitForExit());
   EXPECT_EQ(Viewer.ExitCode(), 0u);
+}
+
+// The whole text of a window, however long.
+std::wstring FullTextOf(HWND Wnd) {
+  DWORD_PTR Length = 0;
+  if (!SendMessageTimeoutW(Wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &Length)) {
+    return std::wstring();
+  }
+  std::vector<wchar_t> Text(Length + 1, L'\0');
+  DWORD_PTR Copied = 0;
+  SendMessageTimeoutW(Wnd, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(Text.data()),
+                      SMTO_ABORTIFHUNG, 5000, &Copied);
+  return Text.data();
+}
+
+BOOL CALLBACK CollectChild(HWND Wnd, LPARAM Param) {
+  reinterpret_cast<std::vector<HWND> *>(Param)->push_back(Wnd);
+  return TRUE;
+}
+
+// The captions of a window's controls: every text but the edits' numbers, the pointer
+// position's figures and the hidden button that only takes the focus.
+std::vector<std::wstring> CaptionsOf(HWND Window) {
+  std::vector<HWND> Children;
+  EnumChildWindows(Window, CollectChild, reinterpret_cast<LPARAM>(&Children));
+  std::vector<std::wstring> Captions;
+  for (HWND Child : Children) {
+    const std::wstring Text = TextOf(Child, 5000);
+    if (Text.empty() || _wcsicmp(ClassOf(Child).c_str(), L"Edit") == 0) continue;
+    if (Text.find_first_not_of(L"+-0123456789 ,") == std::wstring::npos) continue;
+    if (!IsWindowVisible(Child) && Text == L"DummyButton") continue;
+    Captions.push_back(Text);
+  }
+  return Captions;
+}
+
+// The help names each caption of the settings window and of the paste window, read from the
+// windows as the plug-in made them, and its text reaches the screen as the same characters.
+TEST(TamrivelHostViewer, HelpExplainsEveryCaptionOfThePluginsWindows) {
+  TViewer Viewer;
+  ASSERT_TRUE(Viewer.Start());
+  HWND Panel =
+      FindChild(Viewer.Main(), [](HWND Wnd) { return ClassOf(Wnd) == L"TamrivelHostPanel"; });
+  ASSERT_NE(Panel, nullptr);
+  // An ellipse, selected once drawn, shows the ellipse page with its paste button.
+  PostMessageW(Panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 200));
+  PostMessageW(Panel, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(230, 200));
+  PostMessageW(Panel, WM_LBUTTONUP, 0, MAKELPARAM(240, 200));
+  HWND Settings = Viewer.Settings();
+  ASSERT_NE(Settings, nullptr);
+  HWND PasteButton = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    PasteButton = FindChild(Settings, [](HWND Wnd) {
+      return IsWindowVisible(Wnd) && TextOf(Wnd) == L"貼り付け...";
+    });
+    return PasteButton != nullptr;
+  }));
+  const std::vector<std::wstring> SettingsCaptions = CaptionsOf(Settings);
+  PostMessageW(PasteButton, BM_CLICK, 0, 0);
+  HWND Paste = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (Paste = Viewer.Window(L"貼り付け")) != nullptr; }));
+  const std::vector<std::wstring> PasteCaptions = CaptionsOf(Paste);
+
+  ASSERT_TRUE(Viewer.Command(hostwin32::kCmdHelp));
+  HWND Help = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (Help = Viewer.Window(L"TamrivelHost - help")) != nullptr; }));
+  HWND Edit =
+      FindChild(Help, [](HWND Wnd) { return _wcsicmp(ClassOf(Wnd).c_str(), L"Edit") == 0; });
+  ASSERT_NE(Edit, nullptr);
+  const std::wstring Text = FullTextOf(Edit);
+  ASSERT_NE(Text.find(L"The plug-in's windows in English"), std::wstring::npos);
+  EXPECT_NE(Text.find(L"radii are in image pixels"), std::wstring::npos);
+  // Enough captions that the windows were read at all: the tool page and the paste method.
+  EXPECT_GE(SettingsCaptions.size(), 10u);
+  EXPECT_GE(PasteCaptions.size(), 5u);
+  std::vector<std::wstring> Captions = {L"ROI設定", L"貼り付け"};
+  Captions.insert(Captions.end(), SettingsCaptions.begin(), SettingsCaptions.end());
+  Captions.insert(Captions.end(), PasteCaptions.begin(), PasteCaptions.end());
+  for (const std::wstring &Caption : Captions) {
+    EXPECT_NE(Text.find(Caption), std::wstring::npos)
+        << "the help does not explain " << hostwin32::WideToUtf8(Caption);
+  }
+  // The ellipse's results were never exported: the viewer asks before it goes.
+  PostMessageW(Viewer.Main(), WM_CLOSE, 0, 0);
+  HWND Dialog = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (Dialog = Viewer.Dialog()) != nullptr; }));
+  PostMessageW(Dialog, WM_COMMAND, IDNO, 0);
+  ASSERT_TRUE(Viewer.WaitForExit());
 }
 
 }  // namespace
