@@ -231,6 +231,8 @@ TEST(HostCommandTable, TheMainWindowsMenuIsMadeFromTheTable) {
       "-",
       "  &Next panel\tTab",
       "  &Close image of the panel\tCtrl+F4",
+      "-",
+      "  &Series...\tF4",
       "&View",
       "  Zoom &in\t+",
       "  Zoom &out\t-",
