@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/HostViewTransform.h"
 #include "core/LabelLayout.h"
 
 namespace hostcore {
@@ -37,8 +38,7 @@ void THostImage::SetPixels(const std::vector<int16_t> &Values) {
 }
 
 double THostImage::PixelSpacing() const {
-  const TImageGeom &Org = Record_->OrgGeom;
-  return static_cast<double>(Org.PixelBase) * 1000.0 * Org.Width / (Org.Scale * 512.0);
+  return static_cast<double>(PixelEdgeMillimetres(Record_->OrgGeom));
 }
 
 void THostImage::SetPixelSpacing(double Millimetres) {

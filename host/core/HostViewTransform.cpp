@@ -43,17 +43,23 @@ double CurrentRotation(int16_t Orient, double Angle, int Mirror) {
 
 }  // namespace
 
-long double PanUnit(const TImageGeom &Org) {
-  // The host's own statement of the plug-in's pixel edge length, with the plug-in's rule for a
-  // view without one (it pans in image pixels). The record is byte-packed: the fields are
+long double PixelEdgeMillimetres(const TImageGeom &Org) {
+  // The host's own statement of the plug-in's pixel edge length, 0 for a view that has none
+  // (no scale, or a size that is not a number). The record is byte-packed: the fields are
   // copied out before they are used.
   const long double Base = Org.PixelBase;
   const long double Width = Org.Width;
   const long double Scale = Org.Scale;
-  if (Scale == 0) return 1;
-  const long double Unit = Base * 1000 * Width / (Scale * 512);
-  if (Unit == 0 || !std::isfinite(Unit)) return 1;
-  return Unit;
+  if (Scale == 0) return 0;
+  const long double Edge = Base * 1000 * Width / (Scale * 512);
+  if (!std::isfinite(Edge)) return 0;
+  return Edge;
+}
+
+long double PanUnit(const TImageGeom &Org) {
+  // A view without a pixel edge length pans in image pixels, as the plug-in's does.
+  const long double Edge = PixelEdgeMillimetres(Org);
+  return Edge != 0 ? Edge : 1;
 }
 
 THostViewTransform::THostViewTransform(const TImageRecord &Image) {

@@ -14,10 +14,14 @@ struct TViewPoint {
   double Y = 0;
 };
 
-// The edge length of one image pixel in the unit of the views' PosX and PosY, from the stored
-// view: PixelBase x 1000 x Width / (Scale x 512). A stored view whose Scale, PixelBase or Width
-// makes it zero, or not a number, counts one unit per pixel, as the plug-in counts it, so
-// that the host shows a pan where the plug-in maps the mouse.
+// The edge length of one image pixel in millimetres, from the stored view: PixelBase x 1000 x
+// Width / (Scale x 512); 0 for a view whose Scale is 0 or whose edge is not a number, as the
+// plug-in has it (its areas are then 0).
+long double PixelEdgeMillimetres(const TImageGeom &Org);
+
+// The same as the unit of the views' PosX and PosY. A stored view without an edge length
+// counts one unit per pixel, as the plug-in counts it, so that the host shows a pan where the
+// plug-in maps the mouse.
 long double PanUnit(const TImageGeom &Org);
 
 class THostViewTransform {

@@ -4,6 +4,7 @@
 
 #include "core/HostEvents.h"
 #include "core/PanelGrid.h"
+#include "core/PointerReadout.h"
 #include "core/RawImageFile.h"
 #include "core/RoiReport.h"
 #include "win32/ErrorBox.h"
@@ -193,6 +194,7 @@ void TInteractiveHost::MouseDown(int32_t Panel, uint8_t Button, uint8_t Shift, i
 void TInteractiveHost::MouseMove(int32_t Panel, uint8_t Shift, int X, int Y) {
   if (Drag_ == TDrag::None) {
     Session_.MouseMove(Panel, Shift, X, Y);
+    Platform_.MainWindow().SetReadout(hostcore::PanelPointerText(Session_, Panel, X, Y));
     return;
   }
   const int DX = X - DragX_;
