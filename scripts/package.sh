@@ -81,8 +81,8 @@ pack() {
   cp include/tamrivel/Tamrivel.h "$stage/include/tamrivel/"
   cp docs/host-guide.md "$stage/docs/"
   cp tests/package/examples/README.md "$stage/examples/"
-  cp tests/hosts/c_host.c tests/hosts/msvc_host.cpp tests/hosts/HostScenario.c \
-    tests/hosts/HostObjects.h tests/hosts/HostAbi.h tests/hosts/Win32Api.h "$stage/examples/"
+  cp tests/foreign_hosts/c_host.c tests/foreign_hosts/msvc_host.cpp tests/foreign_hosts/HostScenario.c \
+    tests/foreign_hosts/HostObjects.h tests/foreign_hosts/HostAbi.h tests/foreign_hosts/Win32Api.h "$stage/examples/"
   cp LICENSE CHANGELOG.md "$stage/"
 
   local sums

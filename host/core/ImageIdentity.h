@@ -14,6 +14,7 @@ struct TImageIdentity {
   std::string SeriesUid;
   std::string SopUid;
   std::string SeriesDescription;
+  std::string Modality;  // "CT", "MR", "RTDOSE", ...
   int32_t SeriesNumber = 0;
   bool HasSeriesNumber = false;
   int32_t InstanceNumber = 0;

@@ -66,6 +66,9 @@ bool ParseIdentityLine(const std::string &Key, const std::string &Value, TImageI
     Id.SopUid = Value;
   } else if (Key == "seriesdesc") {
     Id.SeriesDescription = Value;
+  } else if (Key == "modality") {
+    // The converter writes "?" for a file that names none.
+    if (Value != "?") Id.Modality = Value;
   } else if (Key == "seriesno" || Key == "instance") {
     if (!ParseInt(Value, -kNumberLimit, kNumberLimit, Number)) {
       Error = "bad " + Key + ": " + Value;
@@ -106,6 +109,7 @@ void FormatIdentity(const TImageIdentity &Id, std::string &Out) {
   if (!Id.SeriesUid.empty()) Out += "series " + Id.SeriesUid + "\n";
   if (!Id.SopUid.empty()) Out += "sop " + Id.SopUid + "\n";
   if (!Id.SeriesDescription.empty()) Out += "seriesdesc " + Id.SeriesDescription + "\n";
+  if (!Id.Modality.empty()) Out += "modality " + Id.Modality + "\n";
   if (Id.HasSeriesNumber) Out += "seriesno " + std::to_string(Id.SeriesNumber) + "\n";
   if (Id.HasInstanceNumber) Out += "instance " + std::to_string(Id.InstanceNumber) + "\n";
   if (Id.FrameCount > 0) {

@@ -13,6 +13,7 @@
 //   series 1.3.6.1.4...
 //   sop 1.3.6.1.4...
 //   seriesdesc Abdomen 5mm         the series' description (the rest of the line)
+//   modality CT                    what made the image ("?": the file does not say)
 //   seriesno 3                     series and instance numbers
 //   instance 17
 //   frame 2 15                     frame 2 of a file of 15 frames (files of one frame leave it out)

@@ -104,7 +104,9 @@ void TSeriesIndex::Rebuild(const std::vector<const THostImage *> &Images) {
     Entry.Images = OrderSeries(Series, Images);
     const THostImage &First = *Images[static_cast<size_t>(Entry.Images.front())];
     Entry.Label = LabelOf(First);
-    if (First.Unit() == "HU") Entry.Modality = "CT";
+    Entry.Modality = First.Identity().Modality;
+    // A file converted before the images carried their modality: only CT is in HU.
+    if (Entry.Modality.empty() && First.Unit() == "HU") Entry.Modality = "CT";
     const auto Number = static_cast<int32_t>(Series_.size());
     const auto Count = static_cast<int32_t>(Entry.Images.size());
     for (int32_t Slice = 0; Slice < Count; ++Slice) {

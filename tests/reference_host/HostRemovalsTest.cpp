@@ -60,7 +60,7 @@ protected:
     std::filesystem::create_directories(OutDir);
   }
 
-  // Runs a script of tests/host/scripts on a fresh host; every line must run.
+  // Runs a script of tests/reference_host/scripts on a fresh host; every line must run.
   void Run(const char *Name) {
     const std::string Path = std::string(TAMRIVEL_HOST_SCRIPT_DIR) + "/" + Name;
     const std::string Script = ReadFile(Path);

@@ -1,6 +1,6 @@
 // Scripted sessions through the plug-in's real exports: natively with the library linked in,
 // under Wine with Tamrivel.dll loaded by name and its windows on the screen. Each script of
-// tests/host/scripts draws or edits ROIs as a user would; the tests read the JSON log for the
+// tests/reference_host/scripts draws or edits ROIs as a user would; the tests read the JSON log for the
 // exact messages the host window received, the geometry of the coordinate export, the letters
 // and label lines, and compare the statistics with the host's own pixels, under Wine through
 // a mask that real GDI draws from the exported outline.
@@ -134,7 +134,7 @@ protected:
     std::filesystem::create_directories(OutDir);
   }
 
-  // Runs a script of tests/host/scripts on a fresh host; every line must run.
+  // Runs a script of tests/reference_host/scripts on a fresh host; every line must run.
   void Run(const char *Name) {
     const std::string Path = std::string(TAMRIVEL_HOST_SCRIPT_DIR) + "/" + Name;
     const std::string Script = ReadFile(Path);

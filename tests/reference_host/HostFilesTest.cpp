@@ -37,6 +37,7 @@ hostcore::TRawImage FrameOfSeries() {
   Image.Identity.SeriesUid = "1.2.3.4";
   Image.Identity.SopUid = "1.2.3.4.5";
   Image.Identity.SeriesDescription = "Abdomen 5 mm";
+  Image.Identity.Modality = "MR";
   Image.Identity.SeriesNumber = 3;
   Image.Identity.HasSeriesNumber = true;
   Image.Identity.InstanceNumber = -2;
@@ -84,6 +85,7 @@ TEST(RawImageFile, TheIdentifyingLinesReadBackUnchanged) {
   EXPECT_EQ(Id.SeriesUid, "1.2.3.4");
   EXPECT_EQ(Id.SopUid, "1.2.3.4.5");
   EXPECT_EQ(Id.SeriesDescription, "Abdomen 5 mm");
+  EXPECT_EQ(Id.Modality, "MR");
   EXPECT_TRUE(Id.HasSeriesNumber);
   EXPECT_EQ(Id.SeriesNumber, 3);
   EXPECT_TRUE(Id.HasInstanceNumber);
