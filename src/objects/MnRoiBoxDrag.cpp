@@ -55,18 +55,16 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
     if (Code == kValueFirstY) Dy = int64_t{XNow} - Points[0].Y;
     Dx = KeepInside(Dx, PointBox.MinX, PointBox.MaxX, Size.Width - 1);
     Dy = KeepInside(Dy, PointBox.MinY, PointBox.MaxY, Size.Height - 1);
-    PointBox = TRoiBox{Limit64(PointBox.MinX + Dx, INT32_MIN, INT32_MAX),
-                       Limit64(PointBox.MinY + Dy, INT32_MIN, INT32_MAX),
-                       Limit64(PointBox.MaxX + Dx, INT32_MIN, INT32_MAX),
-                       Limit64(PointBox.MaxY + Dy, INT32_MIN, INT32_MAX)};
+    PointBox = TRoiBox{ClampToInt32(PointBox.MinX + Dx), ClampToInt32(PointBox.MinY + Dy),
+                       ClampToInt32(PointBox.MaxX + Dx), ClampToInt32(PointBox.MaxY + Dy)};
     ApplyBox();
     return 0;
   }
   if (Op != kEditDrag) return 0;
   const auto *Snapshot = AsMnRoi(EditSnapshot);
   if (Snapshot == nullptr || Snapshot->PointCount == 0) return 0;
-  const int32_t Dx = Limit64(int64_t{XNow} - XPress, INT32_MIN, INT32_MAX);
-  const int32_t Dy = Limit64(int64_t{YNow} - YPress, INT32_MIN, INT32_MAX);
+  const int32_t Dx = ClampToInt32(int64_t{XNow} - XPress);
+  const int32_t Dy = ClampToInt32(int64_t{YNow} - YPress);
   if (Code >= kCodeMoveVertex && Code < kCodeDeleteVertex) {
     DragVertex(*Snapshot, Code - kCodeMoveVertex, Dx, Dy);
     return 0;
@@ -88,10 +86,8 @@ void TMnRoiInfo::DragBox(const TMnRoiInfo &Snapshot, int32_t Code, int32_t Dx, i
     case kHitMove: {
       const int64_t MoveX = KeepInside(Dx, S.MinX, S.MaxX, Size.Width - 1);
       const int64_t MoveY = KeepInside(Dy, S.MinY, S.MaxY, Size.Height - 1);
-      B = TRoiBox{Limit64(S.MinX + MoveX, INT32_MIN, INT32_MAX),
-                  Limit64(S.MinY + MoveY, INT32_MIN, INT32_MAX),
-                  Limit64(S.MaxX + MoveX, INT32_MIN, INT32_MAX),
-                  Limit64(S.MaxY + MoveY, INT32_MIN, INT32_MAX)};
+      B = TRoiBox{ClampToInt32(S.MinX + MoveX), ClampToInt32(S.MinY + MoveY),
+                  ClampToInt32(S.MaxX + MoveX), ClampToInt32(S.MaxY + MoveY)};
       break;
     }
     case kHitTopLeft:

@@ -139,8 +139,8 @@ void TMnRoiInfo::ApplyBox() {
   for (int32_t I = 0; I < PointCount; ++I) {
     const double Mx = static_cast<double>(MasterPoints[I].X) - MasterBox.MinX;
     const double My = static_cast<double>(MasterPoints[I].Y) - MasterBox.MinY;
-    Points[I].X = Limit64(int64_t{RoundHalfEven(Mx * Sx)} + PointBox.MinX, INT32_MIN, INT32_MAX);
-    Points[I].Y = Limit64(int64_t{RoundHalfEven(My * Sy)} + PointBox.MinY, INT32_MIN, INT32_MAX);
+    Points[I].X = ClampToInt32(int64_t{RoundHalfEven(Mx * Sx)} + PointBox.MinX);
+    Points[I].Y = ClampToInt32(int64_t{RoundHalfEven(My * Sy)} + PointBox.MinY);
   }
 }
 
@@ -158,8 +158,8 @@ TPoint TMnRoiInfo::MasterOf(int32_t X, int32_t Y) const {
   const long double Fy = BoxH == 0 ? 1 : MasterH / BoxH;
   const long double Ox = static_cast<long double>(X) - PointBox.MinX;
   const long double Oy = static_cast<long double>(Y) - PointBox.MinY;
-  return TPoint{Limit64(int64_t{RoundHalfEven(Ox * Fx)} + MasterBox.MinX, INT32_MIN, INT32_MAX),
-                Limit64(int64_t{RoundHalfEven(Oy * Fy)} + MasterBox.MinY, INT32_MIN, INT32_MAX)};
+  return TPoint{ClampToInt32(int64_t{RoundHalfEven(Ox * Fx)} + MasterBox.MinX),
+                ClampToInt32(int64_t{RoundHalfEven(Oy * Fy)} + MasterBox.MinY)};
 }
 
 void TMnRoiInfo::CalcStatistics() {
