@@ -27,7 +27,7 @@ using platform::TBounds;
 using platform::TForm;
 
 // The form layer's release message, as a thread message it would reach the host's loop.
-constexpr UINT kReleaseMessage = WM_APP + 0x100;
+constexpr UINT kReleaseMessage = platform::kFormReleaseMessage;
 
 HWND GoneWindow() {
   HWND Wnd = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
