@@ -6,9 +6,6 @@
 
 namespace {
 
-// What EditShape's set value moves to XNow: the first vertex's x or its y.
-enum : int32_t { kValueFirstX = 0, kValueFirstY = 1 };
-
 // The shift that keeps a box Min .. Max inside 0 .. Last when moved by Move: first it may not
 // go below 0, then not beyond Last.
 int64_t KeepInside(int64_t Move, int32_t Min, int32_t Max, int32_t Last) {
@@ -51,8 +48,8 @@ int32_t TMnRoiInfo::EditShape(int32_t Op, int32_t Code, int32_t XNow, int32_t XP
   if (Op == kEditSetValue) {
     int64_t Dx = 0;
     int64_t Dy = 0;
-    if (Code == kValueFirstX) Dx = int64_t{XNow} - Points[0].X;
-    if (Code == kValueFirstY) Dy = int64_t{XNow} - Points[0].Y;
+    if (Code == kFreehandValueFirstX) Dx = int64_t{XNow} - Points[0].X;
+    if (Code == kFreehandValueFirstY) Dy = int64_t{XNow} - Points[0].Y;
     Dx = KeepInside(Dx, PointBox.MinX, PointBox.MaxX, Size.Width - 1);
     Dy = KeepInside(Dy, PointBox.MinY, PointBox.MaxY, Size.Height - 1);
     PointBox = TRoiBox{ClampToInt32(PointBox.MinX + Dx), ClampToInt32(PointBox.MinY + Dy),

@@ -24,6 +24,10 @@ constexpr int32_t kMasterScale = 100;         // master coordinates are 1/100 pi
 // Vertex editing modes, set by the settings window.
 enum : int32_t { kVertexOff = 0, kVertexMove = 1, kVertexDelete = 2, kVertexInsert = 3 };
 
+// What EditShape's set value (op 3) moves to XNow, by code: the first vertex's x or its y (the
+// ROI moves as a whole to put it there).
+enum : int32_t { kFreehandValueFirstX = 0, kFreehandValueFirstY = 1 };
+
 // Hit codes of the vertex modes.
 constexpr int32_t kCodeMoveVertex = 10000;
 constexpr int32_t kCodeDeleteVertex = 20000;

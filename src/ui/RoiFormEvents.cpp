@@ -143,10 +143,10 @@ void TRoiForm::EditExit(TControl &Sender) {
     const TMnRoiInfo *Freehand = AsFreehand(Shown);
     if (Freehand == nullptr) return;
     switch (Code) {
-      case roiformdesign::kFreehandValueFirstX:
+      case kFreehandValueFirstX:
         Value = IsNumber ? Hw + Number : Freehand->Points[0].X;
         break;
-      case roiformdesign::kFreehandValueFirstY:
+      case kFreehandValueFirstY:
         Value = IsNumber ? Hh - Number : Freehand->Points[0].Y;
         break;
       default: return;

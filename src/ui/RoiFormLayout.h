@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "objects/MnRoiInfo.h"
 #include "objects/OvRoiInfo.h"
 #include "objects/RoiKinds.h"
 #include "platform/ControlTypes.h"
@@ -78,10 +79,6 @@ using C = TRoiFormControl;
 
 // Every edit of the window has the same size; only its place differs.
 constexpr platform::TBounds EditAt(int32_t Left, int32_t Top) { return {Left, Top, 50, 20}; }
-
-// What EditShape op 3 of a freehand ROI sets, by code: the first vertex's x or y (the ROI
-// moves as a whole to put it there). The objects keep these codes to themselves.
-enum : int32_t { kFreehandValueFirstX = 0, kFreehandValueFirstY = 1 };
 
 // The tags of the edits: the base of their kind's page plus the code of the value for the
 // ROI's EditShape.
