@@ -377,17 +377,23 @@ bool PanelImage(TScriptCall &Call, int32_t Panel, int32_t &ImgNo) {
   return true;
 }
 
-// pixel P X Y: the colour of a display pixel of the panel's bitmap.
-bool Pixel(TScriptCall &Call) {
+// The arguments P X Y of a command about display pixel X Y of panel P: the image the panel
+// shows, and the point.
+bool PanelPoint(TScriptCall &Call, int32_t &ImgNo, int &X, int &Y) {
   int32_t Panel = 0;
-  int X = 0;
-  int Y = 0;
   if (!Call.Args.Int("panel", 0, kMaxPanels - 1, Panel) || !Call.Args.Int("x", 0, 4095, X) ||
       !Call.Args.Int("y", 0, 4095, Y) || !Call.Args.End()) {
     return false;
   }
+  return PanelImage(Call, Panel, ImgNo);
+}
+
+// pixel P X Y: the colour of a display pixel of the panel's bitmap.
+bool Pixel(TScriptCall &Call) {
   int32_t ImgNo = 0;
-  if (!PanelImage(Call, Panel, ImgNo)) return false;
+  int X = 0;
+  int Y = 0;
+  if (!PanelPoint(Call, ImgNo, X, Y)) return false;
   THostDisplayBitmap &Bitmap = Call.Session.Image(ImgNo).Bitmap();
   if (X >= Bitmap.Width() || Y >= Bitmap.Height()) {
     return Call.Fail("pixel outside the display bitmap");
@@ -399,15 +405,10 @@ bool Pixel(TScriptCall &Call) {
 // readout P X Y: what the viewer's status bar says with the pointer at display pixel X Y of the
 // panel: the image pixel shown there and its value in the image's unit.
 bool Readout(TScriptCall &Call) {
-  int32_t Panel = 0;
+  int32_t ImgNo = 0;
   int X = 0;
   int Y = 0;
-  if (!Call.Args.Int("panel", 0, kMaxPanels - 1, Panel) || !Call.Args.Int("x", 0, 4095, X) ||
-      !Call.Args.Int("y", 0, 4095, Y) || !Call.Args.End()) {
-    return false;
-  }
-  int32_t ImgNo = 0;
-  if (!PanelImage(Call, Panel, ImgNo)) return false;
+  if (!PanelPoint(Call, ImgNo, X, Y)) return false;
   const THostImage &Image = Call.Session.Image(ImgNo);
   if (X >= Image.DisplayWidth() || Y >= Image.DisplayHeight()) {
     return Call.Fail("point outside the display bitmap");

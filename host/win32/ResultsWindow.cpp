@@ -23,20 +23,15 @@ TResultsWindow::TResultsWindow(HWND Owner, hostcore::THostSession &Session, int 
             [this] {
               if (Handle() != nullptr) PostMessageW(Handle(), kResultsStale, 0, 0);
             }) {
-  if (!Create(L"TamrivelHostResults", 0, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), 0,
-              WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, Width, Height, Owner,
-              L"Results - every ROI of every image")) {
+  if (!CreateTool(L"TamrivelHostResults", Width, Height, Owner,
+                  L"Results - every ROI of every image")) {
     return;
   }
   Grid_.Create(Handle(), kGridId, true);
   Note_ = CreateWindowExW(0, L"STATIC", kNote, WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, 0, 0,
                           10, 10, Handle(), nullptr, ProgramInstance(), nullptr);
-  if (Note_ != nullptr) {
-    SendMessageW(Note_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                 FALSE);
-  }
-  RECT Client;
-  if (GetClientRect(Handle(), &Client)) Layout(Client.right, Client.bottom);
+  UseFont(Note_, GetStockObject(DEFAULT_GUI_FONT));
+  LayoutClient();
 }
 
 void TResultsWindow::Layout(int Width, int Height) {
@@ -50,36 +45,19 @@ void TResultsWindow::Show() {
   ShowOnTop(Handle());
 }
 
-bool TResultsWindow::Shown() const { return Handle() != nullptr && IsWindowVisible(Handle()); }
-
 void TResultsWindow::Refill() {
   Live_.Invalidate();
   Grid_.Show(hostcore::ResultsGrid(Session_, Live_.Rows()));
 }
 
 LRESULT TResultsWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
-  switch (Msg) {
-    case kResultsStale:
-      // Read even while hidden, so that the next redraw request posts again.
-      Grid_.Show(hostcore::ResultsGrid(Session_, Live_.Rows()));
-      return 0;
-    case WM_COPY:
-      // What Ctrl+C in the grid copies, for a program that asks the window itself.
-      Grid_.CopyChosen();
-      return 0;
-    case WM_NOTIFY:
-      if (LParam != 0 && Grid_.Notify(*reinterpret_cast<const NMHDR *>(LParam))) return 0;
-      return DefaultHandling(Msg, WParam, LParam);
-    case WM_SIZE:
-      Layout(LOWORD(LParam), HIWORD(LParam));
-      return 0;
-    case WM_CLOSE:
-      // Kept for the next time: closing only hides it.
-      ShowWindow(Handle(), SW_HIDE);
-      return 0;
-    default:
-      return DefaultHandling(Msg, WParam, LParam);
+  if (GridMessage(Grid_, Msg, LParam)) return 0;
+  if (Msg == kResultsStale) {
+    // Read even while hidden, so that the next redraw request posts again.
+    Grid_.Show(hostcore::ResultsGrid(Session_, Live_.Rows()));
+    return 0;
   }
+  return TToolWindow::HandleMessage(Msg, WParam, LParam);
 }
 
 }  // namespace hostwin32

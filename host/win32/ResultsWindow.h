@@ -10,17 +10,16 @@
 #include "core/HostSession.h"
 #include "core/LiveResults.h"
 #include "win32/ListView.h"
-#include "win32/Win32Window.h"
+#include "win32/ToolWindow.h"
 
 namespace hostwin32 {
 
-class TResultsWindow final : public TWin32Window {
+class TResultsWindow final : public TToolWindow {
 public:
   // Hidden until Show; owned by Owner.
   TResultsWindow(HWND Owner, hostcore::THostSession &Session, int Width = 900, int Height = 380);
 
   void Show();
-  bool Shown() const;
   // Shows the rows again, now (after a change the plug-in was not asked to repaint for: an
   // export, a closed image, the ROI list).
   void Refill();
@@ -32,9 +31,9 @@ public:
 
 protected:
   LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+  void Layout(int Width, int Height) override;
 
 private:
-  void Layout(int Width, int Height);
 
   hostcore::THostSession &Session_;
   hostcore::TLiveResults Live_;

@@ -25,28 +25,13 @@ constexpr char kHint[] =
     "then press a button. \"selected\" marks the ROIs selected in the viewer.\n"
     "Click a column to sort; Ctrl+C copies the chosen rows.";
 
-std::string WithCrLf(const std::string &Text) {
-  std::string Out;
-  for (char C : Text) {
-    if (C == '\n') Out += '\r';
-    Out += C;
-  }
-  return Out;
-}
-
 }  // namespace
 
 TRoiListWindow::TRoiListWindow(HWND Owner, hostcore::THostSession &Session,
                                std::function<void()> Changed)
     : Session_(Session), List_(Session), Changed_(std::move(Changed)) {
-  if (!Create(L"TamrivelHostRoiList", 0, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), 0,
-              WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, Owner,
-              L"ROI list")) {
-    return;
-  }
-  Font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      FIXED_PITCH | FF_MODERN, L"Courier New");
+  if (!CreateTool(L"TamrivelHostRoiList", kWidth, kHeight, Owner, L"ROI list")) return;
+  Font_ = CreateFixedFont(DEFAULT_CHARSET);
   Grid_.Create(Handle(), kGridId, true);
   // The plug-in's redraw request comes inside its call: the list is read after it.
   Listener_ = Session_.AddRedrawListener([this] {
@@ -60,22 +45,14 @@ TRoiListWindow::TRoiListWindow(HWND Owner, hostcore::THostSession &Session,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + Index)), ProgramInstance(),
         nullptr);
   }
-  Note_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Utf8ToWide(WithCrLf(kHint)).c_str(),
+  Note_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", EditText(kHint).c_str(),
                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                               ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
                           0, 0, 10, 10, Handle(), nullptr, ProgramInstance(), nullptr);
   // The buttons in the dialog font, which their captions are sized for.
-  for (HWND Button : Buttons_) {
-    if (Button != nullptr) {
-      SendMessageW(Button, WM_SETFONT,
-                   reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    }
-  }
-  if (Font_ != nullptr) {
-    if (Note_ != nullptr) SendMessageW(Note_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
-  }
-  RECT Client;
-  if (GetClientRect(Handle(), &Client)) Layout(Client.right, Client.bottom);
+  for (HWND Button : Buttons_) UseFont(Button, GetStockObject(DEFAULT_GUI_FONT));
+  UseFont(Note_, Font_);
+  LayoutClient();
 }
 
 TRoiListWindow::~TRoiListWindow() {
@@ -104,14 +81,6 @@ void TRoiListWindow::Show() {
   if (Handle() == nullptr) return;
   Refill();
   ShowOnTop(Handle());
-}
-
-bool TRoiListWindow::Shown() const { return Handle() != nullptr && IsWindowVisible(Handle()); }
-
-void TRoiListWindow::MoveTo(int Left, int Top) {
-  if (Handle() != nullptr) {
-    SetWindowPos(Handle(), nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
 }
 
 std::vector<int32_t> TRoiListWindow::ChosenLines() const {
@@ -156,24 +125,16 @@ std::string TRoiListWindow::Act(int Button) {
     if (Button == 1) Choose({});
     if (Changed_) Changed_();
   }
-  if (Note_ != nullptr) SetWindowTextW(Note_, Utf8ToWide(WithCrLf(Note)).c_str());
+  if (Note_ != nullptr) SetWindowTextW(Note_, EditText(Note).c_str());
   return Note;
 }
 
 LRESULT TRoiListWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
+  if (GridMessage(Grid_, Msg, LParam)) return 0;
   switch (Msg) {
-    case WM_SIZE:
-      Layout(LOWORD(LParam), HIWORD(LParam));
-      return 0;
     case kRoisStale:
       Refill();
       return 0;
-    case WM_COPY:
-      Grid_.CopyChosen();
-      return 0;
-    case WM_NOTIFY:
-      if (LParam != 0 && Grid_.Notify(*reinterpret_cast<const NMHDR *>(LParam))) return 0;
-      return DefaultHandling(Msg, WParam, LParam);
     case WM_COMMAND: {
       const int Id = LOWORD(WParam);
       if (HIWORD(WParam) == BN_CLICKED && Id >= kFirstButtonId && Id < kFirstButtonId + 3) {
@@ -181,11 +142,8 @@ LRESULT TRoiListWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       }
       return 0;
     }
-    case WM_CLOSE:
-      ShowWindow(Handle(), SW_HIDE);
-      return 0;
     default:
-      return DefaultHandling(Msg, WParam, LParam);
+      return TToolWindow::HandleMessage(Msg, WParam, LParam);
   }
 }
 

@@ -11,21 +11,19 @@
 
 #include "core/RoiList.h"
 #include "win32/ListView.h"
-#include "win32/Win32Window.h"
+#include "win32/ToolWindow.h"
 
 namespace hostwin32 {
 
-class TRoiListWindow final : public TWin32Window {
+class TRoiListWindow final : public TToolWindow {
 public:
   // Hidden until Show; owned by Owner. Changed is called after a selection or a deletion.
   TRoiListWindow(HWND Owner, hostcore::THostSession &Session, std::function<void()> Changed);
   ~TRoiListWindow() override;
 
   void Show();
-  bool Shown() const;
   // Reads the ROIs again and shows them, keeping the chosen lines where they still exist.
   void Refill();
-  void MoveTo(int Left, int Top);
   // Chooses list lines (entries of the list) as the user would (for pictures and tests).
   void Choose(const std::vector<int32_t> &Lines);
   // Presses button 0 select, 1 delete, 2 compare as the user would; returns the note it
@@ -35,11 +33,11 @@ public:
 
 protected:
   LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+  void Layout(int Width, int Height) override;
 
 private:
   std::vector<int32_t> ChosenLines() const;
   std::string Act(int Button);
-  void Layout(int Width, int Height);
 
   hostcore::THostSession &Session_;
   hostcore::TRoiList List_;

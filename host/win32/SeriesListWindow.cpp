@@ -19,14 +19,8 @@ constexpr int kButtonId = 100;
 TSeriesListWindow::TSeriesListWindow(HWND Owner, const hostcore::THostSession &Session,
                                      std::function<void(int32_t)> Chosen)
     : Session_(Session), Chosen_(std::move(Chosen)) {
-  if (!Create(L"TamrivelHostSeriesList", 0, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), 0,
-              WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, Owner,
-              L"Series")) {
-    return;
-  }
-  Font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      FIXED_PITCH | FF_MODERN, L"Courier New");
+  if (!CreateTool(L"TamrivelHostSeriesList", kWidth, kHeight, Owner, L"Series")) return;
+  Font_ = CreateFixedFont(DEFAULT_CHARSET);
   ListBox_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
                                  LBS_NOINTEGRALHEIGHT,
@@ -37,15 +31,9 @@ TSeriesListWindow::TSeriesListWindow(HWND Owner, const hostcore::THostSession &S
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId)),
                             ProgramInstance(), nullptr);
   // The button in the dialog font, which its caption is sized for.
-  if (Button_ != nullptr) {
-    SendMessageW(Button_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                 FALSE);
-  }
-  if (Font_ != nullptr && ListBox_ != nullptr) {
-    SendMessageW(ListBox_, WM_SETFONT, reinterpret_cast<WPARAM>(Font_), FALSE);
-  }
-  RECT Client;
-  if (GetClientRect(Handle(), &Client)) Layout(Client.right, Client.bottom);
+  UseFont(Button_, GetStockObject(DEFAULT_GUI_FONT));
+  UseFont(ListBox_, Font_);
+  LayoutClient();
 }
 
 TSeriesListWindow::~TSeriesListWindow() {
@@ -66,10 +54,6 @@ void TSeriesListWindow::Show() {
   if (Handle() == nullptr) return;
   Refill();
   ShowOnTop(Handle());
-}
-
-bool TSeriesListWindow::Shown() const {
-  return Handle() != nullptr && IsWindowVisible(Handle());
 }
 
 void TSeriesListWindow::Choose(int32_t Line) {
@@ -101,9 +85,6 @@ void TSeriesListWindow::Pick() {
 
 LRESULT TSeriesListWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
   switch (Msg) {
-    case WM_SIZE:
-      Layout(LOWORD(LParam), HIWORD(LParam));
-      return 0;
     case WM_COMMAND: {
       const bool FromList = reinterpret_cast<HWND>(LParam) == ListBox_;
       if ((FromList && HIWORD(WParam) == LBN_DBLCLK) ||
@@ -112,11 +93,8 @@ LRESULT TSeriesListWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam)
       }
       return 0;
     }
-    case WM_CLOSE:
-      ShowWindow(Handle(), SW_HIDE);
-      return 0;
     default:
-      return DefaultHandling(Msg, WParam, LParam);
+      return TToolWindow::HandleMessage(Msg, WParam, LParam);
   }
 }
 

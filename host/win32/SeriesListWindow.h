@@ -8,11 +8,11 @@
 #include <functional>
 
 #include "core/HostSession.h"
-#include "win32/Win32Window.h"
+#include "win32/ToolWindow.h"
 
 namespace hostwin32 {
 
-class TSeriesListWindow final : public TWin32Window {
+class TSeriesListWindow final : public TToolWindow {
 public:
   // Hidden until Show; owned by Owner. Chosen gets the index of the series the user picked.
   TSeriesListWindow(HWND Owner, const hostcore::THostSession &Session,
@@ -20,7 +20,6 @@ public:
   ~TSeriesListWindow() override;
 
   void Show();
-  bool Shown() const;
   // Reads the series again, keeping the chosen line where it still exists.
   void Refill();
   // Chooses a line as the user would (for tests); -1 chooses none.
@@ -30,9 +29,9 @@ public:
 
 protected:
   LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+  void Layout(int Width, int Height) override;
 
 private:
-  void Layout(int Width, int Height);
 
   const hostcore::THostSession &Session_;
   std::function<void(int32_t)> Chosen_;

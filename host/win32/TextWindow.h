@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "win32/Win32Window.h"
+#include "win32/ToolWindow.h"
 
 namespace hostwin32 {
 
-class TTextWindow final : public TWin32Window {
+class TTextWindow final : public TToolWindow {
 public:
   // Hidden until Show; owned by Owner, so it stays above it and goes with it.
   explicit TTextWindow(HWND Owner, int Width = 560, int Height = 420);
@@ -19,11 +19,9 @@ public:
   void Show(const std::string &Title, const std::string &Text);
   // The text again, only while the window is shown.
   void Update(const std::string &Text);
-  bool Shown() const;
-  void MoveTo(int Left, int Top);
 
 protected:
-  LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+  void Layout(int Width, int Height) override;
 
 private:
   void SetText(const std::string &Text);
