@@ -10,47 +10,30 @@
 #include <string>
 #include <vector>
 
-#include "core/HostHarness.h"
+#include "ScriptSession.h"
 #include "core/ImageRenderer.h"
-#include "core/Json.h"
 #include "core/LabelLayout.h"
 #include "core/RawImageFile.h"
-#include "core/ScriptRunner.h"
 #include "core/TextFile.h"
 
 namespace {
 
 using hostcore::TJsonValue;
 
-class HostReadoutsTest : public ::testing::Test {
+class HostReadoutsTest : public hosttest::TScriptSessionTest {
 protected:
-  void SetUp() override {
-    OutDir = (std::filesystem::path(::testing::TempDir()) / "tamrivel-host-readouts").string();
-    std::filesystem::create_directories(OutDir);
-  }
+  HostReadoutsTest() : TScriptSessionTest("host_readouts_test", "tamrivel-host-readouts") {}
 
-  // Runs Script on the host as it is; every line must run.
+  // Runs Script on the host as it is; every line must run, and a failure shows the script.
   void RunText(const std::string &Script) {
-    hostcore::TScriptOptions Options;
-    Options.ScriptName = "readouts";
-    Options.Program = "host_readouts_test";
-    Options.OutputDir = OutDir;
-    hostcore::TScriptRunner Runner(Harness.Session(), Options);
-    const bool Ok = Runner.Run(Script);
-    std::string Error;
-    Log = TJsonValue::Parse(Runner.Log().Dump(), &Error);
-    ASSERT_TRUE(Log.IsObject()) << Error;
-    ASSERT_TRUE(Ok) << Runner.Error() << "\n" << Script;
+    SCOPED_TRACE(Script);
+    TScriptSessionTest::RunText("readouts", Script);
   }
 
   const TJsonValue &LastEntry() {
     const TJsonValue &Actions = Log["actions"];
     return Actions[Actions.Size() - 1];
   }
-
-  hostcore::THostHarness Harness{0};
-  std::string OutDir;
-  TJsonValue Log;
 };
 
 // A 64 x 48 image file whose pixel at column c, row r stores 100 r + c - 1000, so that every

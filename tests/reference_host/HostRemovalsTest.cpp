@@ -12,30 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/HostHarness.h"
-#include "core/Json.h"
-#include "core/ScriptRunner.h"
+#include "ScriptSession.h"
 
 namespace {
 
 using hostcore::TJsonValue;
 
-std::string ReadFile(const std::string &Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-bool Contains(const std::string &Text, const std::string &Part) {
-  return Text.find(Part) != std::string::npos;
-}
+using hosttest::Contains;
+using hosttest::ReadFile;
 
 #ifdef _WIN32
 // A child window whose text is Wanted (the status lines are plain ASCII).
@@ -53,42 +41,9 @@ BOOL CALLBACK MatchText(HWND Wnd, LPARAM Param) {
 }
 #endif
 
-class HostRemovalsTest : public ::testing::Test {
+class HostRemovalsTest : public hosttest::TScriptSessionTest {
 protected:
-  void SetUp() override {
-    OutDir = (std::filesystem::path(::testing::TempDir()) / "tamrivel-host-removals").string();
-    std::filesystem::create_directories(OutDir);
-  }
-
-  // Runs a script of tests/reference_host/scripts on a fresh host; every line must run.
-  void Run(const char *Name) {
-    const std::string Path = std::string(TAMRIVEL_HOST_SCRIPT_DIR) + "/" + Name;
-    const std::string Script = ReadFile(Path);
-    ASSERT_FALSE(Script.empty()) << "cannot read " << Path;
-    RunText(Name, Script);
-  }
-
-  void RunText(const char *Name, const std::string &Script) {
-    hostcore::TScriptOptions Options;
-    Options.ScriptName = Name;
-    Options.Program = "host_removals_test";
-    Options.OutputDir = OutDir;
-    hostcore::TScriptRunner Runner(Harness.Session(), Options);
-    const bool Ok = Runner.Run(Script);
-    std::string Error;
-    Log = TJsonValue::Parse(Runner.Log().Dump(), &Error);
-    ASSERT_TRUE(Log.IsObject()) << Error;
-    ASSERT_TRUE(Ok) << Runner.Error();
-  }
-
-  // The Nth entry (from 0) whose script line is Text.
-  const TJsonValue &Entry(const std::string &Text, size_t Nth = 0) {
-    for (const TJsonValue &Action : Log["actions"].Elements()) {
-      if (Action["text"].AsString() == Text && Nth-- == 0) return Action;
-    }
-    ADD_FAILURE() << "no log entry for \"" << Text << "\"";
-    return Missing;
-  }
+  HostRemovalsTest() : TScriptSessionTest("host_removals_test", "tamrivel-host-removals") {}
 
   // Every status line of the log, in order.
   std::vector<std::string> StatusLines() {
@@ -107,11 +62,6 @@ protected:
     }
     return Rows;
   }
-
-  hostcore::THostHarness Harness{0};
-  std::string OutDir;
-  TJsonValue Log;
-  TJsonValue Missing;
 };
 
 TEST_F(HostRemovalsTest, AFifthRoiReplacesTheOldestAndItsLastRowStaysUntilExported) {
@@ -204,11 +154,7 @@ TEST_F(HostRemovalsTest, EachRemovalIsNamedAndItsRowsKeptUntilTheExport) {
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(Case.Lines);
     hostcore::THostHarness Host{0};
-    hostcore::TScriptOptions Options;
-    Options.ScriptName = "removals";
-    Options.Program = "host_removals_test";
-    Options.OutputDir = OutDir;
-    hostcore::TScriptRunner Runner(Host.Session(), Options);
+    hostcore::TScriptRunner Runner(Host.Session(), ScriptOptions("removals"));
     const std::string Script = std::string(
                                    "image phantom 256 256\n"
                                    "image phantom 256 256\n"

@@ -13,17 +13,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/HostHarness.h"
-#include "core/Json.h"
+#include "ScriptSession.h"
 #include "core/RoiReport.h"
-#include "core/ScriptRunner.h"
 #include "support/ShapeBox.h"
 #ifdef _WIN32
 #include "win32/GdiPolygonMask.h"
@@ -33,12 +29,7 @@ namespace {
 
 using hostcore::TJsonValue;
 
-std::string ReadFile(const std::string &Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
+using hosttest::ReadFile;
 
 // The UM_ messages of a log entry as "UM_NAME wParam", panel redraws as "UM_REDRAWPANEL pN".
 std::vector<std::string> Messages(const TJsonValue &Entry) {
@@ -127,44 +118,9 @@ std::string BmpPixel(const std::string &Path, int X, int Y) {
   return Text;
 }
 
-class HostScriptsTest : public ::testing::Test {
+class HostScriptsTest : public hosttest::TScriptSessionTest {
 protected:
-  void SetUp() override {
-    OutDir = (std::filesystem::path(::testing::TempDir()) / "tamrivel-host-scripts").string();
-    std::filesystem::create_directories(OutDir);
-  }
-
-  // Runs a script of tests/reference_host/scripts on a fresh host; every line must run.
-  void Run(const char *Name) {
-    const std::string Path = std::string(TAMRIVEL_HOST_SCRIPT_DIR) + "/" + Name;
-    const std::string Script = ReadFile(Path);
-    ASSERT_FALSE(Script.empty()) << "cannot read " << Path;
-    RunText(Name, Script);
-  }
-
-  // Runs Script, made by the test, on the fresh host.
-  void RunText(const char *Name, const std::string &Script) {
-    hostcore::TScriptOptions Options;
-    Options.ScriptName = Name;
-    Options.Program = "host_scripts_test";
-    Options.OutputDir = OutDir;
-    hostcore::TScriptRunner Runner(Session, Options);
-    const bool Ok = Runner.Run(Script);
-    // The log as a reader of the file sees it.
-    std::string Error;
-    Log = TJsonValue::Parse(Runner.Log().Dump(), &Error);
-    ASSERT_TRUE(Log.IsObject()) << Error;
-    ASSERT_TRUE(Ok) << Runner.Error();
-  }
-
-  // The Nth entry (from 0) whose script line is Text.
-  const TJsonValue &Entry(const std::string &Text, size_t Nth = 0) {
-    for (const TJsonValue &Action : Log["actions"].Elements()) {
-      if (Action["text"].AsString() == Text && Nth-- == 0) return Action;
-    }
-    ADD_FAILURE() << "no log entry for \"" << Text << "\"";
-    return Missing;
-  }
+  HostScriptsTest() : TScriptSessionTest("host_scripts_test", "tamrivel-host-scripts") {}
 
   TStrings MessagesOf(const std::string &Text, size_t Nth = 0) { return Messages(Entry(Text, Nth)); }
 
@@ -172,11 +128,7 @@ protected:
     return DumpEntry["data"]["objects"][Index];
   }
 
-  hostcore::THostHarness Harness{0};
   hostcore::THostSession &Session = Harness.Session();
-  std::string OutDir;
-  TJsonValue Log;
-  TJsonValue Missing;
 };
 
 TEST_F(HostScriptsTest, EllipseInTheWaterHasTheStatisticsOfItsMask) {
@@ -577,11 +529,7 @@ TEST_F(HostScriptsTest, AButtonThatPressesNothingSaysWhatTheHostSaw) {
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(Case.Script);
     hostcore::THostHarness Host{0};
-    hostcore::TScriptOptions Options;
-    Options.ScriptName = "button-failures";
-    Options.Program = "host_scripts_test";
-    Options.OutputDir = OutDir;
-    hostcore::TScriptRunner Runner(Host.Session(), Options);
+    hostcore::TScriptRunner Runner(Host.Session(), ScriptOptions("button-failures"));
     EXPECT_FALSE(Runner.Run(Case.Script));
     EXPECT_EQ(Runner.Error().rfind(Case.Failure, 0), 0u) << Runner.Error();
     EXPECT_NE(Runner.Error().find(Case.State), std::string::npos) << Runner.Error();

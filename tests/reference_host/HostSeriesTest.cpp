@@ -10,19 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/HostHarness.h"
+#include "ScriptSession.h"
 #include "core/HostOperations.h"
-#include "core/Json.h"
 #include "core/RawImageFile.h"
-#include "core/ScriptRunner.h"
 #ifdef _WIN32
+#include "ViewerWindows.h"
 #include "win32/Utf8.h"
 #endif
 
@@ -31,16 +28,8 @@ namespace {
 using hostcore::TJsonValue;
 using hostcore::TRawImage;
 
-std::string ReadFile(const std::string &Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-bool StartsWith(const std::string &Text, const std::string &Start) {
-  return Text.compare(0, Start.size(), Start) == 0;
-}
+using hosttest::ReadFile;
+using hosttest::StartsWith;
 
 // A 128 x 128 slice of one value, named Name, of series SeriesUid.
 TRawImage Slice(const std::string &Name, const std::string &SeriesUid, int16_t Value) {
@@ -138,11 +127,7 @@ protected:
 
   // The Nth entry (from 0) whose script line is Text.
   const TJsonValue &Entry(const std::string &Text, size_t Nth = 0) {
-    for (const TJsonValue &Action : Log["actions"].Elements()) {
-      if (Action["text"].AsString() == Text && Nth-- == 0) return Action;
-    }
-    ADD_FAILURE() << "no log entry for \"" << Text << "\"";
-    return Missing;
+    return hosttest::LogEntry(Log, Text, Nth, Missing);
   }
 
   std::string OutDir;
@@ -344,102 +329,40 @@ TEST_F(HostSeriesTest, SteppingStopsAtTheEndsOfTheSeries) {
 // window system: its panels' captions (each panel's window text), its slice keys and its series
 // list.
 
-bool WaitFor(const std::function<bool()> &Done, DWORD Milliseconds = 20000) {
-  const DWORD Start = GetTickCount();
-  while (!Done()) {
-    if (GetTickCount() - Start > Milliseconds) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
-std::wstring ClassOf(HWND Wnd) {
-  wchar_t Class[64] = {};
-  GetClassNameW(Wnd, Class, 64);
-  return Class;
-}
+using hosttest::ClassOf;
+using hosttest::WaitFor;
 
 // A window's text as another program reads it.
 std::string TextOf(HWND Wnd) {
-  std::vector<wchar_t> Text(1024, L'\0');
-  DWORD_PTR Result = 0;
-  if (!SendMessageTimeoutW(Wnd, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(Text.data()),
-                           SMTO_ABORTIFHUNG, 5000, &Result)) {
-    return std::string();
-  }
-  return hostwin32::WideToUtf8(Text.data());
-}
-
-struct TWindowSearch {
-  DWORD ProcessId = 0;
-  std::function<bool(HWND)> Match;
-  std::vector<HWND> Found;
-};
-
-BOOL CALLBACK CollectWindow(HWND Wnd, LPARAM Param) {
-  auto &Search = *reinterpret_cast<TWindowSearch *>(Param);
-  DWORD Owner = 0;
-  GetWindowThreadProcessId(Wnd, &Owner);
-  if (Owner == Search.ProcessId && IsWindowVisible(Wnd) && Search.Match(Wnd)) {
-    Search.Found.push_back(Wnd);
-  }
-  return TRUE;
+  return hostwin32::WideToUtf8(hosttest::TextOf(Wnd, 5000));
 }
 
 class TSeriesViewer {
 public:
-  ~TSeriesViewer() {
-    if (Process_.hProcess == nullptr) return;
-    if (Main_ != nullptr) PostMessageW(Main_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(Process_.hProcess, 15000) != WAIT_OBJECT_0) {
-      TerminateProcess(Process_.hProcess, 3);
-    }
-    CloseHandle(Process_.hThread);
-    CloseHandle(Process_.hProcess);
-  }
-
   // Starts the viewer on Images and the phantom and waits for its run's settings window.
   bool Start(const std::vector<std::string> &Images) {
-    wchar_t Self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, Self, MAX_PATH);
-    std::wstring Dir(Self);
-    Dir = Dir.substr(0, Dir.find_last_of(L"\\/") + 1);
-    std::wstring CommandLine = L"\"" + Dir + L"TamrivelHost.exe\"";
+    std::wstring Arguments;
     for (const std::string &Image : Images) {
-      CommandLine += L" --image \"" + hostwin32::Utf8ToWide(Image) + L"\"";
+      Arguments += L" --image \"" + hostwin32::Utf8ToWide(Image) + L"\"";
     }
-    STARTUPINFOW Startup = {};
-    Startup.cb = sizeof(Startup);
-    if (!CreateProcessW(nullptr, &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &Startup, &Process_)) {
-      return false;
-    }
-    WaitForInputIdle(Process_.hProcess, 20000);
-    return WaitFor([this] {
-      const std::vector<HWND> Mains = TopWindows(
-          [](HWND Wnd) { return ClassOf(Wnd) == L"TamrivelHostMain"; });
-      Main_ = Mains.empty() ? nullptr : Mains.front();
-      return Main_ != nullptr && Window("ROI\xE8\xA8\xAD\xE5\xAE\x9A") != nullptr;
-    });
+    return Process_.Start(Arguments);
   }
 
-  HWND Main() const { return Main_; }
+  HWND Main() const { return Process_.Main(); }
 
   // The shown top-level window of the viewer with this title (UTF-8), or null.
   HWND Window(const std::string &Title) const {
-    const std::vector<HWND> Found =
-        TopWindows([&Title](HWND Wnd) { return TextOf(Wnd) == Title; });
-    return Found.empty() ? nullptr : Found.front();
+    return Process_.Window(hostwin32::Utf8ToWide(Title));
   }
 
   // The caption of each panel, in the order the panels were made (panel 0 first).
   std::vector<std::string> Captions() const {
-    TWindowSearch Search;
-    Search.ProcessId = Process_.dwProcessId;
-    Search.Match = [](HWND Wnd) { return ClassOf(Wnd) == L"TamrivelHostPanel"; };
-    EnumChildWindows(Main_, CollectWindow, reinterpret_cast<LPARAM>(&Search));
+    const std::vector<HWND> Panels =
+        hosttest::TWindowSearch(Process_.ProcessId(), [](HWND Wnd) {
+          return ClassOf(Wnd) == L"TamrivelHostPanel";
+        }).ChildrenOf(Main());
     std::vector<std::string> Texts;
-    for (HWND Panel : Search.Found) Texts.push_back(TextOf(Panel));
+    for (HWND Panel : Panels) Texts.push_back(TextOf(Panel));
     return Texts;
   }
 
@@ -457,16 +380,7 @@ public:
   }
 
 private:
-  std::vector<HWND> TopWindows(const std::function<bool(HWND)> &Match) const {
-    TWindowSearch Search;
-    Search.ProcessId = Process_.dwProcessId;
-    Search.Match = Match;
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&Search));
-    return Search.Found;
-  }
-
-  PROCESS_INFORMATION Process_ = {};
-  HWND Main_ = nullptr;
+  hosttest::TViewerProcess Process_;
 };
 
 HWND ChildOfClass(HWND Parent, const wchar_t *Class) {

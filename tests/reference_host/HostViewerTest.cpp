@@ -16,32 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "ViewerWindows.h"
 #include "win32/HostCommands.h"
 #include "win32/Utf8.h"
 
 namespace {
 
-std::wstring ProgramDir() {
-  wchar_t Path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, Path, MAX_PATH);
-  std::wstring Dir(Path);
-  return Dir.substr(0, Dir.find_last_of(L"\\/") + 1);
-}
-
-bool WaitFor(const std::function<bool()> &Done, DWORD Milliseconds = 20000) {
-  const DWORD Start = GetTickCount();
-  while (!Done()) {
-    if (GetTickCount() - Start > Milliseconds) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
-std::wstring TextOf(HWND Wnd) {
-  wchar_t Text[256] = {};
-  GetWindowTextW(Wnd, Text, 256);
-  return Text;
-}
+using hosttest::ClassOf;
+using hosttest::TextOf;
+using hosttest::WaitFor;
 
 std::string Describe(const RECT &Rect) {
   return "(" + std::to_string(Rect.left) + ", " + std::to_string(Rect.top) + ") - (" +
@@ -51,17 +34,6 @@ std::string Describe(const RECT &Rect) {
 bool Inside(const RECT &Inner, const RECT &Outer) {
   return Inner.left >= Outer.left && Inner.top >= Outer.top && Inner.right <= Outer.right &&
          Inner.bottom <= Outer.bottom;
-}
-
-// A window's text through the window system, as another program reads it.
-std::wstring TextOf(HWND Wnd, DWORD Milliseconds) {
-  std::vector<wchar_t> Text(8192, L'\0');
-  DWORD_PTR Result = 0;
-  if (!SendMessageTimeoutW(Wnd, WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(Text.data()),
-                           SMTO_ABORTIFHUNG, Milliseconds, &Result)) {
-    return std::wstring();
-  }
-  return Text.data();
 }
 
 // The results table's rows as the viewer copies them (WM_COPY: every row when none is chosen),
@@ -106,87 +78,24 @@ HWND FindChild(HWND Parent, const std::function<bool(HWND)> &Match) {
   return Search.Found;
 }
 
-std::wstring ClassOf(HWND Wnd) {
-  wchar_t Class[64] = {};
-  GetClassNameW(Wnd, Class, 64);
-  return Class;
-}
-
-struct TWindowSearch {
-  DWORD ProcessId;
-  const std::function<bool(HWND)> *Match;
-  HWND Found;
-};
-
-BOOL CALLBACK MatchWindow(HWND Wnd, LPARAM Param) {
-  auto &Search = *reinterpret_cast<TWindowSearch *>(Param);
-  DWORD Owner = 0;
-  GetWindowThreadProcessId(Wnd, &Owner);
-  if (Owner != Search.ProcessId || !IsWindowVisible(Wnd) || !(*Search.Match)(Wnd)) return TRUE;
-  Search.Found = Wnd;
-  return FALSE;
-}
-
 // The viewer process, with its windows found by process and class or title.
-class TViewer {
+class TViewer : public hosttest::TViewerProcess {
 public:
-  ~TViewer() {
-    if (Process_.hProcess == nullptr) return;
-    if (Main_ != nullptr) PostMessageW(Main_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(Process_.hProcess, 15000) != WAIT_OBJECT_0) {
-      TerminateProcess(Process_.hProcess, 3);
-    }
-    CloseHandle(Process_.hThread);
-    CloseHandle(Process_.hProcess);
-  }
-
   // Starts the viewer on its phantom and waits until its run's settings window shows.
-  bool Start() {
-    std::wstring CommandLine = L"\"" + ProgramDir() + L"TamrivelHost.exe\"";
-    STARTUPINFOW Startup = {};
-    Startup.cb = sizeof(Startup);
-    if (!CreateProcessW(nullptr, &CommandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &Startup, &Process_)) {
-      return false;
-    }
-    WaitForInputIdle(Process_.hProcess, 20000);
-    return WaitFor([this] {
-      Main_ = Find([](HWND Wnd) {
-        wchar_t Class[64] = {};
-        GetClassNameW(Wnd, Class, 64);
-        return std::wstring(Class) == L"TamrivelHostMain";
-      });
-      return Main_ != nullptr && Settings() != nullptr;
-    });
-  }
+  bool Start() { return TViewerProcess::Start(L""); }
 
-  HWND Main() const { return Main_; }
-  DWORD ExitCode() const {
-    DWORD Code = STILL_ACTIVE;
-    GetExitCodeProcess(Process_.hProcess, &Code);
-    return Code;
-  }
-  bool WaitForExit() const {
-    return WaitForSingleObject(Process_.hProcess, 15000) == WAIT_OBJECT_0;
-  }
   // The viewer's shown dialog box (a question it asks), or null.
   HWND Dialog() const {
     return Find([](HWND Wnd) { return ClassOf(Wnd) == L"#32770"; });
   }
   std::wstring StatusLine() const {
     HWND Status =
-        FindChild(Main_, [](HWND Wnd) { return _wcsicmp(ClassOf(Wnd).c_str(), L"Static") == 0; });
+        FindChild(Main(), [](HWND Wnd) { return _wcsicmp(ClassOf(Wnd).c_str(), L"Static") == 0; });
     return Status != nullptr ? TextOf(Status, 5000) : std::wstring();
   }
-  // The shown top-level window of the viewer with this title, or null.
-  HWND Window(const std::wstring &Title) const {
-    return Find([&Title](HWND Wnd) { return TextOf(Wnd) == Title; });
-  }
-  HWND Settings() const { return Window(L"ROI設定"); }
-
   bool Command(int Id) const {
     DWORD_PTR Result = 0;
-    return SendMessageTimeoutW(Main_, WM_COMMAND, MAKEWPARAM(Id, 0), 0, SMTO_ABORTIFHUNG, 20000,
+    return SendMessageTimeoutW(Main(), WM_COMMAND, MAKEWPARAM(Id, 0), 0, SMTO_ABORTIFHUNG, 20000,
                                &Result) != 0;
   }
 
@@ -195,7 +104,7 @@ public:
     if (!Command(hostwin32::kCmdCloseRun)) return false;
     // The run is over when the plug-in's posted message has reached the viewer.
     if (!WaitFor([this] {
-          return TextOf(Main_).find(L"no analysis run") != std::wstring::npos &&
+          return TextOf(Main()).find(L"no analysis run") != std::wstring::npos &&
                  Settings() == nullptr;
         })) {
       return false;
@@ -207,19 +116,9 @@ public:
   RECT WorkArea() const {
     MONITORINFO Info = {};
     Info.cbSize = sizeof(Info);
-    GetMonitorInfoW(MonitorFromWindow(Main_, MONITOR_DEFAULTTONEAREST), &Info);
+    GetMonitorInfoW(MonitorFromWindow(Main(), MONITOR_DEFAULTTONEAREST), &Info);
     return Info.rcWork;
   }
-
-private:
-  HWND Find(const std::function<bool(HWND)> &Match) const {
-    TWindowSearch Search{Process_.dwProcessId, &Match, nullptr};
-    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&Search));
-    return Search.Found;
-  }
-
-  PROCESS_INFORMATION Process_ = {};
-  HWND Main_ = nullptr;
 };
 
 // The point belongs to Wnd on the screen: no other window covers it there.
