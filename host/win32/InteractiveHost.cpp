@@ -225,6 +225,11 @@ void TInteractiveHost::DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift,
   MouseDown(Panel, Button, Shift, X, Y);
 }
 
+void TInteractiveHost::PointerLeft(int32_t Panel) {
+  (void)Panel;
+  Platform_.MainWindow().SetReadout(std::string());
+}
+
 void TInteractiveHost::StripClicked(int32_t Panel) {
   SetActivePanel(Panel);
   Ops_.ToggleSelected(Session_.Display().PanelImage(Panel));

@@ -37,6 +37,7 @@ public:
   void MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override;
   void DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) override;
   void StripClicked(int32_t Panel) override;
+  void PointerLeft(int32_t Panel) override;
   // The plug-in gets every key first; then the key's command of the table, if it has one.
   void KeyDown(uint16_t Key, uint8_t Shift) override;
   void Wheel(int Delta) override;

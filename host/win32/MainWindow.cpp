@@ -20,9 +20,10 @@ constexpr int kMainTop = 20;
 constexpr wchar_t kReadoutSample[] = L"column 0000, row 0000: -0000.000 HU";
 constexpr int kStatusGap = 8;
 
-HWND MakeStatic(HWND Parent, DWORD Align) {
-  return CreateWindowExW(0, L"STATIC", L"",
-                         WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | Align, 0, 0,
+// Type is one of the static control's kinds (SS_LEFTNOWORDWRAP, SS_RIGHT): they are numbers,
+// not bits, and two of them or-ed together make another kind (a bitmap).
+HWND MakeStatic(HWND Parent, DWORD Type) {
+  return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | Type, 0, 0,
                          10, 10, Parent, nullptr, ProgramInstance(), nullptr);
 }
 
@@ -37,7 +38,7 @@ TMainWindow::TMainWindow() {
 
 void TMainWindow::MakeStatusLine() {
   if (Handle() == nullptr) return;
-  Status_ = MakeStatic(Handle(), 0);
+  Status_ = MakeStatic(Handle(), SS_LEFTNOWORDWRAP);
   if (Status_ == nullptr) return;
   HFONT Font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   SendMessageW(Status_, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);

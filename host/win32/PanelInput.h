@@ -17,6 +17,8 @@ public:
   virtual void MouseUp(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) = 0;
   // The second press of a double-click: the double-click, then that press.
   virtual void DoubleClick(int32_t Panel, uint8_t Button, uint8_t Shift, int X, int Y) = 0;
+  // The pointer left the panel's picture (to its caption strip or out of the window).
+  virtual void PointerLeft(int32_t Panel) { (void)Panel; }
   // A press on the caption strip below a panel's picture.
   virtual void StripClicked(int32_t Panel) { (void)Panel; }
   virtual void KeyDown(uint16_t Key, uint8_t Shift) = 0;

@@ -176,12 +176,28 @@ LRESULT TPanelWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       return TRUE;
     case WM_MOUSEMOVE: {
       const int Y = GET_Y_LPARAM(LParam);
+      if (Input_ == nullptr) return 0;
       // Over the strip only a drag that began on the picture goes on.
-      if (Input_ != nullptr && (!InStrip(Y) || ButtonHeld_)) {
-        Input_->MouseMove(Panel_, ShiftState(WParam), GET_X_LPARAM(LParam), Y);
+      if (InStrip(Y) && !ButtonHeld_) {
+        Input_->PointerLeft(Panel_);
+        return 0;
       }
+      // Told when the pointer leaves, so that what the viewer shows of the pixel under it
+      // does not outlive it.
+      if (!TrackingLeave_) {
+        TRACKMOUSEEVENT Track = {};
+        Track.cbSize = sizeof(Track);
+        Track.dwFlags = TME_LEAVE;
+        Track.hwndTrack = Handle();
+        TrackingLeave_ = TrackMouseEvent(&Track) != FALSE;
+      }
+      Input_->MouseMove(Panel_, ShiftState(WParam), GET_X_LPARAM(LParam), Y);
       return 0;
     }
+    case WM_MOUSELEAVE:
+      TrackingLeave_ = false;
+      if (Input_ != nullptr) Input_->PointerLeft(Panel_);
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

@@ -58,6 +58,7 @@ private:
   HCURSOR Cursor_ = nullptr;
   bool Active_ = false;
   bool ButtonHeld_ = false;  // a press on the picture has not been released yet
+  bool TrackingLeave_ = false;  // WM_MOUSELEAVE is asked for
   bool StripPainted_ = false;
   TStripState StripState_ = {};
 };

@@ -405,6 +405,39 @@ std::vector<std::wstring> CaptionsOf(HWND Window) {
   return Captions;
 }
 
+// The status line's right part shows the image pixel under the pointer with its value, and
+// nothing once the pointer has left the picture: a value that outlives the pointer would be
+// read as the value of wherever the reader looks next.
+TEST(TamrivelHostViewer, ThePixelUnderThePointerShowsUntilThePointerLeavesThePicture) {
+  TViewer Viewer;
+  ASSERT_TRUE(Viewer.Start());
+  HWND Panel =
+      FindChild(Viewer.Main(), [](HWND Wnd) { return ClassOf(Wnd) == L"TamrivelHostPanel"; });
+  ASSERT_NE(Panel, nullptr);
+  HWND Readout = FindChild(Viewer.Main(), [](HWND Wnd) {
+    return _wcsicmp(ClassOf(Wnd).c_str(), L"Static") == 0 &&
+           (GetWindowLongW(Wnd, GWL_STYLE) & SS_TYPEMASK) == SS_RIGHT;
+  });
+  ASSERT_NE(Readout, nullptr);
+  const auto Shows = [&](const wchar_t *Part) {
+    return TextOf(Readout, 200).find(Part) != std::wstring::npos;
+  };
+  PostMessageW(Panel, WM_MOUSEMOVE, 0, MAKELPARAM(200, 200));
+  ASSERT_TRUE(WaitFor([&] { return Shows(L"column ") && Shows(L" HU"); }))
+      << Narrow(TextOf(Readout, 200));
+  PostMessageW(Panel, WM_MOUSELEAVE, 0, 0);
+  EXPECT_TRUE(WaitFor([&] { return TextOf(Readout, 200).empty(); }))
+      << Narrow(TextOf(Readout, 200));
+  // Back on the picture, then onto the caption strip below it.
+  PostMessageW(Panel, WM_MOUSEMOVE, 0, MAKELPARAM(200, 200));
+  ASSERT_TRUE(WaitFor([&] { return Shows(L"column "); }));
+  RECT Client = {};
+  GetClientRect(Panel, &Client);
+  PostMessageW(Panel, WM_MOUSEMOVE, 0, MAKELPARAM(200, Client.bottom - 2));
+  EXPECT_TRUE(WaitFor([&] { return TextOf(Readout, 200).empty(); }))
+      << Narrow(TextOf(Readout, 200));
+}
+
 // The help names each caption of the settings window and of the paste window, read from the
 // windows as the plug-in made them, and its text reaches the screen as the same characters.
 TEST(TamrivelHostViewer, HelpExplainsEveryCaptionOfThePluginsWindows) {
