@@ -195,21 +195,24 @@ void THostOperations::ShowInPanel(int32_t Panel, int32_t ImgNo) {
   Session_.SetPanelSlots(Slots);
 }
 
+void THostOperations::CopyView(const THostImage &From, THostImage &To) {
+  const TImageGeom &Shown = From.Record().CurGeom;
+  TImageGeom &Taken = To.Record().CurGeom;
+  Taken.Scale = Shown.Scale;
+  Taken.PosX = Shown.PosX;
+  Taken.PosY = Shown.PosY;
+  Taken.Orient = Shown.Orient;
+  Taken.RotAngle = Shown.RotAngle;
+  To.SetWindow(From.Window());
+}
+
 THostOpResult THostOperations::StepImage(int32_t Panel, int32_t Delta) {
   const THostImage *Shown = PanelImage(Panel);
   if (Shown == nullptr) return THostOpResult::NoImage;
   if (Locked()) return THostOpResult::Refused;
   const int32_t Next = Session_.Series().Step(Session_.Display().PanelImage(Panel), Delta);
   if (Next < 0 || Next >= kSlotCount) return THostOpResult::NoImage;
-  THostImage &Target = Session_.Image(Next);
-  const TImageGeom &From = Shown->Record().CurGeom;
-  TImageGeom &To = Target.Record().CurGeom;
-  To.Scale = From.Scale;
-  To.PosX = From.PosX;
-  To.PosY = From.PosY;
-  To.Orient = From.Orient;
-  To.RotAngle = From.RotAngle;
-  Target.SetWindow(Shown->Window());
+  CopyView(*Shown, Session_.Image(Next));
   ShowInPanel(Panel, Next);
   return THostOpResult::Done;
 }
@@ -228,14 +231,40 @@ THostOpResult THostOperations::CloseImage(int32_t ImgNo) {
   if (Locked()) return THostOpResult::Refused;
   const int32_t PanelCount = Session_.Display().PanelCount();
   const bool Auto = Session_.AutoPanels();
+  // The panels keep what they show. A panel of the closed image shows the next slice of its
+  // series (the previous one at the series' end) with the panel's view, as a step would.
+  std::vector<int32_t> Shown;
+  for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
+    Shown.push_back(Session_.Display().PanelImage(Panel));
+  }
+  int32_t Neighbour = Session_.Series().Step(ImgNo, 1);
+  if (Neighbour < 0) Neighbour = Session_.Series().Step(ImgNo, -1);
+  if (Neighbour >= 0) {
+    const THostImage &Closed = Session_.Image(ImgNo);
+    THostImage &Next = Session_.Image(Neighbour);
+    CopyView(Closed, Next);
+    Next.SetDisplaySize(Closed.DisplayWidth(), Closed.DisplayHeight());
+  }
   Session_.RemoveImage(ImgNo);
-  // The later images move up into the freed panel.
+  // Without a layout of its own the session fills the panels with the images in order.
   if (!Auto) {
-    std::vector<int32_t> Slots;
-    for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
-      Slots.push_back(Panel < Session_.ImageCount() ? Panel : -1);
+    for (int32_t &Image : Shown) {
+      if (Image == ImgNo) Image = Neighbour;
+      // The later images move up an index.
+      if (Image > ImgNo) --Image;
+      if (Image >= Session_.ImageCount() || Image >= kSlotCount) Image = -1;
+      // Slot s is image s in this host's index map.
+      if (Image >= 0) Session_.Display().SetSlotImage(Image, Image);
     }
-    Session_.SetPanelSlots(Slots);
+    Session_.SetPanelSlots(Shown);
+    // A panel whose series went shows a series no panel shows, as a panel a layout adds does.
+    const std::vector<int32_t> Filled = LayoutImages(PanelCount);
+    for (int32_t Panel = 0; Panel < PanelCount; ++Panel) {
+      const int32_t Image = Filled[static_cast<size_t>(Panel)];
+      if (Shown[static_cast<size_t>(Panel)] >= 0 || Image < 0) continue;
+      ShowInPanel(Panel, Image);
+      Fit(Panel);
+    }
   }
   if (Session_.RunOpen()) Session_.Start();
   return THostOpResult::Done;

@@ -77,6 +77,8 @@ private:
   // Panel shows image ImgNo (through slot ImgNo) at the display size of the panel's image,
   // the other panels as they were.
   void ShowInPanel(int32_t Panel, int32_t ImgNo);
+  // Gives To the zoom, pan, turn and window level From is shown with.
+  static void CopyView(const THostImage &From, THostImage &To);
   // What each panel of a layout of PanelCount panels shows (see SetLayout): image indexes,
   // -1 for none.
   std::vector<int32_t> LayoutImages(int32_t PanelCount);

@@ -273,4 +273,52 @@ TEST_F(HostOperationsTest, ClosingAnImageTakesItsRoisAndTheSettingsWindowLetsGo)
   EXPECT_EQ(Ops.CloseImage(7), THostOpResult::NoImage);
 }
 
+// After a layout the panels keep their views when an image goes: the panel of a closed slice
+// shows its series' next slice as it showed the closed one, the other panels keep their images
+// under their new indexes, and a panel whose series went takes no image of another panel.
+TEST_F(HostOperationsTest, ClosingASliceShowsItsNeighbourAndKeepsTheOtherPanels) {
+  // Three slices of one series opened out of order: the series runs 4 (0 mm), 5, 3 (20 mm).
+  for (const double Location : {20.0, 0.0, 10.0}) {
+    hostcore::TRawImage Raw;
+    Raw.Width = Raw.Height = 64;
+    Raw.Pixels.assign(64 * 64, 0);
+    Raw.Identity.SeriesUid = "1.2.3";
+    Raw.Identity.Location = Location;
+    Raw.Identity.HasLocation = true;
+    Session.AddRawImage(Raw);
+  }
+  ASSERT_EQ(Ops.SetLayout(4), THostOpResult::Done);
+  // The three blank images are series 0 to 2; the slices' series is the fourth.
+  ASSERT_EQ(Ops.ShowSeries(3, 3), THostOpResult::Done);
+  ASSERT_EQ(Session.Display().PanelImage(3), 4);
+  ASSERT_EQ(Ops.Zoom(3, 2), THostOpResult::Done);
+  ASSERT_EQ(Ops.SetWindow(3, -600, 1500), THostOpResult::Done);
+  ASSERT_EQ(Ops.StepImage(3, 1), THostOpResult::Done);
+  ASSERT_EQ(Session.Display().PanelImage(3), 5);
+  const TImageGeom Before = Session.Image(5).Record().CurGeom;
+  const int Width = Session.Image(5).DisplayWidth();
+
+  ASSERT_EQ(Ops.CloseImage(5), THostOpResult::Done);
+  EXPECT_EQ(Session.Display().PanelImage(3), 3);
+  const hostcore::THostImage &Next = Session.Image(3);
+  EXPECT_DOUBLE_EQ(Next.Identity().Location, 20.0);
+  // The record is byte-packed: its fields are compared as values.
+  EXPECT_EQ(int16_t{Next.Record().CurGeom.Scale}, int16_t{Before.Scale});
+  EXPECT_EQ(float{Next.Record().CurGeom.PosX}, float{Before.PosX});
+  EXPECT_EQ(Next.Window().Level, -600);
+  EXPECT_EQ(Next.Window().Width, 1500);
+  EXPECT_EQ(Next.DisplayWidth(), Width);
+  for (int32_t Panel = 0; Panel < 3; ++Panel) EXPECT_EQ(Session.Display().PanelImage(Panel), Panel);
+
+  // An image that is a series of its own: its panel is left empty (every series is shown), and
+  // the images after it keep their panels under their new indexes.
+  const hostcore::THostImage *Second = &Session.Image(1);
+  ASSERT_EQ(Ops.CloseImage(0), THostOpResult::Done);
+  EXPECT_EQ(Session.Display().PanelImage(0), -1);
+  EXPECT_EQ(&Session.Image(Session.Display().PanelImage(1)), Second);
+  EXPECT_EQ(Session.Display().PanelImage(2), 1);
+  EXPECT_EQ(Session.Display().PanelImage(3), 2);
+  EXPECT_DOUBLE_EQ(Session.Image(2).Identity().Location, 20.0);
+}
+
 }  // namespace
