@@ -11,7 +11,10 @@
 
 namespace hostcore {
 
-constexpr int kSlotCount = 256;
+// Slot s is image s in this host's index map, so the map holds a slot for every image the
+// viewer may open: a study's folder of several series runs to hundreds or thousands of slices,
+// and a slot missing would make the slices past it unreachable.
+constexpr int kSlotCount = 4096;
 
 class THostDisplay {
 public:

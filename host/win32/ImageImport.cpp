@@ -84,6 +84,11 @@ std::vector<std::string> TImageImport::AskFolder() const {
 }
 
 bool TImageImport::AddImageFile(const std::string &Path, std::string &Problems) {
+  if (Session_.ImageCount() >= hostcore::kSlotCount) {
+    Problems += Path + ": not opened: the viewer holds at most " +
+                std::to_string(hostcore::kSlotCount) + " images at once\n";
+    return false;
+  }
   hostcore::TRawImage Raw;
   std::string Error;
   if (!hostcore::ReadRawImage(Path, Raw, Error)) {

@@ -273,6 +273,31 @@ TEST_F(HostOperationsTest, ClosingAnImageTakesItsRoisAndTheSettingsWindowLetsGo)
   EXPECT_EQ(Ops.CloseImage(7), THostOpResult::NoImage);
 }
 
+// A study's folder holds hundreds of slices: stepping reaches the last one and comes back.
+TEST_F(HostOperationsTest, SteppingReachesEverySliceOfALongSeries) {
+  constexpr int kSlices = 300;
+  for (int Slice = 0; Slice < kSlices; ++Slice) {
+    hostcore::TRawImage Raw;
+    Raw.Width = Raw.Height = 8;
+    Raw.Pixels.assign(64, static_cast<int16_t>(Slice));
+    Raw.Identity.SeriesUid = "1.2.3";
+    Raw.Identity.Location = Slice;
+    Raw.Identity.HasLocation = true;
+    Session.AddRawImage(Raw);
+  }
+  ASSERT_EQ(Ops.SetLayout(1), THostOpResult::Done);
+  ASSERT_EQ(Ops.ShowSeries(0, 3), THostOpResult::Done);
+  for (int Slice = 1; Slice < kSlices; ++Slice) {
+    ASSERT_EQ(Ops.StepImage(0, 1), THostOpResult::Done) << Slice;
+  }
+  const int32_t Last = Session.Display().PanelImage(0);
+  ASSERT_GE(Last, 0);
+  EXPECT_EQ(Session.Image(Last).PixelAt(0, 0), kSlices - 1);
+  EXPECT_EQ(Ops.StepImage(0, 1), THostOpResult::NoImage);
+  EXPECT_EQ(Ops.StepImage(0, -(kSlices - 1)), THostOpResult::Done);
+  EXPECT_EQ(Session.Image(Session.Display().PanelImage(0)).PixelAt(0, 0), 0);
+}
+
 // After a layout the panels keep their views when an image goes: the panel of a closed slice
 // shows its series' next slice as it showed the closed one, the other panels keep their images
 // under their new indexes, and a panel whose series went takes no image of another panel.
