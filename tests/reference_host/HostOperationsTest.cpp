@@ -28,6 +28,17 @@ protected:
     return hostcore::THostViewTransform(Session.Image(ImgNo).Record()).ImageToDisplay(ImagePoint);
   }
 
+  // A Side x Side slice of the series Uid at Location, every pixel Value.
+  void AddSlice(const char *Uid, double Location, int Side, int16_t Value = 0) {
+    hostcore::TRawImage Raw;
+    Raw.Width = Raw.Height = Side;
+    Raw.Pixels.assign(static_cast<size_t>(Side) * static_cast<size_t>(Side), Value);
+    Raw.Identity.SeriesUid = Uid;
+    Raw.Identity.Location = Location;
+    Raw.Identity.HasLocation = true;
+    Session.AddRawImage(Raw);
+  }
+
   hostcore::THostHarness Harness{3, 128};
   hostcore::THostSession &Session = Harness.Session();
   hostcore::THostOperations Ops{Session};
@@ -169,15 +180,7 @@ TEST_F(HostOperationsTest, LayoutsShowTheFirstImagesInSquareGrids) {
 
 TEST_F(HostOperationsTest, StepWalksTheSeriesInThePanelsDisplayAndStopsAtItsEnds) {
   // Two slices of one series after the three phantoms, each of which is a series of its own.
-  for (double Location : {5.0, -5.0}) {
-    hostcore::TRawImage Raw;
-    Raw.Width = Raw.Height = 128;
-    Raw.Pixels.assign(128 * 128, 0);
-    Raw.Identity.SeriesUid = "1.2.826.7.9";
-    Raw.Identity.Location = Location;
-    Raw.Identity.HasLocation = true;
-    Session.AddRawImage(Raw);
-  }
+  for (double Location : {5.0, -5.0}) AddSlice("1.2.826.7.9", Location, 128);
   ASSERT_EQ(Ops.SetLayout(1, 300, 200), THostOpResult::Done);
   EXPECT_EQ(Session.Image(0).DisplayWidth(), 300);
   EXPECT_EQ(Session.Image(0).DisplayHeight(), 200);
@@ -277,13 +280,7 @@ TEST_F(HostOperationsTest, ClosingAnImageTakesItsRoisAndTheSettingsWindowLetsGo)
 TEST_F(HostOperationsTest, SteppingReachesEverySliceOfALongSeries) {
   constexpr int kSlices = 300;
   for (int Slice = 0; Slice < kSlices; ++Slice) {
-    hostcore::TRawImage Raw;
-    Raw.Width = Raw.Height = 8;
-    Raw.Pixels.assign(64, static_cast<int16_t>(Slice));
-    Raw.Identity.SeriesUid = "1.2.3";
-    Raw.Identity.Location = Slice;
-    Raw.Identity.HasLocation = true;
-    Session.AddRawImage(Raw);
+    AddSlice("1.2.3", Slice, 8, static_cast<int16_t>(Slice));
   }
   ASSERT_EQ(Ops.SetLayout(1), THostOpResult::Done);
   ASSERT_EQ(Ops.ShowSeries(0, 3), THostOpResult::Done);
@@ -303,15 +300,7 @@ TEST_F(HostOperationsTest, SteppingReachesEverySliceOfALongSeries) {
 // under their new indexes, and a panel whose series went takes no image of another panel.
 TEST_F(HostOperationsTest, ClosingASliceShowsItsNeighbourAndKeepsTheOtherPanels) {
   // Three slices of one series opened out of order: the series runs 4 (0 mm), 5, 3 (20 mm).
-  for (const double Location : {20.0, 0.0, 10.0}) {
-    hostcore::TRawImage Raw;
-    Raw.Width = Raw.Height = 64;
-    Raw.Pixels.assign(64 * 64, 0);
-    Raw.Identity.SeriesUid = "1.2.3";
-    Raw.Identity.Location = Location;
-    Raw.Identity.HasLocation = true;
-    Session.AddRawImage(Raw);
-  }
+  for (const double Location : {20.0, 0.0, 10.0}) AddSlice("1.2.3", Location, 64);
   ASSERT_EQ(Ops.SetLayout(4), THostOpResult::Done);
   // The three blank images are series 0 to 2; the slices' series is the fourth.
   ASSERT_EQ(Ops.ShowSeries(3, 3), THostOpResult::Done);
