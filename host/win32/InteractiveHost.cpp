@@ -243,13 +243,13 @@ void TInteractiveHost::KeyDown(uint16_t Key, uint8_t Shift) {
   RefreshToolWindows();
 }
 
-void TInteractiveHost::Wheel(int Delta) {
+void TInteractiveHost::Wheel(int Delta, uint8_t Shift) {
   TWheelEvent Event = hostcore::MakeWheelEvent();
   Session_.Wheel(Event);
   // Byte 33 comes back 0 when the plug-in leaves the wheel to the host.
   if (Event.PassOn != 0 || Delta == 0) return;
   // With Ctrl the wheel pages through the series: towards the user is the next slice.
-  if (GetKeyState(VK_CONTROL) < 0) {
+  if ((Shift & kCtrlBit) != 0) {
     Ops_.StepImage(ActivePanel_, Delta < 0 ? 1 : -1);
     return;
   }

@@ -40,7 +40,7 @@ public:
   void PointerLeft(int32_t Panel) override;
   // The plug-in gets every key first; then the key's command of the table, if it has one.
   void KeyDown(uint16_t Key, uint8_t Shift) override;
-  void Wheel(int Delta) override;
+  void Wheel(int Delta, uint8_t Shift) override;
   // Runs the command of the table with this id (a menu entry's).
   void Command(int Id) override;
   void CloseRequested() override;

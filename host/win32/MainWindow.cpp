@@ -147,7 +147,13 @@ LRESULT TMainWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       }
       return 0;
     case WM_MOUSEWHEEL:
-      if (Input_ != nullptr) Input_->Wheel(GET_WHEEL_DELTA_WPARAM(WParam));
+      if (Input_ != nullptr) {
+        // The keys held as the message says, not as they are when it is handled.
+        const WORD Keys = GET_KEYSTATE_WPARAM(WParam);
+        const uint8_t Shift = static_cast<uint8_t>(((Keys & MK_CONTROL) != 0 ? kCtrlBit : 0) |
+                                                   ((Keys & MK_SHIFT) != 0 ? 1 : 0));
+        Input_->Wheel(GET_WHEEL_DELTA_WPARAM(WParam), Shift);
+      }
       return 0;
     case WM_SIZE: {
       const int Width = LOWORD(LParam);

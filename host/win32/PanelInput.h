@@ -22,8 +22,9 @@ public:
   // A press on the caption strip below a panel's picture.
   virtual void StripClicked(int32_t Panel) { (void)Panel; }
   virtual void KeyDown(uint16_t Key, uint8_t Shift) = 0;
-  // The wheel turned by Delta (WHEEL_DELTA a notch, positive away from the user).
-  virtual void Wheel(int Delta) = 0;
+  // The wheel turned by Delta (WHEEL_DELTA a notch, positive away from the user), with the
+  // shift state of the message (kCtrlBit, bit 0 for Shift).
+  virtual void Wheel(int Delta, uint8_t Shift) = 0;
   // A command of the main window's menu (win32/HostCommands.h).
   virtual void Command(int Id) { (void)Id; }
   // The user closes the main window.

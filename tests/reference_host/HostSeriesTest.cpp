@@ -408,10 +408,27 @@ TEST_F(HostSeriesTest, TheViewerShowsASeriesPerPanelStepsWithItsKeysAndSwitchesF
       {VK_OEM_PERIOD, "Chest 1mm  slice 3/3  chest-20"},
       {VK_OEM_PERIOD, "Chest 1mm  slice 3/3  chest-20"},
       {VK_OEM_COMMA, "Chest 1mm  slice 2/3  chest-10"},
+      {VK_NEXT, "Chest 1mm  slice 3/3  chest-20"},
+      {VK_PRIOR, "Chest 1mm  slice 2/3  chest-10"},
+      {VK_PRIOR, "Chest 1mm  slice 1/3  chest-00"},
   };
   for (const auto &Key : Keys) {
     PostMessageW(Viewer.Main(), WM_KEYDOWN, Key.Key, 0);
     EXPECT_TRUE(Viewer.CaptionStarts(0, Key.Caption)) << Key.Caption << ": " << Viewer.Caption(0);
+  }
+  // With Ctrl the wheel steps too: towards the user (a negative turn) is the next slice.
+  const struct {
+    short Delta;
+    const char *Caption;
+  } Turns[] = {
+      {-WHEEL_DELTA, "Chest 1mm  slice 2/3  chest-10"},
+      {-WHEEL_DELTA, "Chest 1mm  slice 3/3  chest-20"},
+      {WHEEL_DELTA, "Chest 1mm  slice 2/3  chest-10"},
+  };
+  for (const auto &Turn : Turns) {
+    PostMessageW(Viewer.Main(), WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, Turn.Delta),
+                 MAKELPARAM(100, 100));
+    EXPECT_TRUE(Viewer.CaptionStarts(0, Turn.Caption)) << Turn.Caption << ": " << Viewer.Caption(0);
   }
   EXPECT_TRUE(StartsWith(Viewer.Caption(1), "synthetic phantom  WL")) << Viewer.Caption(1);
 

@@ -194,7 +194,8 @@ public:
   void StripClicked(int32_t Panel) override { Add("strip", Panel, 0, 0, 0, 0); }
   void KeyDown(uint16_t Key, uint8_t Shift) override { Add("key", Key, 0, Shift, 0, 0); }
   void Command(int Id) override { Add("command", Id, 0, 0, 0, 0); }
-  void Wheel(int Delta) override { Add("wheel", 0, 0, 0, Delta, 0); }
+  void Wheel(int Delta, uint8_t Shift) override { Add("wheel", 0, 0, Shift, Delta, 0); }
+  void PointerLeft(int32_t Panel) override { Add("left", Panel, 0, 0, 0, 0); }
   void CloseRequested() override { Add("close", 0, 0, 0, 0, 0); }
 
   std::vector<std::string> Events;
@@ -229,7 +230,8 @@ TEST(Win32Panels, WindowMessagesBecomeEventsOfTheirPanelInDisplayPixels) {
   SendMessageW(Panel, WM_RBUTTONDOWN, MK_RBUTTON, Point(1, 2));
   SendMessageW(Panel, WM_MBUTTONUP, 0, Point(3, 4));
   // The caption strip below the 64-pixel picture: a press there is the host's, its release
-  // and the moves over it without a button go nowhere; Ctrl is bit 2 of the shift state.
+  // goes nowhere, and a move over it without a button is the pointer leaving the picture;
+  // Ctrl is bit 2 of the shift state.
   SendMessageW(Panel, WM_LBUTTONDOWN, MK_LBUTTON, Point(10, 70));
   SendMessageW(Panel, WM_MOUSEMOVE, 0, Point(11, 71));
   SendMessageW(Panel, WM_LBUTTONUP, 0, Point(10, 70));
@@ -237,14 +239,18 @@ TEST(Win32Panels, WindowMessagesBecomeEventsOfTheirPanelInDisplayPixels) {
   SendMessageW(Panel, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, Point(5, 75));
   SendMessageW(Panel, WM_LBUTTONUP, MK_CONTROL, Point(5, 75));
   SendMessageW(Platform.AppWindow(), WM_KEYDOWN, VK_DELETE, 0);
+  // The wheel with the keys the message says were held.
+  SendMessageW(Platform.AppWindow(), WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, -WHEEL_DELTA),
+               Point(5, 6));
   SendMessageW(Platform.AppWindow(), WM_COMMAND, MAKEWPARAM(hostwin32::kCmdZoomIn, 0), 0);
   SendMessageW(Platform.AppWindow(), WM_CLOSE, 0, 0);
   Platform.SetInput(nullptr);
   const std::vector<std::string> Expected = {
       "down 1 0 1 10 20",   "move 1 0 0 -5 30", "up 1 0 0 12 22",
       "double 1 0 0 12 22", "up 1 0 0 12 22",   "down 1 1 0 1 2",
-      "up 1 2 0 3 4",       "strip 1 0 0 0 0",  "down 1 0 4 5 6",
+      "up 1 2 0 3 4",       "strip 1 0 0 0 0",  "left 1 0 0 0 0",   "down 1 0 4 5 6",
       "move 1 0 4 5 75",    "up 1 0 4 5 75",    "key 46 0 0 0 0",
+      "wheel 0 0 4 -120 0",
       "command 300 0 0 0 0", "close 0 0 0 0 0"};
   EXPECT_EQ(Input.Events, Expected);
 }
