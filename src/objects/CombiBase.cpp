@@ -15,10 +15,10 @@ struct TCombiClass {
   const char *Name;
 };
 
-// The combined classes of every plug-in that shares the object lists.
+// The combined classes of the other plug-ins that share the object lists; this plug-in's own
+// are the ROI kinds' classes.
 constexpr TCombiClass CombiClassNames[] = {
     {kAnaKindDist, "TDist2Info"},   {kAnaKindDist, "TDist3Info"},
-    {kAnaKindRoi, kEllipseKind.ClassName}, {kAnaKindRoi, kFreehandKind.ClassName},
     {kAnaKindScale, "TCrossScale"}, {kAnaKindScale, "TGridScale"},
 };
 
@@ -39,6 +39,10 @@ bool IsCombiObject(const TObject *Object) {
   // The kind is read only after the name says the object is an analysis object.
   const char *Name = Object->ClassName();
   if (Name == nullptr) return false;
+  for (const TRoiKindInfo &Kind : kRoiKinds) {
+    if (std::strcmp(Name, Kind.ClassName) != 0) continue;
+    return static_cast<const TAnaBase *>(Object)->AnaKind == kAnaKindRoi;
+  }
   for (const TCombiClass &Class : CombiClassNames) {
     if (std::strcmp(Name, Class.Name) != 0) continue;
     return static_cast<const TAnaBase *>(Object)->AnaKind == Class.Kind;
