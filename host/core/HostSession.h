@@ -57,6 +57,7 @@ public:
   bool RemoveImage(int32_t ImgNo);
   int32_t ImageCount() const { return static_cast<int32_t>(Images_.size()); }
   THostImage &Image(int32_t ImgNo) { return *Images_[static_cast<size_t>(ImgNo)]; }
+  const THostImage &Image(int32_t ImgNo) const { return *Images_[static_cast<size_t>(ImgNo)]; }
   THostPointerList &ImageList() { return ImageList_; }
   // The images grouped into series; rebuilt whenever an image is added or removed.
   const TSeriesIndex &Series() const { return Series_; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/ImageMemory.h"
 #include "core/RawImageFile.h"
 #include "win32/Utf8.h"
 
@@ -93,6 +94,12 @@ bool TImageImport::AddImageFile(const std::string &Path, std::string &Problems) 
   std::string Error;
   if (!hostcore::ReadRawImage(Path, Raw, Error)) {
     Problems += Error + "\n";
+    return false;
+  }
+  if (!hostcore::ImageFitsBudget(Session_, Raw.Width, Raw.Height, hostcore::kImageMemoryBudget)) {
+    Problems += Path + ": not opened: the open images fill the viewer's memory (" +
+                std::to_string(Session_.ImageCount()) +
+                " images); close some (Ctrl+F4) to open more\n";
     return false;
   }
   Session_.AddRawImage(Raw);

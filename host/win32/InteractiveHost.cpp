@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/HostEvents.h"
+#include "core/ImageMemory.h"
 #include "core/PanelGrid.h"
 #include "core/PointerReadout.h"
 #include "core/RawImageFile.h"
@@ -37,6 +38,7 @@ TInteractiveHost::TInteractiveHost(TWin32Platform &Platform)
 }
 
 int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
+  size_t Opened = 0;
   for (const std::string &Path : ImageFiles) {
     hostcore::TRawImage Raw;
     std::string Error;
@@ -44,7 +46,13 @@ int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
       ShowViewerError(Error);
       return 2;
     }
+    // The images that fit are opened; the viewer says which did not once it shows.
+    if (!hostcore::ImageFitsBudget(Session_, Raw.Width, Raw.Height,
+                                   hostcore::kImageMemoryBudget)) {
+      break;
+    }
     Session_.AddRawImage(Raw);
+    ++Opened;
   }
   Session_.AddPhantom();
   for (int32_t ImgNo = 0; ImgNo < Session_.ImageCount(); ++ImgNo) {
@@ -69,6 +77,12 @@ int TInteractiveHost::Run(const std::vector<std::string> &ImageFiles) {
   Platform_.ShowMainWindow();
   Platform_.MainWindow().SetStatus("F1: help");
   SetActivePanel(0);
+  if (Opened < ImageFiles.size()) {
+    ShowViewerError(std::to_string(ImageFiles.size() - Opened) + " of the " +
+                    std::to_string(ImageFiles.size()) +
+                    " images were not opened: the others fill the viewer's memory. The first "
+                    "not opened is " + ImageFiles[Opened] + ".");
+  }
   OpenRun();
   MSG Msg;
   while (GetMessageW(&Msg, nullptr, 0, 0) > 0) {

@@ -11,6 +11,7 @@
 #include "core/HostHarness.h"
 #include "core/HostOperations.h"
 #include "core/HostViewTransform.h"
+#include "core/ImageMemory.h"
 #include "core/ImageRenderer.h"
 #include "core/RawImageFile.h"
 #include "tamrivel/AnaObjects.h"
@@ -293,6 +294,22 @@ TEST_F(HostOperationsTest, SteppingReachesEverySliceOfALongSeries) {
   EXPECT_EQ(Ops.StepImage(0, 1), THostOpResult::NoImage);
   EXPECT_EQ(Ops.StepImage(0, -(kSlices - 1)), THostOpResult::Done);
   EXPECT_EQ(Session.Image(Session.Display().PanelImage(0)).PixelAt(0, 0), 0);
+}
+
+// The viewer opens an image only while the open ones and it stay within the memory budget: the
+// test's three 128 x 128 images in 128-pixel displays take 3 x (2 + 4) x 128 x 128 bytes.
+TEST_F(HostOperationsTest, AnImageIsOpenedOnlyWithinTheMemoryBudget) {
+  EXPECT_EQ(hostcore::ImageBytes(512, 512, 384, 384), uint64_t{2 * 512 * 512 + 4 * 384 * 384});
+  const uint64_t Open = hostcore::OpenImageBytes(Session);
+  ASSERT_EQ(Open, uint64_t{3 * 6 * 128 * 128});
+  // A 256 x 256 image shown in the first image's 128-pixel display.
+  const uint64_t Wanted = hostcore::ImageBytes(256, 256, 128, 128);
+  EXPECT_TRUE(hostcore::ImageFitsBudget(Session, 256, 256, Open + Wanted));
+  EXPECT_FALSE(hostcore::ImageFitsBudget(Session, 256, 256, Open + Wanted - 1));
+  // A budget the open images already pass leaves no room, whatever the size.
+  EXPECT_FALSE(hostcore::ImageFitsBudget(Session, 1, 1, Open - 1));
+  // The 32-bit viewer's budget holds a long study's 512 x 512 slices: several hundred.
+  EXPECT_GE(hostcore::kImageMemoryBudget / hostcore::ImageBytes(512, 512, 512, 512), 600u);
 }
 
 // After a layout the panels keep their views when an image goes: the panel of a closed slice
