@@ -494,12 +494,19 @@ void RunDragStep(bench::TFigureFile &Figures) {
     const char *Key;
     int32_t Size;
     bool Freehand;
+    // As the interactive viewer runs: after each call it looks at the object lists for ROIs
+    // that went, and makes the changed ROI's results row again.
+    bool Watching;
   };
-  const TDragCase Cases[] = {{"512, ellipse r 60, move", "512/ellipse", 512, false},
-                             {"512, freehand 1,200, move", "512/freehand_1200", 512, true},
-                             {"4096 at fit, ellipse, move", "4096/ellipse", 4096, false}};
+  const TDragCase Cases[] = {
+      {"512, ellipse r 60, move", "512/ellipse", 512, false, false},
+      {"512, freehand 1,200, move", "512/freehand_1200", 512, true, false},
+      {"4096 at fit, ellipse, move", "4096/ellipse", 4096, false, false},
+      {"  the same, viewer's watch on", "4096/ellipse_watched", 4096, false, true},
+      {"512, freehand, viewer's watch", "512/freehand_1200_watched", 512, true, true}};
   for (const TDragCase &Case : Cases) {
     std::unique_ptr<hostcore::THostHarness> Harness = MakeHost(Case.Size, 512);
+    (*Harness)->SetWatchingRemovals(Case.Watching);
     (*Harness)->Open();
     (*Harness)->Start();
     TRoiInfo *Roi = Case.Freehand ? DrawFreehand(*Harness, bench::FreehandRoi(150, 512, 1.5))
@@ -559,7 +566,9 @@ void RunDragStep(bench::TFigureFile &Figures) {
     Figures.Add(Key + "/loop_p99", "  with the loop, 99th percentile", LoopTime.P99);
     (*Harness)->Close(true);
   }
-  std::printf("Target: <= 8,000 us a step, the 99th percentile too; no allocation.\n\n");
+  std::printf("Target: <= 8,000 us a step, the 99th percentile too; no allocation by the plug-in "
+              "(with the\nviewer's watch on, the host makes the moved ROI's results row: its "
+              "own strings).\n\n");
 }
 
 void RunOpenClose(bench::TFigureFile &Figures) {
