@@ -1,13 +1,18 @@
 #include "ui/PasteForm.h"
 
+#include <cassert>
+
 #include "controller/ImageFile.h"
 #include "controller/RoiProc.h"
 #include "ui/AnalysisRun.h"
+#include "ui/PasteFormLayout.h"
 #include "ui/RoiForm.h"
 
 namespace {
 
 using platform::TControl;
+
+platform::TBounds BoundsOf(TPasteFormControl Control) { return PasteFormDesignOf(Control).Bounds; }
 
 platform::TFormStyle PasteFormStyle() {
   platform::TFormStyle Style;
@@ -24,32 +29,58 @@ platform::TFormStyle PasteFormStyle() {
 
 TPasteForm::TPasteForm(TRoiProc &Controller, TRoiForm &Settings, TAnalysisRun &Run)
     : TForm(PasteFormStyle()),
-      PasteFigImage(*this, nullptr, {8, 8, 96, 96}),
-      PasteMethodGroupBox(*this, nullptr, {112, 8, 196, 97}),
-      ClickImgRadioButton(*this, &PasteMethodGroupBox, {8, 16, 185, 17}),
-      Bevel1(*this, &PasteMethodGroupBox, {2, 35, 192, 2}),
-      SelectImgRadioButton(*this, &PasteMethodGroupBox, {8, 40, 185, 17}),
-      PasteSelImgExecButton(*this, &PasteMethodGroupBox, {80, 64, 73, 25}),
-      CloseButton(*this, nullptr, {312, 80, 73, 25}),
+      PasteFigImage(*this, nullptr, BoundsOf(TPasteFormControl::PasteFigImage)),
+      PasteMethodGroupBox(*this, nullptr, BoundsOf(TPasteFormControl::PasteMethodGroupBox)),
+      ClickImgRadioButton(*this, &PasteMethodGroupBox,
+                          BoundsOf(TPasteFormControl::ClickImgRadioButton)),
+      Bevel1(*this, &PasteMethodGroupBox, BoundsOf(TPasteFormControl::Bevel1)),
+      SelectImgRadioButton(*this, &PasteMethodGroupBox,
+                           BoundsOf(TPasteFormControl::SelectImgRadioButton)),
+      PasteSelImgExecButton(*this, &PasteMethodGroupBox,
+                            BoundsOf(TPasteFormControl::PasteSelImgExecButton)),
+      CloseButton(*this, nullptr, BoundsOf(TPasteFormControl::CloseButton)),
       Controller_(Controller),
       Settings_(Settings),
       Run_(Run) {
-  PasteMethodGroupBox.SetCaption("方法");
-  PasteMethodGroupBox.SetTabOrder(0);
-  ClickImgRadioButton.SetCaption("クリックする画像に貼り付け");
-  ClickImgRadioButton.SetTabOrder(0);
-  SelectImgRadioButton.SetCaption("選択画像に貼り付け");
-  SelectImgRadioButton.SetTabOrder(1);
-  PasteSelImgExecButton.SetCaption("実行");
-  PasteSelImgExecButton.SetTabOrder(2);
-  CloseButton.SetCaption("閉じる");
-  CloseButton.SetTabOrder(1);
+  ApplyDesign();
 
   ClickImgRadioButton.OnClick = [this](TControl &) { ClickImgRadioButtonClick(); };
   SelectImgRadioButton.OnClick = [this](TControl &) { ClickImgRadioButtonClick(); };
   PasteSelImgExecButton.OnClick = [this](TControl &) { PasteSelImgExecButtonClick(); };
   CloseButton.OnClick = [this](TControl &) { CloseButtonClick(); };
   FormCreate();
+}
+
+platform::TControl *TPasteForm::ControlOf(TPasteFormControl Control) {
+  switch (Control) {
+    case TPasteFormControl::Form:
+      return nullptr;
+    case TPasteFormControl::PasteFigImage:
+      return &PasteFigImage;
+    case TPasteFormControl::PasteMethodGroupBox:
+      return &PasteMethodGroupBox;
+    case TPasteFormControl::ClickImgRadioButton:
+      return &ClickImgRadioButton;
+    case TPasteFormControl::Bevel1:
+      return &Bevel1;
+    case TPasteFormControl::SelectImgRadioButton:
+      return &SelectImgRadioButton;
+    case TPasteFormControl::PasteSelImgExecButton:
+      return &PasteSelImgExecButton;
+    case TPasteFormControl::CloseButton:
+      return &CloseButton;
+  }
+  return nullptr;
+}
+
+void TPasteForm::ApplyDesign() {
+  for (const TPasteFormControlDesign &Row : kPasteFormDesign) {
+    platform::TControl &Control = *ControlOf(Row.Control);
+    assert(Control.Kind() == Row.Kind && "the member of a row is of the row's kind");
+    assert(Control.Parent() == ControlOf(Row.Parent) && "the member lies on the row's parent");
+    if (Row.Caption[0] != 0) Control.SetCaption(Row.Caption);
+    if (Row.TabOrder != kNoTabOrder) Control.AsWinControl()->SetTabOrder(Row.TabOrder);
+  }
 }
 
 void TPasteForm::FormCreate() {

@@ -18,6 +18,7 @@
 
 class TAnalysisRun;
 class TRoiProc;
+enum class TPasteFormControl : int32_t;
 class TRoiForm;
 
 class TPasteForm final : public platform::TForm {
@@ -44,6 +45,10 @@ protected:
   void FormDestroy() override;
 
 private:
+  // The member a row of the paste window's table names; null for the window itself.
+  platform::TControl *ControlOf(TPasteFormControl Control);
+  // The captions and tab orders of the table's rows.
+  void ApplyDesign();
   void FormCreate();
   void ClickImgRadioButtonClick();
   void PasteSelImgExecButtonClick();

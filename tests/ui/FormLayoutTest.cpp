@@ -1,7 +1,7 @@
 // Every form the library makes, laid out so that the user can reach each control: each control
 // lies inside its parent's client area, no two visible siblings lie on top of each other unless
-// the form means them to, and the tab orders the settings window is designed with run from 0
-// on each parent without a gap, and are the ones its controls have.
+// the form means them to, and the tab orders each form is designed with run from 0 on each
+// parent without a gap and cover its windowed controls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "platform/Screen.h"
 #include "platform/WinControl.h"
+#include "ui/PasteFormLayout.h"
 #include "ui/RoiFormLayout.h"
 #include "ui/UiFixture.h"
 
@@ -120,13 +121,17 @@ TEST_F(FormLayoutTest, EveryControlOfEveryFormLiesInsideItsParentAndClearOfItsSi
   // pages' too, were checked on their page.
 }
 
-TEST_F(FormLayoutTest, TheSettingsWindowsTabOrdersRunFromZeroOnEachParent) {
-  TRoiForm &F = *RunSettingsWindow();
-  // Each parent's windowed controls, by their designed tab orders.
-  std::vector<std::vector<int32_t>> Orders(kRoiFormControlCount + 1);
-  for (const TRoiFormControlDesign &Row : kRoiFormDesign) {
+// Each parent's designed tab orders run from 0 without a gap, and every windowed control of
+// the form, and only they, have a place in them (the places themselves are held to the
+// windows by the tests that compare each control with the design).
+template <typename TRow, size_t RowCount>
+void ExpectTabOrdersRunFromZero(const TRow (&Design)[RowCount], const platform::TForm &Form) {
+  std::vector<std::vector<int32_t>> Orders(RowCount + 1);
+  size_t Designed = 0;
+  for (const TRow &Row : Design) {
     if (Row.TabOrder == kNoTabOrder) continue;
     Orders[static_cast<size_t>(Row.Parent)].push_back(Row.TabOrder);
+    ++Designed;
   }
   for (size_t Parent = 0; Parent < Orders.size(); ++Parent) {
     SCOPED_TRACE(Parent);
@@ -134,10 +139,8 @@ TEST_F(FormLayoutTest, TheSettingsWindowsTabOrdersRunFromZeroOnEachParent) {
     std::sort(List.begin(), List.end());
     for (size_t I = 0; I < List.size(); ++I) EXPECT_EQ(List[I], static_cast<int32_t>(I));
   }
-  // Every windowed control, and only they, have a place in the design's tab orders (the
-  // places themselves are held to the window by TabOrderFollowsTheDesign).
   size_t Windowed = 0;
-  std::vector<const TControlChildren *> Parents{&F.Children()};
+  std::vector<const TControlChildren *> Parents{&Form.Children()};
   for (size_t I = 0; I < Parents.size(); ++I) {
     for (TControl *Control : Parents[I]->Controls) {
       platform::TWinControl *Win = Control->AsWinControl();
@@ -146,11 +149,20 @@ TEST_F(FormLayoutTest, TheSettingsWindowsTabOrdersRunFromZeroOnEachParent) {
       Parents.push_back(&Win->Children());
     }
   }
-  size_t Designed = 0;
-  for (const TRoiFormControlDesign &Row : kRoiFormDesign) {
-    if (Row.TabOrder != kNoTabOrder) ++Designed;
-  }
   EXPECT_EQ(Windowed, Designed);
+}
+
+TEST_F(FormLayoutTest, EachFormsTabOrdersRunFromZeroOnEachParent) {
+  {
+    SCOPED_TRACE("settings window");
+    ExpectTabOrdersRunFromZero(kRoiFormDesign, *RunSettingsWindow());
+  }
+  AddEllipse(0, true);
+  RunSettingsWindow()->DispRoiInfo();
+  RunSettingsWindow()->OvPasteButton.Click();
+  ASSERT_NE(RunPasteWindow(), nullptr);
+  SCOPED_TRACE("paste window");
+  ExpectTabOrdersRunFromZero(kPasteFormDesign, *RunPasteWindow());
 }
 
 }  // namespace
