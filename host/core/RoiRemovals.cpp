@@ -153,7 +153,7 @@ bool TRoiRemovals::Unchanged(THostSession &Session) const {
   return Next == Seen_.size();
 }
 
-std::vector<TRoiRemovals::TSeen> TRoiRemovals::Look(THostSession &Session) const {
+std::vector<TRoiRemovals::TSeen> TRoiRemovals::Look(THostSession &Session) {
   std::vector<TSeen> Now;
   for (int32_t ImgNo = 0; ImgNo < Session.ImageCount(); ++ImgNo) {
     THostImage &Image = Session.Image(ImgNo);
@@ -173,13 +173,15 @@ std::vector<TRoiRemovals::TSeen> TRoiRemovals::Look(THostSession &Session) const
     for (size_t RoiNo = 0; RoiNo < Rois.size(); ++RoiNo) {
       const TRoiInfo &Roi = *Rois[RoiNo];
       TSeen Seen;
-      const TSeen *Before = Find(Seen_, &Roi, &Image);
-      if (Before != nullptr) Seen = *Before;
+      const auto Found = std::find_if(Seen_.begin(), Seen_.end(), [&](const TSeen &Last) {
+        return Last.Object == &Roi && Last.Image == &Image;
+      });
+      const TStamp Stamp = StampOf(Roi);
+      const bool Same = Found != Seen_.end() && SameStamp(Found->Stamp, Stamp);
+      if (Found != Seen_.end()) Seen = std::move(*Found);
       Seen.Object = &Roi;
       Seen.Image = &Image;
       Seen.Selected = Roi.Selected;
-      const TStamp Stamp = StampOf(Roi);
-      const bool Same = Before != nullptr && SameStamp(Before->Stamp, Stamp);
       Seen.Stamp = Stamp;
       // While a ROI is drawn or changed its numbers are not results yet: the row it had last
       // stays until the plug-in has measured it again.

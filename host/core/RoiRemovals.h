@@ -86,7 +86,10 @@ private:
   // selection and stamp: then nothing can have gone and no row changed. Makes no call into
   // the plug-in and no allocation, for it runs after every mouse move.
   bool Unchanged(THostSession &Session) const;
-  std::vector<TSeen> Look(THostSession &Session) const;
+  // The ROIs as they are now. A ROI still there takes its row and outline over from the last
+  // look: they are moved out of Seen_, which afterwards is read only for which objects it
+  // held and for the ROIs that went, none of which were moved.
+  std::vector<TSeen> Look(THostSession &Session);
   static const TSeen *Find(const std::vector<TSeen> &List, const void *Object,
                            const THostImage *Image);
   TRoiRemoval Cause(const std::vector<TSeen> &Now, const THostImage *Image, TRemovalHint Hint,

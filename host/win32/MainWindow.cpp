@@ -83,7 +83,10 @@ void TMainWindow::SetStatus(const std::string &Text) {
 }
 
 void TMainWindow::SetReadout(const std::string &Text) {
-  if (Readout_ != nullptr) SetWindowTextW(Readout_, Utf8ToWide(Text).c_str());
+  // It follows every mouse move; most moves stay on the pixel they were on.
+  if (Readout_ == nullptr || Text == ReadoutText_) return;
+  ReadoutText_ = Text;
+  SetWindowTextW(Readout_, Utf8ToWide(Text).c_str());
 }
 
 void TMainWindow::MakeMenu() {

@@ -39,6 +39,7 @@ private:
   TPanelInput *Input_ = nullptr;
   HWND Status_ = nullptr;
   HWND Readout_ = nullptr;
+  std::string ReadoutText_;  // what Readout_ shows
   int StatusHeight_ = 0;
   int ReadoutWidth_ = 0;
 };
